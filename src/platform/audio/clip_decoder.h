@@ -1,0 +1,15 @@
+// Decodes sound files (Ogg Vorbis, FLAC, WAV) into clips.
+#pragma once
+
+#include <string>
+
+#include "platform/audio/clip.h"
+
+namespace engine::audio {
+
+/// Decodes the file at `path` into a clip named `name`. Files with more than two
+/// channels are mixed down to mono. Returns nullptr and fills `error` (if given)
+/// when the file is missing, unreadable or not a sound.
+ClipPtr decode_clip_file(const std::string& path, std::string name, std::string* error = nullptr);
+
+}  // namespace engine::audio

@@ -1,0 +1,76 @@
+#include "platform/data/registry.h"
+
+namespace engine {
+
+const char* field_kind_name(FieldKind k) {
+    switch (k) {
+        case FieldKind::Int: return "int";
+        case FieldKind::Float: return "float";
+        case FieldKind::Bool: return "bool";
+        case FieldKind::String: return "string";
+        case FieldKind::Vec2: return "vec2 [x, y]";
+        case FieldKind::Vec3: return "vec3 [x, y, z]";
+        case FieldKind::Vec4: return "colour [r, g, b, a]";
+        case FieldKind::Rotation: return "rotation [x, y, z]";
+        case FieldKind::Object: return "object path";
+        case FieldKind::Component: return "object path";
+        case FieldKind::Template: return "template name";
+        case FieldKind::List: return "list";
+    }
+    return "?";
+}
+
+const FieldInfo* TypeInfo::field(std::string_view name) const {
+    for (auto& f : fields_)
+        if (f.name == name) return &f;
+    return nullptr;
+}
+
+Registry& Registry::instance() {
+    static Registry r;
+    return r;
+}
+
+TypeInfo& Registry::entry(TypeId id, std::string name) {
+    auto& slot = by_id_[id];
+    if (!slot) slot = std::make_unique<TypeInfo>();
+    if (slot->name_.empty() || slot->name_[0] == '?') {
+        slot->name_ = std::move(name);
+        slot->id_ = id;
+        by_name_[slot->name_] = slot.get();
+    }
+    return *slot;
+}
+
+const TypeInfo* Registry::find(std::string_view name) const {
+    auto it = by_name_.find(name);
+    return it == by_name_.end() ? nullptr : it->second;
+}
+
+const TypeInfo* Registry::find(TypeId id) const {
+    auto it = by_id_.find(id);
+    return it == by_id_.end() ? nullptr : it->second.get();
+}
+
+const TypeInfo& Registry::info_for(TypeId id, std::string_view fallback_name) {
+    auto& slot = by_id_[id];
+    if (!slot) {
+        slot = std::make_unique<TypeInfo>();
+        slot->name_ = "?" + std::string(fallback_name);
+        slot->id_ = id;
+    }
+    return *slot;
+}
+
+const StaticFieldInfo* Registry::static_field(std::string_view owner, std::string_view name) const {
+    auto it = statics_.find(std::string(owner) + "." + std::string(name));
+    return it == statics_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> Registry::type_names() const {
+    std::vector<std::string> out;
+    for (auto& [n, _] : by_name_) out.push_back(n);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,230 @@
+// The component registry: every component type registers once its name, the
+// fields that scene files and the console may set and read, and the operations
+// that messages, scheduled calls and buttons may name. Process-wide static
+// fields (e.g. a level number shared across scenes) register here too.
+//
+//   void register_types(engine::Registry& r) {
+//       r.component<enemy_spawner>("enemy_spawner")
+//           .field("wave_count", &enemy_spawner::wave_count)
+//           .op("start_wave", &enemy_spawner::start_wave);
+//       r.static_field("GameManager", "level_no", &GameManager::level_no);
+//   }
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/data/codec.h"
+#include "platform/messaging/message_id.h"
+#include "platform/messaging/value.h"
+#include "platform/object/component.h"
+#include "platform/object/type_id.h"
+
+namespace engine {
+
+struct FieldInfo {
+    std::string name;
+    FieldType type;
+    /// Reads the field as a Value.
+    std::function<Value(const Component&)> get;
+    /// Writes the field; returns an error text, empty on success.
+    std::function<std::string(Component&, const Value&)> set;
+};
+
+struct OperationInfo {
+    std::string name;
+    bool takes_argument = false;
+    std::function<Value(Component&, const Value&)> call;
+};
+
+class TypeInfo {
+public:
+    const std::string& name() const { return name_; }
+    TypeId id() const { return id_; }
+    const FieldInfo* field(std::string_view name) const;
+    const std::vector<FieldInfo>& fields() const { return fields_; }
+    const OperationInfo* operation(MessageId id) const {
+        auto it = ops_.find(id.index());
+        return it == ops_.end() ? nullptr : &it->second;
+    }
+    const OperationInfo* operation(std::string_view name) const { return operation(MessageId(name)); }
+    std::unique_ptr<Component> create() const { return factory_ ? factory_() : nullptr; }
+
+private:
+    friend class Registry;
+    template <class C>
+    friend class TypeBuilder;
+    std::string name_;
+    TypeId id_ = nullptr;
+    std::function<std::unique_ptr<Component>()> factory_;
+    std::vector<FieldInfo> fields_;
+    std::unordered_map<uint32_t, OperationInfo> ops_;
+};
+
+namespace detail {
+
+template <class A>
+using arg_t = std::remove_cvref_t<A>;
+
+template <class A>
+arg_t<A> convert_arg(const Value& v) {
+    using T = arg_t<A>;
+    if constexpr (std::is_same_v<T, Value>) {
+        return v;
+    } else if constexpr (std::is_pointer_v<T>) {
+        using P = std::remove_pointer_t<T>;
+        if constexpr (std::is_same_v<P, GameObject>) {
+            return v.as_object();
+        } else {
+            if (Component* c = v.as_component()) return dynamic_cast<T>(c);
+            if (GameObject* o = v.as_object()) return component_of<P>(*o);
+            return nullptr;
+        }
+    } else {
+        T out{};
+        std::string err;
+        Codec<T>::from_value(v, out, err);
+        return out;
+    }
+}
+
+template <class R>
+Value to_result(R&& r) {
+    using T = std::remove_cvref_t<R>;
+    if constexpr (std::is_pointer_v<T>) {
+        return Value(r);
+    } else {
+        return Codec<T>::to_value(r);
+    }
+}
+
+}  // namespace detail
+
+template <class C>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    /// A field that scene files set and the console reads and writes.
+    template <class T>
+    TypeBuilder& field(std::string name, T C::*member) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.type = Codec<T>::type();
+        f.get = [member](const Component& c) {
+            return Codec<T>::to_value(static_cast<const C&>(c).*member);
+        };
+        f.set = [member](Component& c, const Value& v) {
+            std::string err;
+            T tmp{};
+            if (!Codec<T>::from_value(v, tmp, err)) return err;
+            static_cast<C&>(c).*member = std::move(tmp);
+            return std::string{};
+        };
+        info_.fields_.push_back(std::move(f));
+        return *this;
+    }
+
+    /// A read-only property computed by a getter (listed for the console only).
+    template <class R>
+    TypeBuilder& property(std::string name, R (C::*getter)() const) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.type = Codec<std::remove_cvref_t<R>>::type();
+        f.get = [getter](const Component& c) { return detail::to_result((static_cast<const C&>(c).*getter)()); };
+        f.set = [](Component&, const Value&) { return std::string("read-only property"); };
+        info_.fields_.push_back(std::move(f));
+        return *this;
+    }
+
+    /// An operation with no argument.
+    template <class R>
+    TypeBuilder& op(std::string name, R (C::*fn)()) {
+        add_op(std::move(name), false, [fn](Component& c, const Value&) -> Value {
+            if constexpr (std::is_void_v<R>) {
+                (static_cast<C&>(c).*fn)();
+                return {};
+            } else {
+                return detail::to_result((static_cast<C&>(c).*fn)());
+            }
+        });
+        return *this;
+    }
+
+    /// An operation with one argument, converted from the message's value.
+    template <class R, class A>
+    TypeBuilder& op(std::string name, R (C::*fn)(A)) {
+        add_op(std::move(name), true, [fn](Component& c, const Value& v) -> Value {
+            if constexpr (std::is_void_v<R>) {
+                (static_cast<C&>(c).*fn)(detail::convert_arg<A>(v));
+                return {};
+            } else {
+                return detail::to_result((static_cast<C&>(c).*fn)(detail::convert_arg<A>(v)));
+            }
+        });
+        return *this;
+    }
+
+private:
+    void add_op(std::string name, bool takes_arg, std::function<Value(Component&, const Value&)> call) {
+        MessageId id(name);
+        info_.ops_[id.index()] = OperationInfo{std::move(name), takes_arg, std::move(call)};
+    }
+    TypeInfo& info_;
+};
+
+struct StaticFieldInfo {
+    std::string owner;
+    std::string name;
+    FieldType type;
+    std::function<Value()> get;
+    std::function<std::string(const Value&)> set;
+};
+
+class Registry {
+public:
+    /// The process-wide registry.
+    static Registry& instance();
+
+    /// Registers component type C under `name` (once; a second call returns the same builder).
+    template <class C>
+    TypeBuilder<C> component(std::string name) {
+        TypeInfo& info = entry(type_id<C>(), std::move(name));
+        if constexpr (std::is_default_constructible_v<C>)
+            info.factory_ = [] { return std::unique_ptr<Component>(new C()); };
+        return TypeBuilder<C>(info);
+    }
+
+    template <class T>
+    void static_field(std::string owner, std::string name, T* address) {
+        StaticFieldInfo s{std::move(owner), std::move(name), Codec<T>::type(),
+                          [address] { return Codec<T>::to_value(*address); },
+                          [address](const Value& v) {
+                              std::string err;
+                              T tmp{};
+                              if (!Codec<T>::from_value(v, tmp, err)) return err;
+                              *address = std::move(tmp);
+                              return std::string{};
+                          }};
+        statics_[s.owner + "." + s.name] = std::move(s);
+    }
+
+    const TypeInfo* find(std::string_view name) const;
+    const TypeInfo* find(TypeId id) const;
+    /// The type record for an id, made (unnamed, no fields) if it was never registered.
+    const TypeInfo& info_for(TypeId id, std::string_view fallback_name);
+    const StaticFieldInfo* static_field(std::string_view owner, std::string_view name) const;
+    std::vector<std::string> type_names() const;
+
+private:
+    TypeInfo& entry(TypeId id, std::string name);
+    std::unordered_map<TypeId, std::unique_ptr<TypeInfo>> by_id_;
+    std::map<std::string, TypeInfo*, std::less<>> by_name_;
+    std::map<std::string, StaticFieldInfo, std::less<>> statics_;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "platform/messaging/message_id.h"
+
+#include <deque>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+struct Table {
+    std::unordered_map<std::string, uint32_t> ids;
+    std::deque<std::string> names{""};
+};
+
+Table& table() {
+    static Table t;
+    return t;
+}
+
+}  // namespace
+
+MessageId::MessageId(std::string_view name) {
+    auto& t = table();
+    auto it = t.ids.find(std::string(name));
+    if (it != t.ids.end()) {
+        index_ = it->second;
+        return;
+    }
+    index_ = uint32_t(t.names.size());
+    t.names.emplace_back(name);
+    t.ids.emplace(std::string(name), index_);
+}
+
+const std::string& MessageId::name() const { return table().names[index_]; }
+
+}  // namespace engine

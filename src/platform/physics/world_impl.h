@@ -1,0 +1,83 @@
+// The private state of a physics world: the Bullet objects and one record per
+// collider slot. Shared by the world's source files only.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/physics/contact_tracker.h"
+#include "platform/physics/shape_builder.h"
+#include "platform/physics/world.h"
+
+namespace engine::physics::detail {
+
+/// Body settings plus what the world derives from them.
+struct BodyState {
+    BodyDef def;
+    /// A concave mesh cannot move freely, so its body stays kinematic.
+    bool forced_kinematic = false;
+    bool kinematic() const { return def.is_kinematic || forced_kinematic; }
+    /// Acceleration-mode pushes waiting for the next step (m/s^2, rad/s^2).
+    glm::vec3 pending_acceleration{0.0f};
+    glm::vec3 pending_angular_acceleration{0.0f};
+};
+
+/// One collider slot. A free slot has no object.
+struct Record {
+    std::uint32_t generation = 0;
+    bool live = false;
+    bool enabled = true;
+    bool in_world = false;
+    bool is_trigger = false;
+    int layer = 0;
+    std::uint64_t owner = 0;
+    glm::vec3 center{0.0f};
+    Pose pose;
+    std::unique_ptr<BuiltShape> shape;
+    std::unique_ptr<btCollisionObject> object;  // a btRigidBody when `body` is set
+    std::unique_ptr<BodyState> body;
+
+    btRigidBody* rigid() const { return body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
+    bool dynamic() const { return body && !body->kinematic(); }
+};
+
+struct World::Impl {
+    Impl();
+    ~Impl();
+
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+
+    std::vector<Record> records;
+    std::vector<std::uint32_t> free_slots;
+    std::size_t live_count = 0;
+    ContactTracker contacts;
+    std::vector<ContactEvent> events;
+    std::vector<BodyPose> moved;
+
+    /// The live record of `id`, or nullptr (logging `what` as an error) for a stale id.
+    Record* find(ColliderId id, const char* what);
+    const Record* find(ColliderId id, const char* what) const;
+    ColliderId id_of(std::uint32_t index) const;
+
+    /// Bullet transform of the collider for its object's pose (centre offset applied).
+    btTransform collider_transform(const Record& r) const;
+    /// Object pose from a Bullet transform of the collider (scale kept from the record).
+    Pose object_pose(const Record& r, const btTransform& t) const;
+
+    /// (Re)creates the Bullet object of `r` from its record, keeping velocities.
+    void rebuild_object(std::uint32_t index);
+    void add_to_world(Record& r);
+    void remove_from_world(std::uint32_t index);
+    /// Applies trigger flag, layer and slot to the Bullet object.
+    void apply_flags(Record& r, std::uint32_t index);
+    /// Applies mass, inertia, kinematic and gravity settings to a body.
+    void apply_body(Record& r);
+};
+
+}  // namespace engine::physics::detail

@@ -1,0 +1,269 @@
+// Texture recipes. Patterns come from tileable value noise so repeats do not show
+// seams; every recipe is deterministic.
+#include "platform/render/texture_gen.h"
+
+#include "platform/render/noise.h"
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace engine::render {
+
+namespace {
+
+glm::vec4 rgb(int r, int g, int b) { return glm::vec4(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f); }
+
+// Calls f(u, v) in [0, 1) for each pixel and stores its colour.
+TextureData paint(int w, int h, const std::function<glm::vec4(float, float, int, int)>& f) {
+    TextureData t(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            t.set_pixel(x, y, f((x + 0.5f) / w, (y + 0.5f) / h, x, y));
+    return t;
+}
+
+float tile_noise(float u, float v, int period, uint32_t seed, int octaves = 3) {
+    return fractal_noise(u * period, v * period, seed, octaves, period);
+}
+
+struct CamoPalette {
+    glm::vec4 base;
+    glm::vec4 layers[3];
+    int period;
+};
+
+TextureData camo(const CamoPalette& p, uint32_t seed) {
+    return paint(128, 128, [&](float u, float v, int, int) {
+        glm::vec4 c = p.base;
+        const float thresholds[3] = {0.52f, 0.56f, 0.60f};
+        for (int k = 0; k < 3; ++k)
+            if (tile_noise(u, v, p.period + k, seed + k * 31u) > thresholds[k]) c = p.layers[k];
+        // A little cloth grain.
+        const float grain = 0.94f + 0.06f * lattice_value(static_cast<int>(u * 128), static_cast<int>(v * 128), seed);
+        return glm::vec4(glm::vec3(c) * grain, 1.0f);
+    });
+}
+
+TextureData noisy(glm::vec4 a, glm::vec4 b, int period, uint32_t seed, float speckle) {
+    return paint(128, 128, [&](float u, float v, int x, int y) {
+        const float n = tile_noise(u, v, period, seed, 4);
+        const float s = 1.0f - speckle + speckle * 2.0f * lattice_value(x, y, seed + 5u);
+        return glm::vec4(glm::vec3(glm::mix(a, b, n)) * s, 1.0f);
+    });
+}
+
+TextureData concrete() {
+    return paint(128, 128, [](float u, float v, int x, int y) {
+        const float n = tile_noise(u, v, 6, 11u, 4);
+        float c = 0.62f + 0.18f * (n - 0.5f) + 0.05f * (lattice_value(x, y, 12u) - 0.5f);
+        // Slab joints.
+        if (y % 64 < 2 || x % 128 < 2) c *= 0.78f;
+        return glm::vec4(c, c * 0.98f, c * 0.95f, 1.0f);
+    });
+}
+
+TextureData brick() {
+    return paint(128, 128, [](float u, float v, int x, int y) {
+        const int row = y / 16;
+        const int shifted = x + (row % 2) * 16;
+        const bool mortar = y % 16 < 2 || shifted % 32 < 2;
+        if (mortar) return rgb(170, 165, 155);
+        const float n = lattice_value(shifted / 32, row, 21u);
+        const float g = 0.9f + 0.1f * lattice_value(x, y, 22u) + 0.1f * tile_noise(u, v, 8, 23u);
+        return glm::vec4(glm::vec3(glm::mix(rgb(140, 62, 44), rgb(170, 90, 60), n)) * g, 1.0f);
+    });
+}
+
+TextureData wood_crate() {
+    return paint(128, 128, [](float u, float v, int x, int y) {
+        const int plank = y / 21;
+        const float grain = value_noise(u * 3.0f, v * 40.0f + plank * 7.0f, 31u);
+        glm::vec4 c = glm::mix(rgb(150, 105, 55), rgb(190, 140, 80), grain);
+        c *= 0.9f + 0.1f * lattice_value(plank, 0, 32u);
+        if (y % 21 == 0) c *= 0.55f;  // gaps between planks
+        const bool frame = x < 12 || x >= 116 || y < 12 || y >= 116;
+        const bool brace = std::abs(x - y) < 7;
+        if (frame || brace) c = glm::mix(rgb(120, 80, 40), rgb(145, 100, 52), grain);
+        if (frame && ((x == 12 || x == 115) || (y == 12 || y == 115))) c *= 0.6f;
+        return glm::vec4(glm::vec3(c), 1.0f);
+    });
+}
+
+TextureData planks() {
+    return paint(128, 128, [](float u, float v, int x, int) {
+        const int plank = x / 16;
+        const float grain = value_noise(u * 30.0f + plank * 5.0f, v * 3.0f, 41u);
+        glm::vec4 c = glm::mix(rgb(120, 88, 56), rgb(156, 118, 74), grain) * (0.85f + 0.15f * lattice_value(plank, 1, 42u));
+        if (x % 16 == 0) c *= 0.6f;
+        return glm::vec4(glm::vec3(c), 1.0f);
+    });
+}
+
+TextureData metal() {
+    return paint(128, 128, [](float u, float v, int x, int y) {
+        const float n = tile_noise(u, v, 4, 51u, 3);
+        float c = 0.55f + 0.1f * n + 0.04f * lattice_value(x, y / 4, 52u);
+        const bool seam = x % 64 < 2 || y % 64 < 2;
+        const bool rivet = (x % 64 == 6 || x % 64 == 58) && (y % 16 == 8);
+        if (seam) c *= 0.7f;
+        if (rivet) c *= 1.3f;
+        return glm::vec4(c, c, c * 1.02f, 1.0f);
+    });
+}
+
+TextureData sandbag() {
+    return paint(128, 128, [](float u, float v, int x, int y) {
+        // Rows of stitched bags with rounded shading toward their edges.
+        const int row = y / 32;
+        const float ly = (y % 32) / 32.0f;
+        const float lx = std::fmod(x / 64.0f + (row % 2) * 0.5f, 1.0f);
+        const float round = std::sin(ly * 3.14159f) * std::sin(lx * 3.14159f);
+        const float weave = 0.93f + 0.07f * lattice_value(x / 2, y / 2, 61u) + 0.08f * tile_noise(u, v, 5, 62u);
+        const glm::vec3 c = glm::vec3(rgb(168, 150, 108)) * (0.6f + 0.45f * std::sqrt(round)) * weave;
+        return glm::vec4(c, 1.0f);
+    });
+}
+
+TextureData facade() {
+    // One storey of a concrete building with two windows; repeats vertically and sideways.
+    return paint(128, 128, [](float u, float v, int x, int y) {
+        const float n = tile_noise(u, v, 6, 71u, 3);
+        glm::vec4 c = glm::mix(rgb(178, 170, 152), rgb(200, 192, 172), n);
+        c *= 0.96f + 0.04f * lattice_value(x, y, 72u);
+        const int wx = x % 64;
+        const bool window = wx >= 16 && wx < 48 && y >= 28 && y < 92;
+        const bool sill = wx >= 13 && wx < 51 && y >= 92 && y < 97;
+        if (window) {
+            const bool bar = (wx == 31 || wx == 32) || (y == 58 || y == 59);
+            c = bar ? rgb(90, 85, 78) : glm::mix(rgb(35, 45, 58), rgb(70, 90, 110), (92 - y) / 64.0f);
+        } else if (sill) {
+            c = rgb(150, 144, 130);
+        }
+        if (y >= 124) c *= 0.8f;  // floor line
+        return glm::vec4(glm::vec3(c), 1.0f);
+    });
+}
+
+TextureData roof() {
+    return paint(128, 128, [](float u, float v, int x, int y) {
+        const float n = tile_noise(u, v, 8, 81u);
+        glm::vec4 c = glm::mix(rgb(96, 90, 84), rgb(120, 112, 100), n);
+        if (y % 16 < 1 || x % 32 < 1) c *= 0.8f;
+        return glm::vec4(glm::vec3(c) * (0.95f + 0.05f * lattice_value(x, y, 82u)), 1.0f);
+    });
+}
+
+TextureData barrel() {
+    // Wrapped around a cylinder: red paint, two dark hoops, a hazard band.
+    return paint(128, 128, [](float u, float v, int x, int y) {
+        glm::vec4 c = glm::mix(rgb(170, 36, 26), rgb(200, 50, 34), tile_noise(u, v, 4, 91u));
+        const int hy = y % 128;
+        if ((hy >= 30 && hy < 36) || (hy >= 92 && hy < 98)) c = rgb(90, 22, 18);
+        if (hy >= 52 && hy < 76) c = ((x + hy) / 8) % 2 ? rgb(230, 190, 40) : rgb(30, 30, 30);
+        return glm::vec4(glm::vec3(c) * (0.95f + 0.05f * lattice_value(x, y, 92u)), 1.0f);
+    });
+}
+
+TextureData sky(glm::vec4 top, glm::vec4 horizon, glm::vec4 bottom) {
+    // A vertical gradient sampled by elevation: v = 0 straight up, 0.5 the horizon, 1 straight down.
+    return paint(4, 256, [&](float, float v, int, int) {
+        if (v < 0.5f) {
+            const float t = std::pow(v / 0.5f, 2.2f);
+            return glm::mix(top, horizon, t);
+        }
+        const float t = std::min((v - 0.5f) / 0.08f, 1.0f);
+        return glm::mix(horizon, bottom, t);
+    });
+}
+
+using Recipe = std::function<TextureData()>;
+
+const std::map<std::string_view, Recipe>& recipes() {
+    static const std::map<std::string_view, Recipe> table = {
+        {"white", [] { return TextureData(4, 4, glm::vec4(1.0f)); }},
+        {"camo_woodland", [] { return camo({rgb(96, 110, 62), {rgb(60, 74, 40), rgb(112, 88, 58), rgb(30, 32, 26)}, 4}, 101u); }},
+        {"camo_desert", [] { return camo({rgb(196, 170, 124), {rgb(160, 128, 88), rgb(214, 196, 152), rgb(120, 96, 70)}, 3}, 111u); }},
+        {"camo_urban", [] { return camo({rgb(150, 152, 150), {rgb(100, 104, 106), rgb(200, 200, 196), rgb(50, 52, 56)}, 5}, 121u); }},
+        {"camo_winter", [] { return camo({rgb(226, 230, 232), {rgb(170, 178, 184), rgb(120, 126, 130), rgb(240, 242, 244)}, 4}, 131u); }},
+        {"camo_jungle", [] { return camo({rgb(70, 110, 50), {rgb(40, 80, 36), rgb(120, 140, 60), rgb(60, 48, 30)}, 6}, 141u); }},
+        {"camo_olive", [] { return camo({rgb(92, 98, 60), {rgb(78, 84, 50), rgb(104, 108, 70), rgb(70, 72, 46)}, 3}, 151u); }},
+        {"ground_grass", [] { return noisy(rgb(150, 170, 110), rgb(210, 215, 160), 8, 201u, 0.08f); }},
+        {"ground_dirt", [] { return noisy(rgb(150, 120, 90), rgb(200, 170, 130), 8, 211u, 0.1f); }},
+        {"ground_sand", [] { return noisy(rgb(210, 190, 150), rgb(240, 225, 190), 6, 221u, 0.06f); }},
+        {"ground_snow", [] { return noisy(rgb(225, 232, 240), rgb(250, 252, 255), 6, 231u, 0.03f); }},
+        {"concrete", concrete},
+        {"brick", brick},
+        {"wood_crate", wood_crate},
+        {"wood_planks", planks},
+        {"metal", metal},
+        {"sandbag", sandbag},
+        {"facade", facade},
+        {"roof", roof},
+        {"barrel", barrel},
+        {"sky_day", [] { return sky(rgb(62, 120, 200), rgb(190, 212, 230), rgb(120, 130, 120)); }},
+        {"sky_dusk", [] { return sky(rgb(40, 50, 100), rgb(240, 150, 90), rgb(90, 70, 60)); }},
+        {"sky_overcast", [] { return sky(rgb(130, 138, 148), rgb(190, 194, 198), rgb(110, 112, 110)); }},
+        {"scope_overlay", [] { return make_scope_overlay(1024); }},
+    };
+    return table;
+}
+
+}  // namespace
+
+const std::vector<std::string_view>& generated_texture_names() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> v;
+        for (const auto& [name, recipe] : recipes()) v.push_back(name);
+        return v;
+    }();
+    return names;
+}
+
+const std::vector<std::string_view>& camouflage_variants() {
+    static const std::vector<std::string_view> v = {"camo_woodland", "camo_desert", "camo_urban", "camo_winter",
+                                                    "camo_jungle"};
+    return v;
+}
+
+std::optional<TextureData> generate_texture(std::string_view name, std::string* error) {
+    const auto& table = recipes();
+    const auto it = table.find(name);
+    if (it == table.end()) {
+        if (error) *error = "unknown generated texture \"" + std::string(name) + "\"";
+        return std::nullopt;
+    }
+    return it->second();
+}
+
+TextureData make_scope_overlay(int size) {
+    size = std::clamp(size, 16, 4096);
+    const float px = 1.0f / size;
+    return paint(size, size, [&](float u, float v, int, int) {
+        const glm::vec2 p(u - 0.5f, v - 0.5f);
+        const float r = glm::length(p) * 2.0f;  // 1 at the lens edge
+        // Black outside the lens with an antialiased edge and a dark vignette rim.
+        const float outside = glm::smoothstep(0.97f - px * 2.0f, 0.97f + px * 2.0f, r);
+        const float rim = glm::smoothstep(0.80f, 0.97f, r) * 0.55f;
+        float alpha = std::max(outside, rim);
+        // Cross-hair: thick posts at the outer part, thin lines to the centre.
+        const float ax = std::abs(p.x), ay = std::abs(p.y);
+        const float thin = 1.2f * px, thick = 5.0f * px;
+        const bool line = (ax < thin && ay < 0.47f) || (ay < thin && ax < 0.47f);
+        const bool post = (ax < thick && ay > 0.2f && ay < 0.47f) || (ay < thick && ax > 0.2f && ax < 0.47f);
+        // Range marks along the lower vertical line.
+        bool mark = false;
+        for (int k = 1; k <= 4; ++k) {
+            const float y = 0.035f * k;
+            mark = mark || (std::abs(p.y - y) < thin && ax < 0.012f * (k % 2 ? 1.0f : 1.8f));
+        }
+        if (line || post || mark) alpha = 1.0f;
+        return glm::vec4(0.0f, 0.0f, 0.0f, alpha);
+    });
+}
+
+}  // namespace engine::render

@@ -1,0 +1,127 @@
+// Clips: decoding the committed sounds to the lengths clips.json lists, the
+// cache, and what missing, broken or unsafe clip names give.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/audio/audio_device.h"
+#include "platform/audio/clip_cache.h"
+#include "platform/audio/clip_decoder.h"
+#include "platform/log/log.h"
+#include "test_clips.h"
+
+namespace engine::audio {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::log::Level;
+
+const std::string kSounds = std::string(LONGSHOT_ASSETS_DIR) + "/sounds";
+
+class ClipTest : public ::testing::Test {
+protected:
+    ClipTest() {
+        engine::log::set_stderr_enabled(false);
+        dir = fs::temp_directory_path() / ("longshot_audio_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    ~ClipTest() override { fs::remove_all(dir); }
+    fs::path dir;
+    engine::log::Capture log;
+};
+
+TEST_F(ClipTest, CommittedClipsDecodeToTheirListedLengths) {
+    std::ifstream in(kSounds + "/clips.json");
+    ASSERT_TRUE(in) << "clips.json missing";
+    nlohmann::json list = nlohmann::json::parse(in);
+    ASSERT_TRUE(list.contains("clips"));
+    ASSERT_GT(list["clips"].size(), 50u);
+    ClipCache cache(kSounds);
+    for (const auto& entry : list["clips"]) {
+        std::string name = entry.at("name");
+        SCOPED_TRACE(name);
+        EXPECT_EQ(entry.at("file").get<std::string>(), name + ".ogg");
+        ClipPtr clip = cache.get(name);
+        ASSERT_FALSE(clip->is_empty());
+        EXPECT_EQ(clip->channels(), 1);
+        EXPECT_NEAR(clip->length(), entry.at("length").get<double>(), 0.002);
+        if (entry.at("kind") == "voice") { EXPECT_FALSE(entry.at("caption").get<std::string>().empty()); }
+    }
+    EXPECT_EQ(log.count(Level::Warning), 0);
+}
+
+TEST_F(ClipTest, CacheDecodesOnceAndSharesTheClip) {
+    ClipCache cache(kSounds);
+    ClipPtr a = cache.get("ui_click");
+    ClipPtr b = cache.get("ui_click");
+    EXPECT_EQ(a.get(), b.get());
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_GT(a->length(), 0.0);
+}
+
+TEST_F(ClipTest, MissingClipWarnsOnceAndIsEmpty) {
+    AudioDevice device{testing::options(OutputKind::Silent, "", dir.string())};
+    ClipPtr clip = device.clip("no_such_clip");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(clip->is_empty());
+    EXPECT_EQ(clip->length(), 0.0);
+    EXPECT_EQ(clip->name(), "no_such_clip");
+    device.clip("no_such_clip");
+    EXPECT_EQ(log.count(Level::Warning, "audio clip \"no_such_clip\" not found"), 1);
+
+    Source s = device.create_source();
+    s.set_clip(clip);
+    s.play();
+    s.play_one_shot(clip);
+    EXPECT_FALSE(s.is_playing());
+}
+
+TEST_F(ClipTest, BrokenFileWarnsAndIsEmpty) {
+    std::ofstream(dir / "broken.ogg") << "this is not a sound";
+    ClipCache cache(dir.string());
+    EXPECT_TRUE(cache.get("broken")->is_empty());
+    EXPECT_EQ(log.count(Level::Warning, "could not be decoded"), 1);
+    std::string error;
+    EXPECT_EQ(decode_clip_file((dir / "broken.ogg").string(), "broken", &error), nullptr);
+    EXPECT_FALSE(error.empty());
+}
+
+TEST_F(ClipTest, UnsafeNamesNeverReachTheFileSystem) {
+    std::ofstream(dir / "secret.wav") << "x";
+    ClipCache cache((dir / "sounds").string());
+    for (const char* bad : {"../secret", "/etc/passwd", "a/b", "..", ".hidden", "", "name with space"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(ClipCache::is_valid_name(bad));
+        EXPECT_TRUE(cache.get(bad)->is_empty());
+    }
+    EXPECT_EQ(log.count(Level::Warning, "is not a plain file name"), 7);
+    for (const char* good : {"head_shot", "enemy_die_1", "music-menu", "v1.2"}) EXPECT_TRUE(ClipCache::is_valid_name(good));
+}
+
+TEST_F(ClipTest, WavFilesDecodeToo) {
+    // A 0.25 s WAV written by hand: 44-byte header, 8 kHz mono 16-bit.
+    const int rate = 8000, frames = 2000;
+    std::ofstream f(dir / "beep.wav", std::ios::binary);
+    auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    f.write("RIFF", 4); u32(36 + frames * 2); f.write("WAVEfmt ", 8); u32(16); u16(1); u16(1);
+    u32(rate); u32(rate * 2); u16(2); u16(16); f.write("data", 4); u32(frames * 2);
+    for (int i = 0; i < frames; ++i) u16(uint16_t(i % 16 < 8 ? 3000 : -3000));
+    f.close();
+    ClipPtr clip = ClipCache(dir.string()).get("beep");
+    EXPECT_EQ(clip->sample_rate(), rate);
+    EXPECT_DOUBLE_EQ(clip->length(), 0.25);
+}
+
+TEST(ClipMaking, BadShapesGiveEmptyClips) {
+    EXPECT_TRUE(Clip::from_samples("x", 0, 1, {1, 2, 3})->is_empty());
+    EXPECT_TRUE(Clip::from_samples("x", 44100, 3, {1, 2, 3})->is_empty());
+    auto odd = Clip::from_samples("x", 2, 2, {1, 2, 3});
+    EXPECT_EQ(odd->frames(), 1);
+    EXPECT_DOUBLE_EQ(odd->length(), 0.5);
+}
+
+}  // namespace
+}  // namespace engine::audio
