@@ -155,7 +155,7 @@ bool convert(Engine& engine, FieldKind kind, const json& j, const Resolver& reso
                 return true;
             }
             if (!j.is_string()) break;
-            TemplateRef t = engine.load_template(j.get<std::string>());
+            TemplateRef t = engine.load_template(j.get<std::string>(), false);
             if (!t) {
                 err = "no template named " + j.get<std::string>();
                 return false;
@@ -267,7 +267,7 @@ GameObject* build_object(Document& doc, const json& j, GameObject* parent, const
             doc.fail(parent_path + "/" + name, "template: expected a template name");
             return nullptr;
         }
-        TemplateRef t = doc.engine.load_template(j["template"].get<std::string>());
+        TemplateRef t = doc.engine.load_template(j["template"].get<std::string>(), false);
         if (!t) {
             doc.fail(parent_path + "/" + name, "no template named " + j["template"].get<std::string>());
             return nullptr;

@@ -93,7 +93,7 @@ void Engine::discard_unactivated(GameObject* o) {
     objects_.pop_back();
 }
 
-TemplateRef Engine::load_template(std::string_view name) {
+TemplateRef Engine::load_template(std::string_view name, bool log_missing) {
     std::string key(name);
     auto it = templates_.find(key);
     if (it != templates_.end()) return it->second;
@@ -105,12 +105,12 @@ TemplateRef Engine::load_template(std::string_view name) {
     std::string file = config_.assets_dir + "/templates/" + key + ".json";
     std::string text, error;
     if (!loader::read_file(file, text)) {
-        log::error("Template not found: " + file);
+        if (log_missing) log::error("Template not found: " + file);
         return nullptr;
     }
     auto t = loader::parse_template(*this, key, file, text, error);
     if (!t) {
-        log::error(error);
+        if (log_missing) log::error(error);
         return nullptr;
     }
     templates_[key] = t;

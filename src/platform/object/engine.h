@@ -99,7 +99,7 @@ public:
                             GameObject* parent = nullptr);
     GameObject* instantiate(const TemplateRef& tmpl, GameObject* parent = nullptr);
     /// Loads (once) and returns a template by name, from assets/templates/NAME.json.
-    TemplateRef load_template(std::string_view name);
+    TemplateRef load_template(std::string_view name, bool log_missing = true);
     /// Destroys now: the object leaves every look-up at once and is freed at the
     /// end of the frame. With a delay, destroys after that many game seconds.
     void destroy(GameObject* object, float delay = 0.0f);
