@@ -1,0 +1,111 @@
+#include "app/application.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "app/modules.h"
+#include "app/windowed.h"
+#include "platform/console/console.h"
+#include "platform/data/registry.h"
+#include "platform/log/log.h"
+#include "platform/object/engine.h"
+#include "platform/store/settings_store.h"
+
+namespace app {
+namespace {
+
+std::filesystem::path state_dir() {
+    if (const char* x = std::getenv("XDG_STATE_HOME"); x && *x) return std::filesystem::path(x) / "longshot";
+    if (const char* h = std::getenv("HOME"); h && *h) return std::filesystem::path(h) / ".local/state/longshot";
+    return {};
+}
+
+/// Appends every log line to $XDG_STATE_HOME/longshot/longshot.log (best effort).
+class LogFile {
+public:
+    LogFile() {
+        auto dir = state_dir();
+        if (dir.empty()) return;
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        out_.open(dir / "longshot.log", std::ios::app);
+        if (!out_) return;
+        sink_ = engine::log::add_sink([this](engine::log::Level l, std::string_view text) {
+            out_ << engine::log::level_name(l) << ": " << text << '\n';
+            out_.flush();
+        });
+    }
+    ~LogFile() {
+        if (sink_) engine::log::remove_sink(sink_);
+    }
+
+private:
+    std::ofstream out_;
+    int sink_ = 0;
+};
+
+bool set_level_number(int level) {
+    const engine::StaticFieldInfo* f = engine::Registry::instance().static_field("GameManager", "level_no");
+    if (!f) return false;
+    f->set(engine::Value(level));
+    return true;
+}
+
+/// The first scene: --scene, --level (the level scene "1"), else the start-up scene.
+bool load_first_scene(engine::Engine& eng, const Options& o) {
+    if (o.level) {
+        if (!set_level_number(*o.level)) engine::log::warning("This build has no level number to set.");
+        return eng.load_scene("1");
+    }
+    if (!o.scene.empty()) return eng.load_scene(o.scene);
+    for (const char* name : {"startup", "main_menu", "1"}) {
+        if (std::filesystem::exists(eng.assets_dir() + "/scenes/" + name + ".json")) return eng.load_scene(name);
+    }
+    engine::log::error("No scene to start in under " + eng.assets_dir() + "/scenes");
+    return false;
+}
+
+}  // namespace
+
+int run(const Options& o) {
+    LogFile log_file;
+    // Headless console runs print log lines through the console, in order.
+    if (!o.exec_file.empty()) engine::log::set_stderr_enabled(false);
+
+    std::filesystem::path data_dir =
+        o.data_dir.empty() ? engine::store::SettingsStore::default_data_dir() : std::filesystem::path(o.data_dir);
+    engine::store::SettingsStore store(data_dir);
+    engine::log::info("Data directory: " + data_dir.string());
+
+    engine::EngineConfig cfg;
+    cfg.seed = o.seed;
+    cfg.headless = o.headless;
+    engine::Engine eng(cfg);
+    eng.set_store(&store);
+    register_all_types(engine::Registry::instance());
+    install_services(eng, o);
+
+    if (!o.headless) return run_windowed(eng, store, o);
+
+    int status = 0;
+    if (!o.exec_file.empty()) {
+        engine::Console console(eng, &store, [](const std::string& line) { std::cout << line << '\n'; });
+        add_console_commands(console);
+        // A script usually starts with its own load; a --level/--scene given too comes first.
+        if ((o.level || !o.scene.empty()) && !load_first_scene(eng, o)) console.fail("cannot load the first scene");
+        bool ok = console.run_file(o.exec_file);
+        std::cout.flush();
+        status = ok ? 0 : 1;
+    } else {
+        if (!load_first_scene(eng, o)) return 1;
+        long limit = o.frames.value_or(-1);
+        for (long f = 0; (limit < 0 || f < limit) && !eng.quit_requested(); ++f) eng.step_frame(1.0f / 60.0f);
+    }
+    eng.quit();
+    return status;
+}
+
+}  // namespace app

@@ -1,0 +1,107 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace app {
+namespace {
+
+template <class T>
+bool parse_number(const std::string& s, T& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && !s.empty();
+}
+
+}  // namespace
+
+std::string usage_text() {
+    return "Usage: longshot [options]\n"
+           "A first-person sniper game.\n\n"
+           "  --help                 show this help and exit\n"
+           "  --version              show the version and exit\n"
+           "  --headless             run without a window, sound or display, at a fixed 60 Hz step\n"
+           "  --windowed             open in a window (default)\n"
+           "  --fullscreen           open fullscreen (F11 toggles)\n"
+           "  --scene NAME           start in the scene NAME\n"
+           "  --level N              start level N (1-30) in the level scene\n"
+           "  --seed S               seed of the random generator (default 1)\n"
+           "  --data-dir DIR         keep progress and settings in DIR\n"
+           "  --exec FILE            run the developer console script FILE, then exit\n"
+           "                         (status 0 only when no command failed)\n"
+           "  --frames N             stop after N frames\n"
+           "  --screenshot PATH      write the last frame as a PNG (windowed)\n"
+           "  --autoplay             let the demo player play\n"
+           "  --max-game-seconds T   end an autoplay run after T game seconds (default 900)\n";
+}
+
+bool parse_options(const std::vector<std::string>& args, Options& o, std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = "longshot: option " + a + " needs a value (see --help)";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--headless") o.headless = true;
+        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--windowed") o.fullscreen = false;
+        else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--scene") {
+            if (!value(o.scene)) return false;
+        } else if (a == "--level") {
+            int n = 0;
+            if (!value(v)) return false;
+            if (!parse_number(v, n) || n < 1 || n > 30) {
+                error = "longshot: --level needs a level number from 1 to 30, got '" + v + "'";
+                return false;
+            }
+            o.level = n;
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            if (!parse_number(v, o.seed)) {
+                error = "longshot: --seed needs a whole number, got '" + v + "'";
+                return false;
+            }
+            o.seed_given = true;
+        } else if (a == "--data-dir") {
+            if (!value(o.data_dir)) return false;
+        } else if (a == "--exec") {
+            if (!value(o.exec_file)) return false;
+        } else if (a == "--frames") {
+            long n = 0;
+            if (!value(v)) return false;
+            if (!parse_number(v, n) || n < 0) {
+                error = "longshot: --frames needs a frame count, got '" + v + "'";
+                return false;
+            }
+            o.frames = n;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return false;
+        } else if (a == "--max-game-seconds") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            double t = std::strtod(v.c_str(), &end);
+            if (end != v.c_str() + v.size() || !(t > 0)) {
+                error = "longshot: --max-game-seconds needs a positive number, got '" + v + "'";
+                return false;
+            }
+            o.max_game_seconds = t;
+        } else {
+            error = "longshot: unknown option '" + a + "' (see --help)";
+            return false;
+        }
+    }
+    if (o.level && !o.scene.empty()) {
+        error = "longshot: --level and --scene cannot be used together";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace app

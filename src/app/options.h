@@ -1,0 +1,34 @@
+// The command line of the longshot program.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    std::optional<bool> fullscreen;  // --fullscreen / --windowed
+    std::string scene;               // --scene NAME
+    std::optional<int> level;        // --level N
+    uint64_t seed = 1;
+    bool seed_given = false;
+    std::string data_dir;            // --data-dir DIR
+    std::string exec_file;           // --exec FILE
+    std::optional<long> frames;      // --frames N
+    std::string screenshot;          // --screenshot PATH
+    bool autoplay = false;
+    double max_game_seconds = 900.0;
+};
+
+/// Parses argv; on a bad option or value returns false and sets `error` to one clear line.
+bool parse_options(const std::vector<std::string>& args, Options& out, std::string& error);
+
+/// The --help text.
+std::string usage_text();
+
+}  // namespace app
