@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test suite.
+#   tools/test.sh            release build with tests
+#   SANITIZE=1 tools/test.sh the same under AddressSanitizer and UBSan (build-asan/)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh
+build=build
+flags=()
+if [ "${SANITIZE:-0}" = 1 ]; then
+  build=build-asan
+  flags+=(-DLONGSHOT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
+fi
+jobs=$(nproc)
+cmake -S . -B "$build" -G Ninja "${flags[@]}"
+cmake --build "$build" -j "$jobs"
+# Tests that open a window run under a virtual X server on the software renderer.
+export LIBGL_ALWAYS_SOFTWARE=1
+ctest --test-dir "$build" --output-on-failure -j "$jobs"
