@@ -80,7 +80,10 @@ void Engine::activate_new_objects(const std::vector<GameObject*>& created) {
 
 void Engine::discard_unactivated(GameObject* o) {
     if (!o || o->constructed_) return;
-    for (auto& c : o->components_) unregister_component(*c);
+    for (auto& c : o->components_) {
+        unregister_component(*c);
+        c->token_.kill();
+    }
     o->transform_.set_parent(nullptr, false);
     for (Transform* child : std::vector<Transform*>(o->transform_.children())) child->set_parent(nullptr, false);
     auto& tagged = by_tag_[o->tag_];

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <functional>
@@ -22,7 +23,9 @@ namespace {
 
 struct StringHash {
     using is_transparent = void;
-    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    size_t operator()(std::string_view s) const noexcept {
+        return std::hash<std::string_view>{}(s);
+    }
 };
 
 struct Slot {
@@ -151,7 +154,8 @@ void SettingsStore::Impl::write(std::string_view key, Value value) {
         if (!saved && !write_failing)
             log::error("settings store: cannot save key \"" + std::string(key) + "\" to " +
                        path.string() + ": " + error + "; the value holds for this run only");
-        if (saved && write_failing) log::info("settings store: saving to " + path.string() + " works again");
+        if (saved && write_failing)
+            log::info("settings store: saving to " + path.string() + " works again");
         write_failing = !saved;
     }
     if (it == cache.end()) {

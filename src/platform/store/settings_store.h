@@ -6,7 +6,9 @@
 // started; when nothing can be written at all the store keeps its keys in
 // memory for the run, so the game always goes on.
 //
-// Not thread-safe: use one store from one thread (the game's main thread).
+// One process owns the file while its store is open: a second game process
+// finds it busy and keeps its settings in memory. Not thread-safe: use one
+// store from one thread (the game's main thread).
 #pragma once
 
 #include <filesystem>

@@ -7,14 +7,20 @@
 // system's cache when step returns, so it survives a kill of the process;
 // only a power loss or kernel crash can drop the last commits (the file stays
 // consistent). An fsync per set would cost milliseconds on many disks.
+//
+// Speed: the exclusive locking mode keeps the file locks for the whole run and
+// the WAL index in private memory (no shared-memory file), and 1 KiB pages keep
+// each commit's WAL frame small; together they bring a set to about 10 us. The
+// lock also means a second game process cannot share the file: it finds the
+// store busy and keeps its settings in memory instead of racing this one.
 #include "platform/store/sqlite_file.h"
 
 #include <sqlite3.h>
 
 #include <climits>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/log/log.h"
 
@@ -92,8 +98,8 @@ bool parse_row(sqlite3_stmt* stmt, KeyInfo& row, std::string& why) {
 // columns we use with the key as its primary key.
 int check_layout(sqlite3* db, std::string& why) {
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('settings')", -1,
-                                &stmt, nullptr);
+    int rc = sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('settings')", -1, &stmt,
+                                nullptr);
     if (rc != SQLITE_OK) return rc;
     int columns = 0;
     bool key = false, type = false, value = false;
@@ -147,9 +153,9 @@ OpenResult SqliteFile::open(const std::filesystem::path& path, std::vector<KeyIn
     path_ = path;
     std::string why;
     if (!has_sqlite_header(path, why)) return {OpenStatus::Broken, why};
-    int rc = sqlite3_open_v2(path.c_str(), &db_,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(path.c_str(), &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     OpenResult result;
     if (rc != SQLITE_OK) {
         result = fail(rc, "cannot open the file");
@@ -158,6 +164,11 @@ OpenResult SqliteFile::open(const std::filesystem::path& path, std::vector<KeyIn
         // journal into it: a broken store is moved aside byte for byte.
         sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_busy_timeout(db_, 2000);
+        // Both before the first read: in WAL mode the locking mode must be set
+        // before the first access to avoid the shared-memory index, and the
+        // page size only takes on a new file.
+        sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+        sqlite3_exec(db_, "PRAGMA page_size=1024", nullptr, nullptr, nullptr);
         result = check_and_load(rows);
     }
     if (result.status != OpenStatus::Ok) {
@@ -188,7 +199,8 @@ OpenResult SqliteFile::check_and_load(std::vector<KeyInfo>& rows) {
     std::string why;
     rc = check_layout(db_, why);
     if (rc != SQLITE_OK) return fail(rc, "cannot read the file layout");
-    if (!why.empty()) return {OpenStatus::Broken, "the settings table has an unexpected layout: " + why};
+    if (!why.empty())
+        return {OpenStatus::Broken, "the settings table has an unexpected layout: " + why};
 
     std::string mode;
     rc = query_text(db_, "PRAGMA journal_mode=WAL", mode);

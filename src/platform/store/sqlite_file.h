@@ -17,9 +17,9 @@ namespace engine::store::detail {
 /// How opening a store file went.
 enum class OpenStatus {
     Ok,
-    Broken,     ///< corrupt, not a store, or unreadable: move it aside and start afresh
-    Busy,       ///< locked by another process, or out of memory: leave it alone
-    Newer,      ///< written by a newer version of the game: leave it alone
+    Broken,  ///< corrupt, not a store, or unreadable: move it aside and start afresh
+    Busy,    ///< locked by another process, or out of memory: leave it alone
+    Newer,   ///< written by a newer version of the game: leave it alone
 };
 
 struct OpenResult {

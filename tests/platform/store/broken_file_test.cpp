@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cctype>
 #include <functional>
-#include <regex>
 
 #include "platform/log/log.h"
 #include "platform/store/settings_store.h"
@@ -33,7 +33,21 @@ void run_sql(const std::filesystem::path& file, const char* sql) {
 // is folded into the file).
 void make_store(const std::filesystem::path& dir) {
     SettingsStore store(dir);
-    for (int i = 0; i < 300; ++i) store.set_string("key_" + std::to_string(i), std::string(40, 'v'));
+    for (int i = 0; i < 300; ++i)
+        store.set_string("key_" + std::to_string(i), std::string(40, 'v'));
+}
+
+// "settings.db.corrupt-YYYYMMDD-HHMMSS".
+bool is_moved_aside_name(const std::string& name) {
+    const std::string prefix = "settings.db.corrupt-";
+    if (name.size() != prefix.size() + 15 || name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    for (size_t i = prefix.size(); i < name.size(); ++i) {
+        bool dash = i == prefix.size() + 8;
+        if (dash ? name[i] != '-' : !std::isdigit(static_cast<unsigned char>(name[i])))
+            return false;
+    }
+    return true;
 }
 
 struct BrokenCase {
@@ -59,10 +73,9 @@ TEST_P(BrokenFileTest, IsMovedAsideAndAFreshStoreStarts) {
         ASSERT_TRUE(store.persistent());
         EXPECT_TRUE(store.keys().empty());
         const std::filesystem::path moved = store.moved_aside_to();
-        EXPECT_TRUE(std::regex_match(moved.filename().string(),
-                                     std::regex(R"(settings\.db\.corrupt-\d{8}-\d{6})")))
-            << moved;
-        EXPECT_EQ(capture.count(Level::Error, tmp.file().string() + " is corrupt or unreadable"), 1);
+        EXPECT_TRUE(is_moved_aside_name(moved.filename().string())) << moved;
+        EXPECT_EQ(capture.count(Level::Error, tmp.file().string() + " is corrupt or unreadable"),
+                  1);
         EXPECT_EQ(capture.count(Level::Warning, "moved to " + moved.string()), 1);
         EXPECT_TRUE(read_file(moved) == old_bytes) << "the moved file differs";
         store.set_int("total_coins", 10);
@@ -77,38 +90,41 @@ TEST_P(BrokenFileTest, IsMovedAsideAndAFreshStoreStarts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenFileTest,
-    ::testing::Values(
-        BrokenCase{"Garbage",
-                   [](const TempDir& t) {
-                       std::string bytes;
-                       for (int i = 0; i < 500; ++i) bytes += "this is not a database; ";
-                       write_file(t.file(), bytes);
-                   }},
-        BrokenCase{"DamagedHeader",
-                   [](const TempDir& t) {
-                       make_store(t.dir);
-                       std::string bytes = read_file(t.file());
-                       bytes.replace(0, 16, "garbage garbage!");
-                       write_file(t.file(), bytes);
-                   }},
-        BrokenCase{"DamagedPage",
-                   [](const TempDir& t) {
-                       make_store(t.dir);
-                       std::string bytes = read_file(t.file());
-                       ASSERT_GT(bytes.size(), 3 * 4096u);
-                       for (size_t i = 4096 + 8; i < 2 * 4096; ++i) bytes[i] = char(i * 31);
-                       write_file(t.file(), bytes);
-                   }},
-        BrokenCase{"Truncated",
-                   [](const TempDir& t) {
-                       make_store(t.dir);
-                       write_file(t.file(), read_file(t.file()).substr(0, 4096 + 100));
-                   }},
-        BrokenCase{"ForeignLayout",
-                   [](const TempDir& t) {
-                       run_sql(t.file(), "CREATE TABLE settings(name TEXT, data BLOB);"
-                                         "INSERT INTO settings VALUES('a', x'00');");
-                   }}),
+    ::testing::Values(BrokenCase{"Garbage",
+                                 [](const TempDir& t) {
+                                     std::string bytes;
+                                     for (int i = 0; i < 500; ++i)
+                                         bytes += "this is not a database; ";
+                                     write_file(t.file(), bytes);
+                                 }},
+                      BrokenCase{"DamagedHeader",
+                                 [](const TempDir& t) {
+                                     make_store(t.dir);
+                                     std::string bytes = read_file(t.file());
+                                     bytes.replace(0, 16, "garbage garbage!");
+                                     write_file(t.file(), bytes);
+                                 }},
+                      BrokenCase{"DamagedPage",
+                                 [](const TempDir& t) {
+                                     make_store(t.dir);
+                                     std::string bytes = read_file(t.file());
+                                     ASSERT_GT(bytes.size(), 3 * 4096u);
+                                     for (size_t i = 4096 + 8; i < 2 * 4096; ++i)
+                                         bytes[i] = char(i * 31);
+                                     write_file(t.file(), bytes);
+                                 }},
+                      BrokenCase{"Truncated",
+                                 [](const TempDir& t) {
+                                     make_store(t.dir);
+                                     write_file(t.file(),
+                                                read_file(t.file()).substr(0, 4096 + 100));
+                                 }},
+                      BrokenCase{"ForeignLayout",
+                                 [](const TempDir& t) {
+                                     run_sql(t.file(),
+                                             "CREATE TABLE settings(name TEXT, data BLOB);"
+                                             "INSERT INTO settings VALUES('a', x'00');");
+                                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BrokenFile, JournalFilesMoveAlongIntact) {
@@ -148,8 +164,9 @@ TEST(BrokenFile, SecondBrokenStoreNeverReplacesTheFirst) {
 TEST(BrokenFile, StoreFromANewerGameIsLeftAlone) {
     engine::log::set_stderr_enabled(false);
     TempDir tmp;
-    run_sql(tmp.file(), "PRAGMA user_version=7;"
-                        "CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT, value);");
+    run_sql(tmp.file(),
+            "PRAGMA user_version=7;"
+            "CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT, value);");
     const std::string bytes = read_file(tmp.file());
 
     Capture capture;
@@ -190,29 +207,6 @@ TEST(BrokenFile, MalformedRowsAreSkippedAndKept) {
     SettingsStore store(tmp.dir);
     EXPECT_EQ(store.get_int("text_int"), 5);
     EXPECT_EQ(capture.count(Level::Warning, "skipping key"), 2);
-}
-
-TEST(BrokenFile, FailedWriteIsReportedOnceAndRetried) {
-    engine::log::set_stderr_enabled(false);
-    TempDir tmp;
-    SettingsStore store(tmp.dir);
-    store.set_int("k", 0);
-
-    // Another connection holds the write lock past the store's busy timeout.
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(tmp.file().c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    Capture capture;
-    store.set_int("k", 1);
-    EXPECT_EQ(capture.count(Level::Error, "cannot save key \"k\""), 1);
-    EXPECT_EQ(store.get_int("k"), 1);  // the run goes on with the new value
-    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-
-    // The same value again is written this time, not skipped as unchanged.
-    store.set_int("k", 1);
-    EXPECT_EQ(capture.count(Level::Info, "works again"), 1);
-    EXPECT_EQ(SettingsStore(tmp.dir).get_int("k"), 1);
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ using store_test::TempDir;
 
 namespace {
 
-std::string key_for(int round, int i) { return "r" + std::to_string(round) + "_" + std::to_string(i); }
+std::string key_for(int round, int i) {
+    return "r" + std::to_string(round) + "_" + std::to_string(i);
+}
 
 // The child's stream: one new key of a rotating type per step, and one key
 // overwritten at every step with a value of a changing type.
@@ -35,7 +37,10 @@ std::string key_for(int round, int i) { return "r" + std::to_string(round) + "_"
             case 1: store.set_float(key, static_cast<float>(i) * 0.5f); break;
             default: store.set_string(key, "value " + std::to_string(i)); break;
         }
-        if (i % 2) store.set_int("last", i); else store.set_string("last", std::to_string(i));
+        if (i % 2)
+            store.set_int("last", i);
+        else
+            store.set_string("last", std::to_string(i));
         if (::write(report_fd, &i, sizeof i) != sizeof i) ::_exit(4);
     }
     ::_exit(0);
@@ -99,8 +104,12 @@ TEST(SettingsStoreDurability, EveryReturnedSetSurvivesKill9) {
             ASSERT_TRUE(store.has_key(key)) << key;
             switch (i % 3) {
                 case 0: ASSERT_EQ(store.get_int(key, -1), i) << key; break;
-                case 1: ASSERT_EQ(store.get_float(key, -1.0f), static_cast<float>(i) * 0.5f) << key; break;
-                default: ASSERT_EQ(store.get_string(key), "value " + std::to_string(i)) << key; break;
+                case 1:
+                    ASSERT_EQ(store.get_float(key, -1.0f), static_cast<float>(i) * 0.5f) << key;
+                    break;
+                default:
+                    ASSERT_EQ(store.get_string(key), "value " + std::to_string(i)) << key;
+                    break;
             }
         }
     }

@@ -31,8 +31,9 @@ class RandomText {
 public:
     explicit RandomText(std::mt19937& rng) : rng_(rng) {}
     std::string operator()(size_t max_len) {
-        static const std::string pieces[] = {"a", "Z", "'", "\"", ";", "--", "%", "\\", " ",
-                                             "\n", std::string(1, '\0'), "é", "鍵", "🔑", "\xff"};
+        static const std::string pieces[] = {
+            "a", "Z",  "'", "\"",  ";", "--", "%", "\\", " ", "\n", std::string(1, '\0'),
+            "é", "鍵", "🔑", "\xff"};
         std::string s;
         size_t len = std::uniform_int_distribution<size_t>(0, max_len)(rng_);
         for (size_t i = 0; i < len; ++i)
@@ -45,10 +46,13 @@ private:
 };
 
 float random_float(std::mt19937& rng) {
-    static const float specials[] = {0.0f, -0.0f, std::numeric_limits<float>::infinity(),
+    static const float specials[] = {0.0f,
+                                     -0.0f,
+                                     std::numeric_limits<float>::infinity(),
                                      -std::numeric_limits<float>::infinity(),
                                      std::numeric_limits<float>::denorm_min(),
-                                     std::numeric_limits<float>::max(), 0.1f};
+                                     std::numeric_limits<float>::max(),
+                                     0.1f};
     if (rng() % 4 == 0) return specials[rng() % std::size(specials)];
     return std::uniform_real_distribution<float>(-1e6f, 1e6f)(rng);
 }
@@ -98,19 +102,23 @@ TEST(SettingsStoreRobustness, RandomOperationsMatchAModel) {
             }
             case 3: {
                 int expected = found != model.end() && found->second.index() == 0
-                                   ? std::get<int>(found->second) : -7;
+                                   ? std::get<int>(found->second)
+                                   : -7;
                 ASSERT_EQ(store->get_int(key, -7), expected) << "step " << step;
                 break;
             }
             case 4: {
-                Value expected = found != model.end() && found->second.index() == 1
-                                     ? found->second : Value(-7.0f);
-                ASSERT_TRUE(same(store->get_float(key, -7.0f), expected)) << "step " << step;
+                float expected = found != model.end() && found->second.index() == 1
+                                     ? std::get<float>(found->second)
+                                     : -7.0f;
+                float got = store->get_float(key, -7.0f);
+                ASSERT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << "step " << step;
                 break;
             }
             case 5: {
                 std::string expected = found != model.end() && found->second.index() == 2
-                                           ? std::get<std::string>(found->second) : "none";
+                                           ? std::get<std::string>(found->second)
+                                           : "none";
                 ASSERT_EQ(store->get_string(key, "none"), expected) << "step " << step;
                 break;
             }
@@ -127,6 +135,46 @@ TEST(SettingsStoreRobustness, RandomOperationsMatchAModel) {
     store.reset();
     SettingsStore reopened(tmp.dir);
     expect_agrees(reopened, model);
+}
+
+// Damaged copies of a real store file, one random mutation set per seed: an
+// open never crashes, and it either reads the file or moves it aside; after
+// that the store works and keeps a value across a reopen.
+TEST(SettingsStoreRobustness, DamagedFilesNeverBreakTheStore) {
+    engine::log::set_stderr_enabled(false);
+    store_test::TempDir source;
+    {
+        SettingsStore store(source.dir);
+        for (int i = 0; i < 200; ++i) {
+            std::string key = "key_" + std::to_string(i);
+            if (i % 3 == 0) store.set_int(key, i);
+            if (i % 3 == 1) store.set_float(key, i * 0.5f);
+            if (i % 3 == 2) store.set_string(key, std::string(i % 50, 's'));
+        }
+    }
+    const std::string original = store_test::read_file(source.file());
+    int moved = 0;
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 rng(seed);
+        std::string bytes = original;
+        int flips = 1 + static_cast<int>(rng() % 20);
+        for (int i = 0; i < flips; ++i) bytes[rng() % bytes.size()] = static_cast<char>(rng());
+        if (rng() % 5 == 0) bytes.resize(rng() % bytes.size());
+        store_test::TempDir tmp;
+        store_test::write_file(tmp.file(), bytes);
+        {
+            SettingsStore store(tmp.dir);
+            ASSERT_TRUE(store.persistent());
+            if (!store.moved_aside_to().empty()) ++moved;
+            store.set_string("probe", "ok");
+        }
+        SettingsStore again(tmp.dir);
+        EXPECT_EQ(again.get_string("probe"), "ok");
+        EXPECT_TRUE(again.moved_aside_to().empty());
+    }
+    // Most damage is found; some lands in unused space and is harmless.
+    EXPECT_GT(moved, 0);
 }
 
 }  // namespace

@@ -205,6 +205,7 @@ TEST_F(SettingsStoreTest, MovedStoreKeepsItsFile) {
     c = std::move(b);
     c.set_int("k", 3);
     EXPECT_TRUE(c.persistent());
+    c = SettingsStore::in_memory();  // closes the file
     c = SettingsStore(tmp.dir);
     EXPECT_EQ(c.get_int("k"), 3);
 }

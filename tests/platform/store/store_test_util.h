@@ -15,7 +15,8 @@ struct TempDir {
     std::filesystem::path dir;
 
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "longshot-store-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "longshot-store-XXXXXX").string();
         if (mkdtemp(pattern.data())) dir = pattern;
     }
     ~TempDir() {
