@@ -249,11 +249,11 @@ GameObject* build_object(Document& doc, const json& j, GameObject* parent, const
         doc.fail(parent_path.empty() ? "/" : parent_path, "expected an object description");
         return nullptr;
     }
-    std::string name = j.value("name", std::string());
     if (j.contains("name") && !j["name"].is_string()) {
         doc.fail(parent_path + "/?", "name: expected a string");
         return nullptr;
     }
+    std::string name = j.contains("name") ? j["name"].get<std::string>() : std::string();
     for (auto it = j.begin(); it != j.end(); ++it) {
         if (std::find(kObjectKeys.begin(), kObjectKeys.end(), it.key()) == kObjectKeys.end()) {
             doc.fail(parent_path + "/" + name, "unknown key \"" + it.key() + "\"");
@@ -311,7 +311,13 @@ GameObject* build_object(Document& doc, const json& j, GameObject* parent, const
         }
         o->set_layer(j["layer"].get<int>());
     }
-    if (j.value("persistent", false) && !parent) o->dont_destroy_on_load();
+    if (j.contains("persistent")) {
+        if (!j["persistent"].is_boolean()) {
+            doc.fail(path, "persistent: expected true or false");
+            return nullptr;
+        }
+        if (j["persistent"].get<bool>() && !parent) o->dont_destroy_on_load();
+    }
     if (!apply_transform(doc, *o, j, path)) return nullptr;
     if (!add_components(doc, *o, j, path, from_template)) return nullptr;
     if (!build_children(doc, *o, j, path)) return nullptr;
@@ -360,12 +366,18 @@ bool build_scene(Engine& engine, std::string_view file, std::string_view text, s
     size_t start = created.size();
     Document doc{engine, std::string(file), {}, created, {}, {}};
     bool ok = true;
-    for (const json& o : root["objects"])
-        if (!build_object(doc, o, nullptr, "")) {
-            ok = false;
-            break;
-        }
-    if (ok) ok = resolve_fields(doc);
+    try {
+        for (const json& o : root["objects"])
+            if (!build_object(doc, o, nullptr, "")) {
+                ok = false;
+                break;
+            }
+        if (ok) ok = resolve_fields(doc);
+    } catch (const std::exception& e) {
+        // Every shape is checked before use; this only guards against a check we missed.
+        ok = false;
+        doc.fail("/", std::string("malformed data: ") + e.what());
+    }
     if (!ok) {
         error = doc.error;
         discard(engine, created, start);
@@ -392,8 +404,14 @@ GameObject* build_template(Engine& engine, const TemplateAsset& tmpl, std::vecto
                            std::string& error) {
     size_t start = created.size();
     Document doc{engine, tmpl.file(), {}, created, {}, {}};
-    GameObject* root = build_object(doc, tmpl.impl().root, nullptr, "");
-    bool ok = root && resolve_fields(doc);
+    GameObject* root = nullptr;
+    bool ok = false;
+    try {
+        root = build_object(doc, tmpl.impl().root, nullptr, "");
+        ok = root && resolve_fields(doc);
+    } catch (const std::exception& e) {
+        doc.fail("/", std::string("malformed data: ") + e.what());
+    }
     if (!ok) {
         error = doc.error;
         discard(engine, created, start);

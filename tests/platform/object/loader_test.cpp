@@ -63,6 +63,8 @@ TEST_F(Loader, EveryFaultIsOneErrorNamingFileObjectAndFieldAndLeavesNothingBehin
         {R"({"objects":[{"name":"a","colour":1}]})", "unknown key \"colour\""},
         {R"({"objects":[{"name":"a"})", "malformed JSON"},
         {R"([1,2,3])", "expected {\"objects\""},
+        {R"({"objects":[{"name":["x"]}]})", "name: expected a string"},  // found by the fuzzer
+        {R"({"objects":[{"name":"a","persistent":"yes"}]})", "persistent: expected true or false"},
     };
     ASSERT_TRUE(eng.load_scene_from_text("keep", R"({"objects":[{"name":"survivor"}]})"));
     for (const Case& c : cases) {
