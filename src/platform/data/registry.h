@@ -214,6 +214,8 @@ public:
     }
 
     const TypeInfo* find(std::string_view name) const;
+    /// A literal must not pick the TypeId overload.
+    const TypeInfo* find(const char* name) const { return find(std::string_view(name)); }
     const TypeInfo* find(TypeId id) const;
     /// The type record for an id, made (unnamed, no fields) if it was never registered.
     const TypeInfo& info_for(TypeId id, std::string_view fallback_name);

@@ -38,6 +38,7 @@ struct AgentParams {
     float angular_speed = 120.0f;    ///< how fast it turns to face where it goes, degrees per second
     float stopping_distance = 0.0f;  ///< it stands once this close (along the path) to the destination, units
     int avoidance_quality = 3;       ///< steering around other agents: 0 off, 1 low ... 4 high
+    friend bool operator==(const AgentParams&, const AgentParams&) = default;
 };
 
 struct CrowdSettings {

@@ -42,6 +42,45 @@ std::string check_settings(const NavMeshSettings& s) {
     return {};
 }
 
+// Andrew's monotone chain: the convex outline of the points seen from above.
+std::vector<glm::vec2> convex_hull(std::vector<glm::vec2> pts) {
+    std::sort(pts.begin(), pts.end(), [](glm::vec2 a, glm::vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    pts.erase(std::unique(pts.begin(), pts.end()), pts.end());
+    if (pts.size() < 3) return pts;
+    auto cross = [](glm::vec2 o, glm::vec2 a, glm::vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    std::vector<glm::vec2> hull(pts.size() * 2);
+    size_t k = 0;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], pts[i]) <= 0.0f) --k;
+        hull[k++] = pts[i];
+    }
+    for (size_t i = pts.size() - 1, lower = k + 1; i > 0; --i) {
+        while (k >= lower && cross(hull[k - 2], hull[k - 1], pts[i - 1]) <= 0.0f) --k;
+        hull[k++] = pts[i - 1];
+    }
+    hull.resize(k - 1);
+    return hull;
+}
+
+ObstacleVolume make_volume(std::span<const glm::vec3> corners) {
+    ObstacleVolume v;
+    std::vector<glm::vec2> flat;
+    flat.reserve(corners.size());
+    v.min_y = v.max_y = corners.front().y;
+    for (const glm::vec3& c : corners) {
+        flat.emplace_back(c.x, c.z);
+        v.min_y = std::min(v.min_y, c.y);
+        v.max_y = std::max(v.max_y, c.y);
+    }
+    v.hull = convex_hull(std::move(flat));
+    v.min_xz = v.max_xz = v.hull.front();
+    for (glm::vec2 p : v.hull) {
+        v.min_xz = glm::min(v.min_xz, p);
+        v.max_xz = glm::max(v.max_xz, p);
+    }
+    return v;
+}
+
 }  // namespace
 
 NavMeshBuilder::NavMeshBuilder(NavMeshSettings settings) : settings_(settings) {}
@@ -82,7 +121,11 @@ bool NavMeshBuilder::add_walkable(std::span<const glm::vec3> vertices, std::span
 
 bool NavMeshBuilder::add_obstacle(std::span<const glm::vec3> vertices, std::span<const std::uint32_t> indices,
                                   const glm::mat4& transform) {
-    return add(obstacles_, vertices, indices, transform, "obstacle");
+    const size_t before = obstacles_.size();
+    if (!add(obstacles_, vertices, indices, transform, "obstacle")) return false;
+    if (obstacles_.size() > before)
+        volumes_.push_back(make_volume(std::span<const glm::vec3>(obstacles_).subspan(before)));
+    return true;
 }
 
 bool NavMeshBuilder::add_box_obstacle(glm::vec3 center, glm::vec3 half_extents, glm::quat rotation) {
@@ -98,7 +141,7 @@ bool NavMeshBuilder::add_box_obstacle(glm::vec3 center, glm::vec3 half_extents, 
     glm::vec3 verts[8];
     for (int i = 0; i < 8; ++i) verts[i] = corners[i] * half_extents;
     glm::mat4 m = glm::translate(glm::mat4(1.0f), center) * glm::mat4_cast(rotation);
-    return add(obstacles_, verts, faces, m, "obstacle");
+    return add_obstacle(verts, faces, m);
 }
 
 bool NavMeshBuilder::add_walkable_rect(glm::vec2 min_xz, glm::vec2 max_xz, float y) {
@@ -131,6 +174,9 @@ BuildResult NavMeshBuilder::build() const {
         grid.bmax.y = std::max(grid.bmax.y, v.y);
     }
     grid.bmax.y += settings_.agent_height;  // headroom over the highest surface
+    // Voxel tops are rounded up to whole cell heights; line the grid up so that the
+    // lowest surface (usually the ground) comes out at its true height.
+    grid.bmin.y -= settings_.cell_height * 0.999f;
     grid.tile_world = float(settings_.tile_size) * settings_.cell_size;
     grid.tiles_x = std::max(1, int(std::ceil((grid.bmax.x - grid.bmin.x) / grid.tile_world)));
     grid.tiles_z = std::max(1, int(std::ceil((grid.bmax.z - grid.bmin.z) / grid.tile_world)));
@@ -141,7 +187,7 @@ BuildResult NavMeshBuilder::build() const {
         return fail("the level needs " + std::to_string(tile_total) + " tiles; use a larger tile or cell size");
 
     // Which triangles touch which tile (with its border).
-    std::vector<TileJob> jobs(size_t(tile_total));
+    std::vector<TileJob> jobs(static_cast<size_t>(tile_total));
     for (int z = 0; z < grid.tiles_z; ++z)
         for (int x = 0; x < grid.tiles_x; ++x) {
             jobs[size_t(z) * grid.tiles_x + x].tx = x;
@@ -168,12 +214,22 @@ BuildResult NavMeshBuilder::build() const {
     };
     bucket(walkable_, true);
     bucket(obstacles_, false);
+    for (size_t i = 0; i < volumes_.size(); ++i) {
+        const ObstacleVolume& v = volumes_[i];
+        if (v.hull.size() < 3) continue;  // flat from above: blocks by its triangles only
+        int x0 = std::max(0, int(std::floor((v.min_xz.x - grid.bmin.x - border) / grid.tile_world)));
+        int x1 = std::min(grid.tiles_x - 1, int(std::floor((v.max_xz.x - grid.bmin.x + border) / grid.tile_world)));
+        int z0 = std::max(0, int(std::floor((v.min_xz.y - grid.bmin.z - border) / grid.tile_world)));
+        int z1 = std::min(grid.tiles_z - 1, int(std::floor((v.max_xz.y - grid.bmin.z + border) / grid.tile_world)));
+        for (int z = z0; z <= z1; ++z)
+            for (int x = x0; x <= x1; ++x) jobs[size_t(z) * grid.tiles_x + x].volumes.push_back(int(i));
+    }
 
     std::vector<TileOutput> outputs(jobs.size());
     std::atomic<size_t> next{0};
     auto worker = [&] {
         for (size_t i = next++; i < jobs.size(); i = next++)
-            outputs[i] = build_tile(settings_, grid, jobs[i], walkable_, obstacles_);
+            outputs[i] = build_tile(settings_, grid, jobs[i], walkable_, obstacles_, volumes_);
     };
     int threads = settings_.threads > 0 ? settings_.threads
                                         : int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));

@@ -19,10 +19,14 @@
 
 namespace engine::nav {
 
+/// How walkable areas are cut into polygons: watershed gives the best polygons,
+/// monotone is about a fifth faster to build and makes longer, thinner ones.
+enum class Partition { Watershed, Monotone };
+
 /// How the mesh is built. The defaults suit soldiers on levels of about 300 x 300 units.
 struct NavMeshSettings {
     float cell_size = 0.25f;         ///< horizontal voxel size, world units
-    float cell_height = 0.2f;        ///< vertical voxel size, world units
+    float cell_height = 0.1f;        ///< vertical voxel size, world units (heights on the mesh are this accurate)
     float agent_radius = 0.4f;       ///< walls and obstacles are kept this far away, world units
     float agent_height = 1.8f;       ///< minimum headroom, world units
     float agent_max_climb = 0.4f;    ///< highest step walked up, world units
@@ -35,6 +39,7 @@ struct NavMeshSettings {
     float detail_sample_max_error = 1.0f; ///< height detail tolerance, cell heights
     int tile_size = 128;             ///< tile side, cells (16 to 1024)
     int threads = 0;                 ///< build threads; 0 = one per core, at most 8
+    Partition partition = Partition::Watershed;
 };
 
 /// The result of NavMeshBuilder::build: a mesh, or the reason there is none.
@@ -43,6 +48,15 @@ struct BuildResult {
     std::string error;              ///< empty on success
     BuildStats stats;
     explicit operator bool() const { return mesh != nullptr; }
+};
+
+/// The space an obstacle fills: a convex outline seen from above and a height range.
+struct ObstacleVolume {
+    std::vector<glm::vec2> hull;  // x, z, counter-clockwise
+    float min_y = 0.0f;
+    float max_y = 0.0f;
+    glm::vec2 min_xz{0.0f};
+    glm::vec2 max_xz{0.0f};
 };
 
 class NavMeshBuilder {
@@ -57,8 +71,10 @@ public:
     bool add_walkable(std::span<const glm::vec3> vertices, std::span<const std::uint32_t> indices,
                       const glm::mat4& transform = glm::mat4(1.0f));
 
-    /// Adds triangles that block without being walkable (their top is not walked
-    /// on either). Same checks as add_walkable.
+    /// Adds one solid obstacle: its triangles block, and the floor inside the convex
+    /// hull of its vertices (seen from above, between its lowest and highest point)
+    /// is cut out, so its top is not walked on either. Give a concave obstacle as
+    /// several convex parts. Same checks as add_walkable.
     bool add_obstacle(std::span<const glm::vec3> vertices, std::span<const std::uint32_t> indices,
                       const glm::mat4& transform = glm::mat4(1.0f));
 
@@ -83,6 +99,7 @@ private:
              std::span<const std::uint32_t> indices, const glm::mat4& transform, const char* what);
 
     NavMeshSettings settings_;
+    std::vector<ObstacleVolume> volumes_;  // one per obstacle
     std::vector<glm::vec3> walkable_;   // three corners per triangle, world units
     std::vector<glm::vec3> obstacles_;  // three corners per triangle, world units
 };

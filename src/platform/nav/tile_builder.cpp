@@ -1,7 +1,8 @@
 // Recast pipeline for one tile: rasterise the triangles that touch it, filter
 // spans the agent cannot stand on, erode by the agent radius, partition into
-// regions (watershed), trace contours, make polygons and height detail, and pack
-// the result as Detour tile data.
+// regions (watershed or monotone), trace contours, make polygons and height detail, and pack
+// the result as Detour tile data. Obstacles are rasterised as blocking spans and
+// their volumes then cut out of the floor.
 #include "platform/nav/tile_builder.h"
 
 #include "platform/nav/nav_mesh_impl.h"
@@ -98,7 +99,8 @@ int tile_border_cells(const NavMeshSettings& s) {
 }
 
 TileOutput build_tile(const NavMeshSettings& s, const TileGrid& grid, const TileJob& job,
-                      const std::vector<glm::vec3>& walkable, const std::vector<glm::vec3>& obstacles) {
+                      const std::vector<glm::vec3>& walkable, const std::vector<glm::vec3>& obstacles,
+                      const std::vector<ObstacleVolume>& volumes) {
     TileOutput out;
     if (job.walkable.empty()) return out;
 
@@ -137,12 +139,25 @@ TileOutput build_tile(const NavMeshSettings& s, const TileGrid& grid, const Tile
         return out;
     }
     solid.reset();
+    // Obstacles are solid: the floor inside one is not walkable, however hollow its mesh.
+    std::vector<float> outline;
+    for (int i : job.volumes) {
+        const ObstacleVolume& v = volumes[size_t(i)];
+        outline.clear();
+        for (glm::vec2 p : v.hull) outline.insert(outline.end(), {p.x, 0.0f, p.y});
+        rcMarkConvexPolyArea(&ctx, outline.data(), int(v.hull.size()), v.min_y - cfg.ch, v.max_y + cfg.ch,
+                             RC_NULL_AREA, *chf);
+    }
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) {
         out.error = "eroding the walkable area failed";
         return out;
     }
-    if (!rcBuildDistanceField(&ctx, *chf) ||
-        !rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)) {
+    const bool regions =
+        s.partition == Partition::Monotone
+            ? rcBuildRegionsMonotone(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)
+            : rcBuildDistanceField(&ctx, *chf) &&
+                  rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea);
+    if (!regions) {
         out.error = "building regions failed";
         return out;
     }

@@ -27,6 +27,7 @@ struct TileJob {
     int tz = 0;
     std::vector<int> walkable;
     std::vector<int> obstacles;
+    std::vector<int> volumes;  // obstacle volumes overlapping the tile
 };
 
 struct TileOutput {
@@ -40,6 +41,7 @@ struct TileOutput {
 int tile_border_cells(const NavMeshSettings& s);
 
 TileOutput build_tile(const NavMeshSettings& s, const TileGrid& grid, const TileJob& job,
-                      const std::vector<glm::vec3>& walkable, const std::vector<glm::vec3>& obstacles);
+                      const std::vector<glm::vec3>& walkable, const std::vector<glm::vec3>& obstacles,
+                      const std::vector<ObstacleVolume>& volumes);
 
 }  // namespace engine::nav

@@ -88,7 +88,9 @@ TEST_F(CrowdTest, StoppedAgentStaysPutAndResumes) {
     EXPECT_LT(glm::distance(crowd->position(a), held), 1e-3f);
     EXPECT_EQ(crowd->velocity(a), glm::vec3(0.0f));
     EXPECT_TRUE(crowd->has_path(a));
-    EXPECT_NEAR(crowd->remaining_distance(a), 15.0f - held.x, 0.1f);
+    // Planned afresh from where it stands: polygon corridors may bend a little.
+    EXPECT_GE(crowd->remaining_distance(a), 15.0f - held.x - 0.05f);
+    EXPECT_LE(crowd->remaining_distance(a), (15.0f - held.x) * 1.05f);
 
     // A destination given while stopped does not start it.
     ASSERT_TRUE(crowd->set_destination(a, {15, 0, 12}));
@@ -170,7 +172,7 @@ TEST_F(CrowdTest, DestinationsOffTheMeshSnapOrFail) {
     AgentId a = crowd->add_agent({-15, 0, 10});
     // Above the ground and inside the box's hole: snapped to the mesh.
     ASSERT_TRUE(crowd->set_destination(a, {10, 3, 10}));
-    EXPECT_NEAR(crowd->destination(a)->y, 0.0f, 0.25f);
+    EXPECT_NEAR(crowd->destination(a)->y, 0.0f, 0.01f);
     ASSERT_TRUE(crowd->set_destination(a, {0, 0, 0.5f}));
     EXPECT_TRUE(nav_test::outside_box(*crowd->destination(a), kBox + glm::vec3(0.3f)));
 
@@ -270,9 +272,9 @@ TEST_F(CrowdTest, RemovedAgentsHandleIsGone) {
 }
 
 TEST_F(CrowdTest, FacesWhereItWalksAtItsAngularSpeed) {
-    AgentId a = crowd->add_agent({-15, 0, 10}, AgentParams{.angular_speed = 90.0f});
+    AgentId a = crowd->add_agent({-15, 0, -10}, AgentParams{.angular_speed = 90.0f});
     crowd->set_yaw(a, 0.0f);  // facing +Z, the walk goes to +X
-    crowd->set_destination(a, {15, 0, 10});
+    crowd->set_destination(a, {15, 0, -10});
     run(*crowd, 0.5f);
     EXPECT_LE(crowd->yaw(a), 45.0f + 1.0f);
     EXPECT_GT(crowd->yaw(a), 20.0f);

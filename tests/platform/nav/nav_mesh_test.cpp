@@ -21,7 +21,7 @@ TEST(NavMesh, FlatGroundBuildsAndReportsCost) {
     auto p = mesh->nearest_point({3.0f, 1.5f, -4.0f});
     ASSERT_TRUE(p);
     EXPECT_NEAR(p->x, 3.0f, 1e-3f);
-    EXPECT_NEAR(p->y, 0.0f, 0.25f);
+    EXPECT_NEAR(p->y, 0.0f, 0.01f);
     EXPECT_NEAR(p->z, -4.0f, 1e-3f);
 }
 
@@ -48,6 +48,22 @@ TEST(NavMesh, BoxCarvesAHoleAndPathsGoAround) {
     }
 }
 
+TEST(NavMesh, BothPartitionsRouteAroundTheBox) {
+    for (Partition partition : {Partition::Watershed, Partition::Monotone}) {
+        NavMeshSettings settings;
+        settings.partition = partition;
+        NavMeshBuilder b(settings);
+        b.add_walkable_rect({-20, -20}, {20, 20});
+        b.add_box_obstacle({0, 1, 0}, {2, 1, 2});
+        auto r = b.build();
+        ASSERT_TRUE(r) << r.error;
+        Path path = r.mesh->find_path({-10, 0, 0}, {10, 0, 0});
+        ASSERT_TRUE(path.found);
+        EXPECT_GT(path.length(), 20.0f);
+        EXPECT_LT(path.length(), 22.0f);
+    }
+}
+
 TEST(NavMesh, RotatedBoxCarvesItsOwnFootprint) {
     NavMeshBuilder b;
     b.add_walkable_rect({-20, -20}, {20, 20});
@@ -65,7 +81,7 @@ TEST(NavMesh, SlopesSteeperThanTheLimitAreNotWalkable) {
     struct Case { float degrees; bool walkable; };
     for (Case c : {Case{20.0f, true}, Case{40.0f, true}, Case{55.0f, false}, Case{70.0f, false}}) {
         NavMeshBuilder b;
-        const float rise = 10.0f * std::tan(glm::radians(c.degrees));
+        const float rise = 20.0f * std::tan(glm::radians(c.degrees));
         const glm::vec3 v[4] = {{-10, -rise / 2, -5}, {-10, -rise / 2, 5}, {10, rise / 2, 5}, {10, rise / 2, -5}};
         const std::uint32_t tris[6] = {0, 1, 2, 0, 2, 3};
         ASSERT_TRUE(b.add_walkable(v, tris));
