@@ -50,7 +50,13 @@ AudioDevice::~AudioDevice() = default;
 Source AudioDevice::create_source() { return Source(mixer_, mixer_->add()); }
 
 void AudioDevice::update(double dt_real) {
-    mixer_->advance(std::isfinite(dt_real) ? dt_real : 0.0);
+    advance(dt_real);
+    flush();
+}
+
+void AudioDevice::advance(double dt_real) { mixer_->advance(std::isfinite(dt_real) ? dt_real : 0.0); }
+
+void AudioDevice::flush() {
     voices_.clear();
     mixer_->collect(voices_);
     if (!output_) return;

@@ -50,10 +50,14 @@ public:
     ClipPtr clip(std::string_view name) { return clips_.get(name); }
     ClipCache& clips() { return clips_; }
 
-    /// Moves every sound on by `dt_real` seconds of real time (sound does not slow
-    /// with the time scale unless its pitch follows it) and updates the card. A card
-    /// that has gone gives one warning and the device goes on silent.
+    /// advance(dt_real), then flush(): once a frame.
     void update(double dt_real);
+    /// Moves every sound on by `dt_real` seconds of real time (sound does not slow
+    /// with the time scale unless its pitch follows it).
+    void advance(double dt_real);
+    /// Hands what should sound now to the card. A card that has gone gives one
+    /// warning and the device goes on silent.
+    void flush();
 
     /// Game time scale, followed by the pitch of sources that ask for it (0 and up).
     void set_time_scale(float scale);
@@ -66,7 +70,7 @@ public:
     bool is_silent() const { return output_ == nullptr; }
     /// The device named in the start-up line ("none (silent)" when silent from the start).
     const std::string& device_name() const { return device_name_; }
-    /// Sounds handed to the card in the last update (all, when silent: what would be heard).
+    /// Sounds handed to the card in the last flush (when silent: what would have been heard).
     size_t voice_count() const { return voices_.size(); }
 
 private:

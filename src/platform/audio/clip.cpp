@@ -4,8 +4,8 @@
 
 namespace engine::audio {
 
-Clip::Clip(std::string name, int sample_rate, int channels, std::vector<int16_t> samples)
-    : name_(std::move(name)) {
+Clip::Clip(std::string name, int sample_rate, int channels, std::vector<int16_t> samples, std::string caption)
+    : name_(std::move(name)), caption_(std::move(caption)) {
     if (sample_rate <= 0 || (channels != 1 && channels != 2)) return;
     samples.resize(samples.size() - samples.size() % size_t(channels));  // whole frames only
     sample_rate_ = sample_rate;
@@ -19,8 +19,9 @@ std::shared_ptr<const Clip> Clip::empty(std::string name) {
 }
 
 std::shared_ptr<const Clip> Clip::from_samples(std::string name, int sample_rate, int channels,
-                                               std::vector<int16_t> samples) {
-    return std::make_shared<const Clip>(std::move(name), sample_rate, channels, std::move(samples));
+                                               std::vector<int16_t> samples, std::string caption) {
+    return std::make_shared<const Clip>(std::move(name), sample_rate, channels, std::move(samples),
+                                        std::move(caption));
 }
 
 }  // namespace engine::audio

@@ -17,7 +17,7 @@ public:
     /// A clip from interleaved 16-bit samples; `channels` is 1 or 2, `sample_rate` in Hz.
     /// A bad rate or channel count gives an empty clip.
     static std::shared_ptr<const Clip> from_samples(std::string name, int sample_rate, int channels,
-                                                    std::vector<int16_t> samples);
+                                                    std::vector<int16_t> samples, std::string caption = {});
 
     const std::string& name() const { return name_; }
     /// Length in seconds at pitch 1 (0 for an empty clip).
@@ -29,14 +29,17 @@ public:
     /// Interleaved samples.
     const std::vector<int16_t>& samples() const { return samples_; }
     bool is_empty() const { return samples_.empty(); }
+    /// The words of a voice line, shown on screen while it sounds ("" for other sounds).
+    const std::string& caption() const { return caption_; }
 
-    Clip(std::string name, int sample_rate, int channels, std::vector<int16_t> samples);
+    Clip(std::string name, int sample_rate, int channels, std::vector<int16_t> samples, std::string caption = {});
 
 private:
     std::string name_;
     int sample_rate_ = 0;
     int channels_ = 0;
     std::vector<int16_t> samples_;
+    std::string caption_;
     double length_ = 0.0;
 };
 

@@ -1,6 +1,8 @@
 #include "platform/audio/clip_cache.h"
 
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "platform/audio/clip_decoder.h"
@@ -8,7 +10,22 @@
 
 namespace engine::audio {
 
-ClipCache::ClipCache(std::string directory) : directory_(std::move(directory)) {}
+ClipCache::ClipCache(std::string directory) : directory_(std::move(directory)) {
+    const std::string list = directory_ + "/clips.json";
+    std::ifstream in(list);
+    if (!in) return;
+    try {
+        nlohmann::json doc = nlohmann::json::parse(in);
+        for (const auto& entry : doc.at("clips")) {
+            auto caption = entry.find("caption");
+            if (caption != entry.end() && caption->is_string() && !caption->get<std::string>().empty())
+                captions_[entry.at("name").get<std::string>()] = caption->get<std::string>();
+        }
+    } catch (const nlohmann::json::exception& e) {
+        captions_.clear();
+        engine::log::warning(list + " is malformed (" + e.what() + "); voice lines have no captions");
+    }
+}
 
 bool ClipCache::is_valid_name(std::string_view name) {
     if (name.empty() || name.size() > 128 || name.front() == '.') return false;
@@ -35,7 +52,8 @@ ClipPtr ClipCache::get(std::string_view name) {
             std::error_code ec;
             if (!std::filesystem::is_regular_file(path, ec)) continue;
             found = true;
-            clip = decode_clip_file(path, key, &last_error);
+            auto caption = captions_.find(key);
+            clip = decode_clip_file(path, key, &last_error, caption == captions_.end() ? "" : caption->second);
             if (clip) break;
             engine::log::warning("audio clip \"" + key + "\" could not be decoded from " + path + ": " +
                                  last_error + "; using an empty clip");

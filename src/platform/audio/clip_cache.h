@@ -1,6 +1,7 @@
 // Finds clips by name in the sounds folder, decodes each once and keeps it for
 // the life of the cache. A clip the folder lacks is reported once and stands in
-// as an empty clip, so a missing sound never stops the game.
+// as an empty clip, so a missing sound never stops the game. Captions of voice
+// lines come from the folder's clips.json, when it has one.
 #pragma once
 
 #include <string>
@@ -13,7 +14,9 @@ namespace engine::audio {
 
 class ClipCache {
 public:
-    /// `directory` holds the sound files, e.g. "assets/sounds".
+    /// `directory` holds the sound files, e.g. "assets/sounds". A clips.json there
+    /// ({"clips": [{"name": ..., "caption": ...}]}) gives captions; a malformed one
+    /// gives one warning and no captions.
     explicit ClipCache(std::string directory);
 
     /// The clip `name` from `<directory>/<name>.ogg` (then .wav, .flac). Names are
@@ -36,6 +39,7 @@ private:
     };
     std::string directory_;
     std::unordered_map<std::string, ClipPtr, Hash, std::equal_to<>> clips_;
+    std::unordered_map<std::string, std::string, Hash, std::equal_to<>> captions_;
 };
 
 }  // namespace engine::audio

@@ -14,7 +14,7 @@ struct SndFileCloser {
 
 }  // namespace
 
-ClipPtr decode_clip_file(const std::string& path, std::string name, std::string* error) {
+ClipPtr decode_clip_file(const std::string& path, std::string name, std::string* error, std::string caption) {
     SF_INFO info{};
     std::unique_ptr<SNDFILE, SndFileCloser> file(sf_open(path.c_str(), SFM_READ, &info));
     if (!file) {
@@ -52,7 +52,7 @@ ClipPtr decode_clip_file(const std::string& path, std::string name, std::string*
         interleaved = std::move(mono);
         channels = 1;
     }
-    return Clip::from_samples(std::move(name), info.samplerate, channels, std::move(interleaved));
+    return Clip::from_samples(std::move(name), info.samplerate, channels, std::move(interleaved), std::move(caption));
 }
 
 }  // namespace engine::audio

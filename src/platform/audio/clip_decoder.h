@@ -9,7 +9,8 @@ namespace engine::audio {
 
 /// Decodes the file at `path` into a clip named `name`. Files with more than two
 /// channels are mixed down to mono. Returns nullptr and fills `error` (if given)
-/// when the file is missing, unreadable or not a sound.
-ClipPtr decode_clip_file(const std::string& path, std::string name, std::string* error = nullptr);
+/// when the file is missing, unreadable or not a sound. `caption` goes with the clip.
+ClipPtr decode_clip_file(const std::string& path, std::string name, std::string* error = nullptr,
+                         std::string caption = {});
 
 }  // namespace engine::audio

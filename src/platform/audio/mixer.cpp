@@ -8,7 +8,7 @@ namespace {
 
 // Positions are summed frame by frame; a sound that ends on a frame boundary must
 // count as ended there despite rounding.
-constexpr double kEpsilon = 1e-9;
+constexpr double kEpsilon = 1e-6;
 
 }  // namespace
 

@@ -47,7 +47,12 @@ TEST_F(ClipTest, CommittedClipsDecodeToTheirListedLengths) {
         ASSERT_FALSE(clip->is_empty());
         EXPECT_EQ(clip->channels(), 1);
         EXPECT_NEAR(clip->length(), entry.at("length").get<double>(), 0.002);
-        if (entry.at("kind") == "voice") { EXPECT_FALSE(entry.at("caption").get<std::string>().empty()); }
+        if (entry.at("kind") == "voice") {
+            EXPECT_FALSE(entry.at("caption").get<std::string>().empty());
+            EXPECT_EQ(clip->caption(), entry.at("caption").get<std::string>());
+        } else {
+            EXPECT_EQ(clip->caption(), "");
+        }
     }
     EXPECT_EQ(log.count(Level::Warning), 0);
 }
@@ -98,6 +103,16 @@ TEST_F(ClipTest, UnsafeNamesNeverReachTheFileSystem) {
     }
     EXPECT_EQ(log.count(Level::Warning, "is not a plain file name"), 7);
     for (const char* good : {"head_shot", "enemy_die_1", "music-menu", "v1.2"}) EXPECT_TRUE(ClipCache::is_valid_name(good));
+}
+
+TEST_F(ClipTest, AMalformedClipListWarnsAndLosesOnlyTheCaptions) {
+    fs::copy_file(kSounds + "/head_shot.ogg", dir / "head_shot.ogg");
+    std::ofstream(dir / "clips.json") << R"({"clips": [{"name": "head_shot", "caption": )";
+    ClipCache cache(dir.string());
+    EXPECT_EQ(log.count(Level::Warning, "clips.json is malformed"), 1);
+    ClipPtr clip = cache.get("head_shot");
+    EXPECT_GT(clip->length(), 0.5);
+    EXPECT_EQ(clip->caption(), "");
 }
 
 TEST_F(ClipTest, WavFilesDecodeToo) {
