@@ -1,15 +1,25 @@
 #include "app/modules.h"
 
 #include "app/options.h"
+#include "platform/audio/audio_module.h"
 #include "platform/console/console.h"
 #include "platform/data/registry.h"
+#include "platform/nav/nav_module.h"
 #include "platform/object/engine.h"
 
 namespace app {
 
-void register_all_types(engine::Registry& /*registry*/) {}
+void register_all_types(engine::Registry& registry) {
+    engine::register_nav_types(registry);
+    engine::register_audio_types(registry);
+}
 
-void install_services(engine::Engine& /*engine*/, const Options& /*options*/) {}
+void install_services(engine::Engine& engine, const Options& options) {
+    engine::install_nav(engine);
+    engine::audio::AudioOptions audio;
+    if (options.headless) audio.output = engine::audio::OutputKind::Silent;
+    engine::install_audio(engine, audio);
+}
 
 void add_console_commands(engine::Console& /*console*/) {}
 
