@@ -6,15 +6,18 @@
 #include "platform/data/registry.h"
 #include "platform/nav/nav_module.h"
 #include "platform/object/engine.h"
+#include "platform/physics/physics_module.h"
 
 namespace app {
 
 void register_all_types(engine::Registry& registry) {
+    engine::physics::register_physics_types(registry);
     engine::register_nav_types(registry);
     engine::register_audio_types(registry);
 }
 
 void install_services(engine::Engine& engine, const Options& options) {
+    engine::physics::install_physics(engine);
     engine::install_nav(engine);
     engine::audio::AudioOptions audio;
     if (options.headless) audio.output = engine::audio::OutputKind::Silent;

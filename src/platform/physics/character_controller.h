@@ -5,9 +5,12 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/object/component.h"
+#include "platform/object/game_object.h"  // component.h needs GameObject complete
+
 namespace engine::physics {
 
-class CharacterController {
+class CharacterController : public Component {
 public:
     /// The velocity last recorded, m/s.
     glm::vec3 velocity() const { return velocity_; }

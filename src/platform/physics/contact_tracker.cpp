@@ -16,9 +16,14 @@ namespace {
 // Points closer than this count as touching (Bullet keeps points a little apart too).
 constexpr float kContactOffset = 0.01f;
 
-glm::vec3 point_velocity(const btCollisionObject* o, const btVector3& at) {
-    const btRigidBody* body = btRigidBody::upcast(o);
-    return body ? to_glm(body->getVelocityInLocalPoint(at - body->getCenterOfMassPosition())) : glm::vec3(0.0f);
+// Velocity of the body of `r` at world point `at` as it was when the step began
+// (kinematic bodies: as driven during the step).
+glm::vec3 point_velocity(const Record& r, const btVector3& at) {
+    const btRigidBody* body = r.rigid();
+    if (!body) return glm::vec3(0.0f);
+    const glm::vec3 arm = to_glm(at - body->getCenterOfMassPosition());
+    if (r.dynamic()) return r.body->velocity_before_step + glm::cross(r.body->spin_before_step, arm);
+    return to_glm(body->getLinearVelocity()) + glm::cross(to_glm(body->getAngularVelocity()), arm);
 }
 
 }  // namespace
@@ -58,8 +63,8 @@ void ContactTracker::update(btDispatcher& dispatcher, const std::vector<Record>&
         const btVector3 mid = (deepest->getPositionWorldOnA() + deepest->getPositionWorldOnB()) * 0.5f;
         pair.point = to_glm(mid);
         pair.normal = to_glm(deepest->m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
-        const glm::vec3 v0 = point_velocity(o0, mid);
-        const glm::vec3 v1 = point_velocity(o1, mid);
+        const glm::vec3 v0 = point_velocity(r0, mid);
+        const glm::vec3 v1 = point_velocity(r1, mid);
         pair.relative_velocity = swap ? v1 - v0 : v0 - v1;
         scratch_.push_back(pair);
     }

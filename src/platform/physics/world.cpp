@@ -90,19 +90,19 @@ void World::Impl::apply_flags(Record& r, std::uint32_t index) {
 void World::Impl::apply_body(Record& r) {
     btRigidBody* body = r.rigid();
     detail::BodyState& b = *r.body;
-    int flags = body->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT);
+    // setMassProps sets or clears the static flag, so read the flags after it.
     if (b.kinematic()) {
         body->setMassProps(0.0f, btVector3(0, 0, 0));
-        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-        body->setActivationState(DISABLE_DEACTIVATION);
+        body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        body->forceActivationState(DISABLE_DEACTIVATION);
     } else {
         btVector3 inertia(0, 0, 0);
         r.shape->get()->calculateLocalInertia(b.def.mass, inertia);
         body->setMassProps(b.def.mass, inertia);
+        body->setCollisionFlags(body->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
         body->forceActivationState(ACTIVE_TAG);
         body->activate(true);
     }
-    body->setCollisionFlags(flags);
     body->updateInertiaTensor();
     body->setDamping(std::clamp(b.def.linear_damping, 0.0f, 1.0f), std::clamp(b.def.angular_damping, 0.0f, 1.0f));
     int body_flags = body->getFlags() & ~BT_DISABLE_WORLD_GRAVITY;
@@ -140,7 +140,8 @@ void World::Impl::rebuild_object(std::uint32_t index) {
     Record& r = records[index];
     btVector3 velocity(0, 0, 0), spin(0, 0, 0);
     if (r.object) {
-        if (const btRigidBody* old = r.rigid()) {
+        // The record may already say "body" while the old object is a plain collider.
+        if (const btRigidBody* old = btRigidBody::upcast(r.object.get())) {
             velocity = old->getLinearVelocity();
             spin = old->getAngularVelocity();
         }
@@ -321,6 +322,8 @@ void World::step(float dt) {
     for (Record& r : impl_->records) {
         if (!r.in_world || !r.dynamic()) continue;
         detail::BodyState& b = *r.body;
+        b.velocity_before_step = to_glm(r.rigid()->getLinearVelocity());
+        b.spin_before_step = to_glm(r.rigid()->getAngularVelocity());
         if (b.pending_acceleration != glm::vec3(0.0f) || b.pending_angular_acceleration != glm::vec3(0.0f)) {
             btRigidBody* body = r.rigid();
             body->setLinearVelocity(body->getLinearVelocity() + to_bt(b.pending_acceleration * dt));

@@ -85,6 +85,8 @@ public:
     bool is_kinematic(ColliderId id) const;
     void set_use_gravity(ColliderId id, bool use_gravity);
     bool use_gravity(ColliderId id) const;
+    /// Fractions of linear and angular velocity lost per second (each clamped to 0-1).
+    void set_damping(ColliderId id, float linear, float angular);
 
     /// Linear velocity, m/s (world).
     void set_velocity(ColliderId id, glm::vec3 velocity);

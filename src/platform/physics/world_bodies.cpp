@@ -1,5 +1,6 @@
 // Rigid bodies of the physics world: mass, kinematic and gravity switches,
 // velocities, forces, torques and explosion pushes.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -97,6 +98,18 @@ void World::set_use_gravity(ColliderId id, bool use_gravity) {
 bool World::use_gravity(ColliderId id) const {
     const Record* r = impl_->find(id, "use_gravity");
     return r && r->body && r->body->def.use_gravity;
+}
+
+void World::set_damping(ColliderId id, float linear, float angular) {
+    Record* r = impl_->find(id, "set_damping");
+    if (!r || !r->body) return;
+    if (!std::isfinite(linear) || !std::isfinite(angular)) {
+        log::error("physics: non-finite damping ignored");
+        return;
+    }
+    r->body->def.linear_damping = linear;
+    r->body->def.angular_damping = angular;
+    r->rigid()->setDamping(std::clamp(linear, 0.0f, 1.0f), std::clamp(angular, 0.0f, 1.0f));
 }
 
 void World::set_velocity(ColliderId id, glm::vec3 velocity) {

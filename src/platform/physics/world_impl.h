@@ -22,6 +22,10 @@ struct BodyState {
     /// Acceleration-mode pushes waiting for the next step (m/s^2, rad/s^2).
     glm::vec3 pending_acceleration{0.0f};
     glm::vec3 pending_angular_acceleration{0.0f};
+    /// Velocities at the start of the last step: the speed of an impact, before
+    /// the solver took it away.
+    glm::vec3 velocity_before_step{0.0f};
+    glm::vec3 spin_before_step{0.0f};
 };
 
 /// One collider slot. A free slot has no object.
@@ -39,11 +43,17 @@ struct Record {
     std::unique_ptr<btCollisionObject> object;  // a btRigidBody when `body` is set
     std::unique_ptr<BodyState> body;
 
-    btRigidBody* rigid() const { return body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
+    btRigidBody* rigid() const { return body ? btRigidBody::upcast(object.get()) : nullptr; }
     bool dynamic() const { return body && !body->kinematic(); }
 };
 
+}  // namespace engine::physics::detail
+
+namespace engine::physics {
+
 struct World::Impl {
+    using Record = detail::Record;
+
     Impl();
     ~Impl();
 
@@ -56,7 +66,7 @@ struct World::Impl {
     std::vector<Record> records;
     std::vector<std::uint32_t> free_slots;
     std::size_t live_count = 0;
-    ContactTracker contacts;
+    detail::ContactTracker contacts;
     std::vector<ContactEvent> events;
     std::vector<BodyPose> moved;
 
@@ -80,4 +90,4 @@ struct World::Impl {
     void apply_body(Record& r);
 };
 
-}  // namespace engine::physics::detail
+}  // namespace engine::physics
