@@ -1,0 +1,19 @@
+// On a dead body's root: passes the uniform index of the soldier it replaces
+// on to the body's model ("texture_is" -> "change_tex").
+#pragma once
+
+#include "platform/object/component.h"
+#include "platform/object/ref.h"
+
+namespace game {
+
+class texture_no : public engine::Component {
+  public:
+    /// The body's model object, which carries change_textures.
+    engine::ObjectRef obj;
+
+    /// Sends "change_tex" with `index` to `obj`.
+    void texture_is(int index);
+};
+
+}  // namespace game

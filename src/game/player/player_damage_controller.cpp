@@ -1,0 +1,142 @@
+// Player health; see player_damage_controller.h.
+#include "game/player/player_damage_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/enemies/damage_amount.h"
+#include "game/enemies/engine_seams.h"
+#include "game/enemies/shared_state.h"
+#include "platform/log/log.h"
+#include "platform/object/engine.h"
+
+namespace game {
+
+namespace {
+constexpr float kDeadly = 100.0f;
+constexpr float kBirdKill = 1000.0f;
+constexpr float kFadePerFrame = 0.05f;
+}  // namespace
+
+float player_damage_controller::protection_window(int level) {
+    return std::clamp(1.2f - 0.05f * float(level), 0.3f, 1.2f);
+}
+
+void player_damage_controller::start() {
+    can_damage = true;
+    if (engine::GameObject* overlay = damage_shower_texture.get()) {
+        seams::overlay_set_enabled(*overlay, false);
+        if (auto c = seams::overlay_color(*overlay)) {
+            r = c->r;
+            g = c->g;
+            b = c->b;
+            overlay_alpha_ = c->a;
+        }
+    }
+    if (engine::GameObject* gui = engine().find_with_tag("ingamegui")) gui_obj = gui;
+    level_no = shared::level_no();
+    healed_time = protection_window(level_no);
+    report_health();
+}
+
+void player_damage_controller::update() {
+    engine::GameObject* overlay = damage_shower_texture.get();
+    if (!overlay) return;
+    if (engine().time().time_scale < 0.1f && overlay_alpha_ > 0.0f) {
+        overlay_alpha_ = 0.0f;
+        seams::overlay_set_color(*overlay, {r, g, b, overlay_alpha_});
+    }
+    if (!can_damage && !is_player_dead) {
+        // The flash fades by a share of its remaining strength each frame.
+        overlay_alpha_ += (0.0f - overlay_alpha_) * kFadePerFrame;
+        seams::overlay_set_color(*overlay, {r, g, b, overlay_alpha_});
+    }
+}
+
+void player_damage_controller::make_damage(float current_damage) {
+    if (!std::isfinite(current_damage)) {
+        engine::log::warning("make_damage: ignored a damage that is not a number");
+        return;
+    }
+    if (current_damage >= kHeavyHit) {
+        stop_routine(protection_);
+        protection_ = {};
+        can_damage = true;
+        reset_overlay();
+    }
+    if (!can_damage || is_player_dead) return;
+    can_damage = false;
+    overall_damage += current_damage;
+    if (overall_damage >= kDeadly) {
+        is_player_dead = true;
+        set_overlay_enabled(false);
+        if (engine::GameObject* gui = gui_obj.get()) gui->send_message("player_dead");
+        if (engine::GameObject* cam = engine().main_camera())
+            cam->send_message("play_player_killed_sound", {},
+                              engine::SendOptions::DontRequireReceiver);
+    }
+    set_overlay_enabled(true);
+    report_health();
+    protection_ = start_routine(protection());
+}
+
+engine::Routine player_damage_controller::protection() {
+    co_await engine::wait_seconds(healed_time);
+    protection_ = {};
+    can_damage = true;
+    reset_overlay();
+}
+
+void player_damage_controller::kill_the_player() {
+    if (engine::GameObject* cracks = scraths.get()) cracks->set_active(true);
+    if (engine::GameObject* panel = ingame_panel.get()) panel->set_active(false);
+    start_routine(bird_death());
+}
+
+engine::Routine player_damage_controller::bird_death() {
+    co_await engine::wait_seconds(0.25f);
+    glm::vec3 at = transform().position();
+    if (engine::GameObject* env = engine().find_with_tag("env")) {
+        engine::Value start =
+            shared::field(shared::component_named(*env, "array_start_pos"), "player_start_pos");
+        if (engine::GameObject* p = start.as_object())
+            at = p->transform().position();
+        else if (engine::Component* c = start.as_component())
+            at = c->game_object().transform().position();
+    }
+    if (ragdol_player) engine().instantiate(ragdol_player, at, transform().rotation());
+    co_await engine::wait_seconds(1.2f);
+    make_damage(kBirdKill);
+}
+
+void player_damage_controller::use_medic_kit() {
+    overall_damage = 0.0f;
+    report_health();
+}
+
+void player_damage_controller::alarm_enemies() {
+    if (flag_alarmed) return;
+    flag_alarmed = true;
+    for (engine::GameObject* soldier : engine().find_all_with_tag("enemy_soldier"))
+        soldier->send_message("start_shooting", {}, engine::SendOptions::DontRequireReceiver);
+}
+
+void player_damage_controller::report_health() {
+    if (engine::GameObject* gui = gui_obj.get())
+        gui->send_message("health_changes", truncate_amount(overall_damage));
+}
+
+void player_damage_controller::reset_overlay() {
+    engine::GameObject* overlay = damage_shower_texture.get();
+    if (!overlay) return;
+    seams::overlay_set_enabled(*overlay, false);
+    overlay_alpha_ = 1.0f;
+    seams::overlay_set_color(*overlay, {r, g, b, overlay_alpha_});
+}
+
+void player_damage_controller::set_overlay_enabled(bool on) {
+    if (engine::GameObject* overlay = damage_shower_texture.get())
+        seams::overlay_set_enabled(*overlay, on);
+}
+
+}  // namespace game

@@ -1,0 +1,88 @@
+// Consumables stock; see store_item_controller.h.
+#include "game/player/store_item_controller.h"
+
+#include "game/enemies/shared_state.h"
+#include "platform/object/engine.h"
+#include "platform/store/settings_store.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kAirStrikes = "air_strike_count";
+constexpr const char* kMedicPacks = "medic_pack_count";
+constexpr const char* kShields = "shield_count";
+const glm::quat kNoRotation{1, 0, 0, 0};
+}  // namespace
+
+void store_item_controller::awake() {
+    // The start-up scene normally writes these; a level opened on its own must still work.
+    engine::store::SettingsStore* st = engine().store();
+    if (!st) return;
+    if (!st->has_key(kAirStrikes)) st->set_int(kAirStrikes, 1);
+    if (!st->has_key(kMedicPacks)) st->set_int(kMedicPacks, 1);
+    if (!st->has_key(kShields)) st->set_int(kShields, 0);
+}
+
+void store_item_controller::start() {
+    if (engine::store::SettingsStore* st = engine().store()) {
+        air_strike_count = st->get_int(kAirStrikes);
+        medic_pack_count = st->get_int(kMedicPacks);
+        shield_count = st->get_int(kShields);
+    }
+    gui_script = shared::find_display();
+    set_gui_values();
+    can_bombar = true;
+    player = engine().find_with_tag("Player");
+}
+
+void store_item_controller::calculate_variable_values() {
+    if (engine::store::SettingsStore* st = engine().store()) {
+        air_strike_count = st->get_int(kAirStrikes);
+        medic_pack_count = st->get_int(kMedicPacks);
+        shield_count = st->get_int(kShields);
+    }
+    if (gui_script) set_gui_values();
+}
+
+void store_item_controller::set_gui_values() {
+    using engine::Value;
+    shared::call(
+        gui_script.get(), "set_items_gui_values",
+        Value(Value::List{Value(air_strike_count), Value(medic_pack_count), Value(shield_count)}));
+}
+
+void store_item_controller::bombard_enemies() {
+    if (air_strike_count <= 0) return;
+    glm::vec3 p(0.0f);
+    if (engine::GameObject* pl = engine().find_with_tag("Player"))
+        p = pl->transform().position();
+    else if (engine::GameObject* cam = engine().main_camera())
+        p = cam->transform().position();
+    if (jet) {
+        if (engine::GameObject* plane =
+                engine().instantiate(jet, p + glm::vec3(-10.0f, -2.0f, 0.0f), kNoRotation))
+            plane->transform().look_at(p);
+    }
+    consume_air_strike();
+}
+
+void store_item_controller::consume_air_strike() {
+    if (air_strike_count > 0) {
+        --air_strike_count;
+        if (engine::store::SettingsStore* st = engine().store())
+            st->set_int(kAirStrikes, air_strike_count);
+    }
+    set_gui_values();
+}
+
+void store_item_controller::use_medic_kit() {
+    engine::GameObject* p = player.get();
+    if (!p || medic_pack_count <= 0) return;
+    p->send_message("use_medic_kit");
+    --medic_pack_count;
+    if (engine::store::SettingsStore* st = engine().store())
+        st->set_int(kMedicPacks, medic_pack_count);
+    set_gui_values();
+}
+
+}  // namespace game
