@@ -13,6 +13,10 @@ std::string format_float(float f) {
     return buf;
 }
 
+// Out of line: building a handle needs the complete object and component types.
+Value::Value(GameObject* o) : v_(ObjectRef(o)) {}
+Value::Value(Component* c) : v_(Ref<Component>(c)) {}
+
 int Value::as_int() const {
     switch (kind()) {
         case Kind::Int: return std::get<int>(v_);

@@ -31,9 +31,9 @@ public:
     Value(std::string v) : v_(std::move(v)) {}
     Value(const glm::vec3& v) : v_(v) {}
     Value(const glm::vec4& v) : v_(v) {}
-    Value(GameObject* o) : v_(ObjectRef(o)) {}
+    Value(GameObject* o);
     Value(ObjectRef o) : v_(std::move(o)) {}
-    Value(Component* c) : v_(Ref<Component>(c)) {}
+    Value(Component* c);
     Value(Ref<Component> c) : v_(std::move(c)) {}
     Value(TemplateRef t) : v_(std::move(t)) {}
     Value(List l) : v_(std::move(l)) {}
