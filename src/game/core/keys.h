@@ -1,0 +1,100 @@
+// Every settings key the game stores, with its type and first-start default,
+// in one place so that no two owners disagree on a name or a default. Owners
+// install their defaults by initialise-if-missing: the key is written only
+// when it is absent, so a returning player's values (zeros included) stay.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine::store {
+class SettingsStore;
+}
+
+namespace game::keys {
+
+struct IntKey {
+    std::string_view name;
+    int fallback;
+};
+struct FloatKey {
+    std::string_view name;
+    float fallback;
+};
+struct StringKey {
+    std::string_view name;
+    std::string_view fallback;
+};
+
+// Booleans kept as strings.
+inline constexpr std::string_view yes = "yes";
+inline constexpr std::string_view no = "no";
+
+// ---- Written by the start-up scene on every launch (initialise-if-missing) ----
+inline constexpr StringKey which_country{"which_country", ""};
+inline constexpr IntKey consent_taken_or_not{"consent_taken_or_not", 1};  // 1 not yet asked, 2 accepted
+inline constexpr FloatKey fake_loading_time_factor{"fake_loading_time_factor", 6.0f};
+inline constexpr IntKey total_coins{"total_coins", 10};
+inline constexpr FloatKey sen_value{"sen_value", 0.5f};
+inline constexpr IntKey rocket_count{"rocket_count", 1};
+inline constexpr IntKey air_strike_count{"air_strike_count", 1};
+inline constexpr IntKey medic_pack_count{"medic_pack_count", 2};
+inline constexpr IntKey grenade_count{"grenade_count", 2};
+inline constexpr IntKey tut{"tut", 0};
+inline constexpr IntKey rate_us_pressed{"rate_us_pressed", 0};
+inline constexpr FloatKey music_value{"music_value", 1.0f};
+inline constexpr FloatKey sound_value{"sound_value", 1.0f};
+
+// ---- Installed by their owners when those are first created ----
+inline constexpr IntKey levels_unlocked{"levels_unlocked", 1};      // main menu, first frame
+inline constexpr IntKey weapon_sel_1{"weapon_sel_1", 1};            // game_data, first read
+inline constexpr IntKey shield_count{"shield_count", 0};            // in-level consumables
+inline constexpr IntKey saved_missiles{"saved_missiles", 0};        // wave spawner
+inline constexpr IntKey language_selected{"language_selected", 1};  // main menu (country gate open)
+inline constexpr IntKey dev_rel{"dev_rel", 0};                      // release-date gate
+inline constexpr IntKey video_watched{"video_watched", 0};          // level display, first frame
+
+// ---- Never initialised: read with a default, or the missing-key value ----
+inline constexpr StringKey Music{"Music", ""};  // "yes" = music off; missing = on
+inline constexpr StringKey Audio{"Audio", ""};  // "yes" = sound effects off
+inline constexpr StringKey Sound{"Sound", ""};  // "yes" = sound off
+inline constexpr IntKey rate_us_propmt{"rate_us_propmt", 0};
+inline constexpr IntKey share_us_propmt{"share_us_propmt", 0};
+inline constexpr IntKey Playing_first_time{"Playing_first_time", 0};
+
+// ---- Only the immediate-mode item shops use these ----
+inline constexpr IntKey armour_selected{"armour_selected", -1};  // -1 = none
+inline constexpr IntKey armour_equipped{"armour_equipped", 0};
+
+// ---- Composite keys ----
+inline constexpr std::string_view stat_damage = "damage";
+inline constexpr std::string_view stat_clipsize = "clipsize";
+inline constexpr std::string_view stat_zoom = "zoom";
+/// Default upgrade level range of a weapon shop bar (initial_value, final_value).
+inline constexpr int weapon_stat_initial = 1;
+inline constexpr int weapon_stat_final = 3;
+/// The rocket launcher's weapon number, unlocked from the start by the weapon shop.
+inline constexpr int rpg_weapon_no = 5;
+
+/// "weapons_unlocked_" + weapon number (decimal, no leading zeros).
+std::string weapons_unlocked(int weapon_no);
+/// First value a weapon card gives "weapons_unlocked_N": 1 for weapon 1, else 0.
+int weapons_unlocked_default(int weapon_no);
+/// "weapon_" + weapon number + "_" + stat name, e.g. weapon_stat(3, stat_zoom) = "weapon_3_zoom".
+std::string weapon_stat(int weapon_no, std::string_view stat);
+
+// ---- Initialise-if-missing; each returns true when it wrote the default ----
+bool init_if_missing(engine::store::SettingsStore& store, const IntKey& key);
+bool init_if_missing(engine::store::SettingsStore& store, const FloatKey& key);
+bool init_if_missing(engine::store::SettingsStore& store, const StringKey& key);
+
+/// Reads with the key's default (for keys that have no initialiser).
+int get(const engine::store::SettingsStore& store, const IntKey& key);
+float get(const engine::store::SettingsStore& store, const FloatKey& key);
+std::string get(const engine::store::SettingsStore& store, const StringKey& key);
+
+/// The start-up scene's first-frame defaults: exactly the thirteen start-up
+/// keys above, each only when absent.
+void install_startup_defaults(engine::store::SettingsStore& store);
+
+}  // namespace game::keys

@@ -1,0 +1,25 @@
+// tut_manager: pointers to the soldiers at the start of the first levels.
+#include "game/level/tut_manager.h"
+
+#include "game/level/GameManager.h"
+#include "platform/object/engine.h"
+
+namespace game {
+
+void tut_manager::custom_start() {
+    engine::Engine& eng = engine();
+    main_camera_obj = eng.main_camera();
+    if (!main_camera_obj) main_camera_obj = eng.find_with_tag("MainCamera");
+    if (GameManager::level_no > 3) return;
+    glm::vec3 from = main_camera_obj ? main_camera_obj->transform().position() : glm::vec3(0.0f);
+    for (engine::GameObject* soldier : eng.find_all_with_tag("enemy_soldier"))
+        if (engine::GameObject* hint = eng.instantiate(enemy_hint_obj, from, glm::quat(1, 0, 0, 0)))
+            hint->send_message("get_enemy_obj", engine::Value(soldier));
+}
+
+void tut_manager::stop_help() {
+    should_show_help = false;
+    game_object().set_active(false);
+}
+
+}  // namespace game
