@@ -1,6 +1,10 @@
 #include "app/modules.h"
 
 #include "app/options.h"
+#include "game/core/core_module.h"
+#include "game/enemies/enemies_module.h"
+#include "game/level/level_module.h"
+#include "game/player/player_module.h"
 #include "platform/audio/audio_module.h"
 #include "platform/console/console.h"
 #include "platform/data/registry.h"
@@ -14,6 +18,10 @@ void register_all_types(engine::Registry& registry) {
     engine::physics::register_physics_types(registry);
     engine::register_nav_types(registry);
     engine::register_audio_types(registry);
+    game::register_core_types(registry);
+    game::register_level_types(registry);
+    game::register_enemies_types(registry);
+    game::register_player_types(registry);
 }
 
 void install_services(engine::Engine& engine, const Options& options) {
