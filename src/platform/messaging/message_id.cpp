@@ -6,8 +6,13 @@
 namespace engine {
 namespace {
 
+struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+
 struct Table {
-    std::unordered_map<std::string, uint32_t> ids;
+    std::unordered_map<std::string, uint32_t, Hash, std::equal_to<>> ids;
     std::deque<std::string> names{""};
 };
 
@@ -20,7 +25,7 @@ Table& table() {
 
 MessageId::MessageId(std::string_view name) {
     auto& t = table();
-    auto it = t.ids.find(std::string(name));
+    auto it = t.ids.find(name);
     if (it != t.ids.end()) {
         index_ = it->second;
         return;

@@ -243,7 +243,7 @@ void Engine::queue_start(Component& c) {
 // ---- Look-ups ---------------------------------------------------------------
 
 GameObject* Engine::find_with_tag(std::string_view tag) const {
-    auto it = by_tag_.find(std::string(tag));
+    auto it = by_tag_.find(tag);
     if (it == by_tag_.end()) return nullptr;
     for (GameObject* o : it->second)
         if (o->active_in_hierarchy_) return o;
@@ -252,7 +252,7 @@ GameObject* Engine::find_with_tag(std::string_view tag) const {
 
 std::vector<GameObject*> Engine::find_all_with_tag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    auto it = by_tag_.find(std::string(tag));
+    auto it = by_tag_.find(tag);
     if (it == by_tag_.end()) return out;
     for (GameObject* o : it->second)
         if (o->active_in_hierarchy_) out.push_back(o);
@@ -260,7 +260,7 @@ std::vector<GameObject*> Engine::find_all_with_tag(std::string_view tag) const {
 }
 
 int Engine::count_with_tag(std::string_view tag) const {
-    auto it = by_tag_.find(std::string(tag));
+    auto it = by_tag_.find(tag);
     if (it == by_tag_.end()) return 0;
     int n = 0;
     for (GameObject* o : it->second) n += o->active_in_hierarchy_ ? 1 : 0;

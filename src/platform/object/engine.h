@@ -40,6 +40,12 @@ class SettingsStore;
 
 class SceneLoadOperation;
 
+/// Hash for string-keyed maps that look up by string_view without allocating.
+struct StringHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+
 struct EngineConfig {
     std::string assets_dir;  // empty: the built-in assets folder
     uint64_t seed = 1;
@@ -165,6 +171,12 @@ public:
 
 private:
     friend class SceneLoadOperation;
+
+/// Hash for string-keyed maps that look up by string_view without allocating.
+struct StringHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
     void run_pending_starts();
     void destroy_now(GameObject& o);
     void process_delayed_destroys();
@@ -185,7 +197,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> component_graveyard_;
-    std::unordered_map<std::string, std::vector<GameObject*>> by_tag_;
+    std::unordered_map<std::string, std::vector<GameObject*>, StringHash, std::equal_to<>> by_tag_;
     std::unordered_map<TypeId, std::vector<Component*>> by_type_;
     std::vector<Component*> live_;  // every component in creation order (for updates)
     bool live_dirty_ = false;
