@@ -1,6 +1,7 @@
 #include "app/modules.h"
 
 #include "app/options.h"
+#include "game/audio/audio_module.h"
 #include "game/core/core_module.h"
 #include "game/enemies/enemies_module.h"
 #include "game/level/level_module.h"
@@ -22,6 +23,7 @@ void register_all_types(engine::Registry& registry) {
     game::register_level_types(registry);
     game::register_enemies_types(registry);
     game::register_player_types(registry);
+    game::register_game_audio_types(registry);
 }
 
 void install_services(engine::Engine& engine, const Options& options) {

@@ -1,0 +1,21 @@
+// The click of the level's interface buttons, played on the audio source of
+// the camera's object. It does not look at the mute switches: an AudioPause1 on
+// the same object is what silences it.
+#pragma once
+
+#include "platform/audio/audio_source.h"
+#include "platform/object/component.h"
+
+namespace game {
+
+class play_fx : public engine::Component {
+public:
+    engine::audio::ClipPtr click_sound;  ///< the click
+
+    /// Plays click_sound at full volume.
+    void play_click_sound();
+    /// The same click, for buttons that send "Click".
+    void Click() { play_click_sound(); }
+};
+
+}  // namespace game
