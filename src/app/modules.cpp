@@ -6,6 +6,7 @@
 #include "game/enemies/enemies_module.h"
 #include "game/level/level_module.h"
 #include "game/player/player_module.h"
+#include "platform/anim/anim_module.h"
 #include "platform/audio/audio_module.h"
 #include "platform/console/console.h"
 #include "platform/data/registry.h"
@@ -18,6 +19,7 @@ namespace app {
 void register_all_types(engine::Registry& registry) {
     engine::physics::register_physics_types(registry);
     engine::register_nav_types(registry);
+    engine::anim::register_anim_types(registry);
     engine::register_audio_types(registry);
     game::register_core_types(registry);
     game::register_level_types(registry);
@@ -29,6 +31,7 @@ void register_all_types(engine::Registry& registry) {
 void install_services(engine::Engine& engine, const Options& options) {
     engine::physics::install_physics(engine);
     engine::install_nav(engine);
+    engine::anim::install_anim(engine);
     engine::audio::AudioOptions audio;
     if (options.headless) audio.output = engine::audio::OutputKind::Silent;
     engine::install_audio(engine, audio);

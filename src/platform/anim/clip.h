@@ -11,8 +11,13 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 namespace engine::anim {
+
+namespace detail {
+struct ClipSampling;
+}
 
 /// What a clip does when its time runs past its end.
 enum class WrapMode {
@@ -69,20 +74,34 @@ public:
     glm::quat sample_rotation(std::size_t track, float t, std::uint32_t& cursor) const;
 
 private:
-    // Per rotation segment: the blend correction that turns a normalised lerp into a
-    // slerp (cheap), or the exact slerp terms for wide segments.
-    struct Segment {
-        float correction = 0.0f;  // k in t' = s + k·s·(s−½)·(s−1)
-        float angle = 0.0f;       // half-angle between the keys, for exact slerp
-        float inv_sin = 0.0f;     // 1 / sin(angle)
-        bool exact = false;
+    friend struct detail::ClipSampling;
+
+    // The keys again, flat and with per-segment terms, for sampling every frame.
+    struct RotKey {
+        float time;
+        float inv_dt;  // 1 / (time to the next key)
+        // Normal segments: k in t' = s + k·s·(s−½)·(s−1), which bends a normalised lerp onto
+        // the arc. Wide segments (spread < 0): the half-angle, for an exact slerp.
+        float correction;
+        float spread;  // 1 − dot(this key, next key): gives the lerp's length without a dot product
+        glm::vec4 q;   // x, y, z, w
+    };
+    struct PosKey {
+        float time;
+        float inv_dt;
+        glm::vec3 value;
+    };
+    struct Channels {
+        std::uint32_t pos_first, pos_count, rot_first, rot_count;
     };
 
     std::string name_;
     float length_;
     WrapMode wrap_;
     std::vector<Track> tracks_;
-    std::vector<std::vector<Segment>> segments_;  // per track, per rotation key pair
+    std::vector<Channels> channels_;  // per track
+    std::vector<RotKey> rot_keys_;
+    std::vector<PosKey> pos_keys_;
 };
 
 }  // namespace engine::anim

@@ -1,6 +1,8 @@
 // Clip player: per-clip time, weight fades and wrap handling, then one blended pose.
 #include "platform/anim/clip_player.h"
 
+#include "platform/anim/pose_blender.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -54,7 +56,6 @@ void ClipPlayer::rebuild_rig() {
         s.track_parts = rig_.map(*s.clip);
         s.cursors.assign(2 * s.track_parts.size(), 0);
     }
-    blender_.resize(rig_.parts().size());
     pose_.mutable_parts() = rig_.parts();
     pose_.mutable_values().assign(rig_.parts().size(), PartPose{});
     binding_.clear();
@@ -220,7 +221,8 @@ void ClipPlayer::start() {
 void ClipPlayer::update(float dt) {
     if (!std::isfinite(dt) || dt < 0.0f) dt = 0.0f;
     const bool sample = on_screen_ || animate_off_screen_;
-    if (sample) blender_.clear();
+    detail::PoseBlender& blender = detail::scratch_blender(0);
+    if (sample) blender.begin(rig_.parts().size());
     for (State& s : states_) {
         if (!s.enabled) continue;
         if (s.weight != s.target_weight) {
@@ -254,11 +256,11 @@ void ClipPlayer::update(float dt) {
         } else {
             local = clip.wrap_time(s.time, s.wrap);
         }
-        if (sample) blender_.add_clip(clip, s.track_parts, local, weight, s.cursors.data());
+        if (sample) blender.add_clip(clip, s.track_parts, local, weight, s.cursors.data());
     }
     if (sample) {
         const bool rest = binding_.rest_positions().size() == rig_.parts().size();
-        blender_.finish(pose_.mutable_values(), rest ? &binding_.rest_positions() : nullptr,
+        blender.finish(pose_.mutable_values(), rest ? &binding_.rest_positions() : nullptr,
                         rest ? &binding_.rest_rotations() : nullptr);
     }
 }

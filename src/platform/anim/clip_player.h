@@ -16,7 +16,6 @@
 
 #include "platform/anim/clip.h"
 #include "platform/anim/pose.h"
-#include "platform/anim/pose_blender.h"
 #include "platform/anim/rig.h"
 
 namespace engine::anim {
@@ -121,7 +120,6 @@ private:
 
     std::vector<State> states_;
     detail::Rig rig_;
-    detail::PoseBlender blender_;
     Pose pose_;
     PoseBinding binding_;
     std::vector<std::string> warned_;
