@@ -5,7 +5,10 @@
 #include "game/core/core_module.h"
 #include "game/enemies/enemies_module.h"
 #include "game/level/level_module.h"
+#include "game/menus/menus_module.h"
 #include "game/player/player_module.h"
+#include "game/scenery/scenery_module.h"
+#include "game/ui/ui_module.h"
 #include "platform/anim/anim_module.h"
 #include "platform/audio/audio_module.h"
 #include "platform/console/console.h"
@@ -26,6 +29,9 @@ void register_all_types(engine::Registry& registry) {
     game::register_enemies_types(registry);
     game::register_player_types(registry);
     game::register_game_audio_types(registry);
+    game::register_ui_types(registry);
+    game::register_scenery_types(registry);
+    game::register_menus_types(registry);
 }
 
 void install_services(engine::Engine& engine, const Options& options) {

@@ -1,0 +1,46 @@
+// The loading screen every scene change goes through: an animated
+// "LOADING ..." text, a percentage and a bar while the next scene loads in the
+// background; a ready scene is held at "99%" for fifteen frames and then
+// switched to.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/messaging/routine.h"
+#include "platform/object/component.h"
+#include "platform/object/ref.h"
+
+namespace game {
+
+class loading_text : public engine::Component {
+public:
+    engine::ObjectRef loading_string;      ///< the animated text label
+    std::vector<engine::ObjectRef> objs;   ///< hidden while loading
+    engine::ObjectRef percentage_loaded;   ///< the percentage label
+    engine::ObjectRef loading_bar;         ///< the bar (a filled image)
+    int changer = 0;        ///< animation step of the text
+    int looper = 0;         ///< frame counter of the text animation
+    bool loaded = false;    ///< the scene is being switched to
+    bool next_pressed = false;
+    int counter = 0;        ///< frames held at "99%"
+
+    /// Hides `objs`; the load is not finished.
+    void on_enable() override;
+    void start() override;
+    /// Every eighth frame the text moves on.
+    void update() override;
+
+    /// Loads scene `scene` through the screen.
+    void start_loading(std::string scene);
+    /// Loads the active scene again.
+    void start_loading_loaded();
+    /// The next button: noted once the load has finished.
+    void onlick_next_pressed();
+
+private:
+    engine::Routine load_routine(std::string scene);
+    void give_up(const std::string& scene);
+};
+
+}  // namespace game

@@ -1,0 +1,30 @@
+// Registration of the menu types; see menus_module.h.
+#include "game/menus/menus_module.h"
+
+#include "game/menus/level_button.h"
+#include "game/menus/loading_text.h"
+#include "platform/data/registry.h"
+
+namespace game {
+
+void register_menus_types(engine::Registry& r) {
+    r.component<loading_text>("loading_text")
+        .field("loading_string", &loading_text::loading_string)
+        .field("objs", &loading_text::objs)
+        .field("percentage_loaded", &loading_text::percentage_loaded)
+        .field("loading_bar", &loading_text::loading_bar)
+        .field("changer", &loading_text::changer)
+        .field("looper", &loading_text::looper)
+        .field("loaded", &loading_text::loaded)
+        .field("next_pressed", &loading_text::next_pressed)
+        .field("counter", &loading_text::counter)
+        .op("start_loading", &loading_text::start_loading)
+        .op("start_loading_loaded", &loading_text::start_loading_loaded)
+        .op("onlick_next_pressed", &loading_text::onlick_next_pressed);
+    r.component<level_button>("level_button")
+        .field("level", &level_button::level)
+        .field("loading_obj", &level_button::loading_obj)
+        .op("pressed", &level_button::pressed);
+}
+
+}  // namespace game

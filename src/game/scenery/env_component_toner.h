@@ -1,0 +1,14 @@
+// Keeps the level light to draw: on its first frame it switches shadows off on
+// every mesh renderer of the scene and removes the scene's mesh colliders.
+#pragma once
+
+#include "platform/object/component.h"
+
+namespace game {
+
+class env_component_toner : public engine::Component {
+public:
+    void start() override;
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+// The bursting debris; see upperja.h.
+#include "game/scenery/upperja.h"
+
+#include "platform/physics/rigidbody.h"
+
+namespace game {
+
+void upperja::start() {
+    for (const auto& part : parts) {
+        if (!part) continue;
+        auto* body = part->get_component<engine::physics::Rigidbody>();
+        if (!body) continue;
+        glm::vec3 p = part->transform().position();
+        body->add_force(glm::vec3(p.x, 10.0f * p.y, p.z));
+    }
+}
+
+}  // namespace game

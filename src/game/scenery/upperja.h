@@ -1,0 +1,19 @@
+// Debris that bursts apart: on its first frame each part is pushed once away
+// from the world origin and strongly upwards.
+#pragma once
+
+#include <vector>
+
+#include "platform/object/component.h"
+#include "platform/object/ref.h"
+
+namespace game {
+
+class upperja : public engine::Component {
+public:
+    std::vector<engine::ObjectRef> parts;  ///< objects with rigid bodies
+
+    void start() override;
+};
+
+}  // namespace game

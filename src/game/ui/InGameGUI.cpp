@@ -1,0 +1,346 @@
+// The level's interface controller; see InGameGUI.h.
+#include "game/ui/InGameGUI.h"
+
+#include <algorithm>
+
+#include "game/core/keys.h"
+#include "game/level/GameManager.h"
+#include "game/level/enemy_spawner.h"
+#include "game/level/game_starter.h"
+#include "game/level/play_mode.h"
+#include "game/ui/outside_services.h"
+#include "game/ui/widget_seams.h"
+#include "platform/data/registry.h"
+#include "platform/log/log.h"
+#include "platform/object/engine.h"
+#include "platform/store/settings_store.h"
+
+namespace game {
+
+namespace {
+
+void set_mode(int mode) {
+    InGameGUI::Mode = mode;
+    play_mode::Mode = mode;  // the level flow's copy stays in step
+}
+
+void show(const engine::ObjectRef& o, bool on) { widgets::set_active(o.get(), on); }
+
+void call_op(engine::Component* c, std::string_view op) {
+    if (!c || c->is_destroyed()) return;
+    if (const engine::OperationInfo* info = c->type().operation(op)) info->call(*c, {});
+}
+
+void set_static_bool(std::string_view owner, std::string_view name, bool value) {
+    if (const engine::StaticFieldInfo* s = engine::Registry::instance().static_field(owner, name))
+        s->set(engine::Value(value));
+}
+
+}  // namespace
+
+void InGameGUI::awake() {
+    set_mode(mode_running);
+    player_health = 100;
+    outside::keep_screen_awake_landscape();
+}
+
+void InGameGUI::start() {
+    level_no = game_starter::corrected_level_no();
+    total_level_rockets = enemy_spawner::max_rockets;
+    if (engine::GameObject* o = engine().find_with_tag("store_item_controller"))
+        store_controller = o->get_component("store_item_controller");
+    player = engine().find_with_tag("Player");
+    can_fire = false;
+    play_mode::can_fire = false;
+    ads_obj = engine().find_with_tag("ads_obj");
+    if (auto* st = engine().store(); st && !st->has_key(keys::video_watched.name))
+        st->set_int(keys::video_watched.name, 0);
+    update_soldier_killed();
+    health_changes(0);
+}
+
+// ---- Messages ---------------------------------------------------------------
+
+void InGameGUI::game_is_ended(bool status) {
+    send_banner_request();
+    if (is_game_ended) return;
+    is_game_ended = true;
+    game_status = status;
+    calculate_scores();
+    invoke("make_game_end_mode", 1.0f);
+    invoke("check_is_heyzap_avail", 0.25f);
+    show(adv_obj, true);
+}
+
+void InGameGUI::health_changes(int overall_damage) {
+    player_health = std::clamp(100 - overall_damage, 0, 100);
+    widgets::set_text(health_value_count.get(), std::to_string(player_health));
+}
+
+void InGameGUI::update_rocket_count_left(int rockets) {
+    widgets::set_text(rocket_count_left.get(), std::to_string(rockets));
+}
+
+void InGameGUI::set_weapon_number(int number) { weapon_number_is = number; }
+
+void InGameGUI::share_add_coins() {
+    if (auto* st = engine().store()) st->set_int(keys::total_coins.name, keys::get(*st, keys::total_coins) + 100);
+    total_coins += 100;
+    show_coins();
+}
+
+void InGameGUI::refresh_values() { call_op(store_controller.get(), "calculate_variable_values"); }
+
+void InGameGUI::start_play() {
+    engine().time().time_scale = 1.0f;
+    engine().reload_scene();
+}
+
+// ---- Direct calls -----------------------------------------------------------
+
+void InGameGUI::update_soldier_killed() {
+    std::string kills = std::to_string(GameManager::soldier_killed);
+    widgets::set_text(enemies_killed_count.get(), kills);
+    widgets::set_text(game_end_enimies_killed_count.get(), widgets::text(enemies_killed_count.get()));
+}
+
+void InGameGUI::set_items_gui_values(int air_strike_value, int medic_pack_value, int shield_count_value) {
+    total_air_strikes = air_strike_value;
+    total_medic_packs = medic_pack_value;
+    total_shields = shield_count_value;
+    widgets::set_text(air_strike_count.get(), std::to_string(total_air_strikes));
+    widgets::set_text(medi_kit_count.get(), std::to_string(total_medic_packs));
+}
+
+void InGameGUI::set_items_gui_values_msg(engine::Value counts) {
+    if (counts.kind() != engine::Value::Kind::List || counts.as_list().size() < 3) {
+        engine::log::error("set_items_gui_values expects [air strikes, medical kits, shields]");
+        return;
+    }
+    const auto& l = counts.as_list();
+    set_items_gui_values(l[0].as_int(), l[1].as_int(), l[2].as_int());
+}
+
+void InGameGUI::permit_to_fire() { start_routine(permit_to_fire_routine()); }
+
+engine::Routine InGameGUI::permit_to_fire_routine() {
+    co_await engine::wait_seconds(0.3f);
+    can_fire = true;
+    play_mode::can_fire = true;
+}
+
+void InGameGUI::reward_video_add_coins() {
+    if (auto* st = engine().store()) st->set_int(keys::total_coins.name, keys::get(*st, keys::total_coins) + total_coins);
+    show(doubled_panel, true);
+    total_coins *= 2;
+    widgets::set_text(double_coins_text.get(), std::to_string(total_coins));
+    show_coins();
+}
+
+// ---- Level end --------------------------------------------------------------
+
+void InGameGUI::calculate_scores() {
+    soldier_killed = GameManager::soldier_killed;
+    infantry_units_killed = GameManager::humvee_destroyed;
+    heli_destroyed = GameManager::heli_destroyed;
+    int per_soldier = engine().random().range(3, 6);  // 3, 4 or 5
+    total_coins = soldier_killed * per_soldier + infantry_units_killed * 5 + heli_destroyed * 10;
+
+    show(ingame_penel, false);
+    show(pause_panel, false);
+    show(scrath_panel, false);
+    if (game_status) {
+        if (auto* st = engine().store()) {
+            st->set_int(keys::total_coins.name, keys::get(*st, keys::total_coins) + total_coins);
+            int unlocked = keys::get(*st, keys::levels_unlocked);
+            if (level_no >= unlocked) {
+                if (unlocked == 9)
+                    st->set_int(keys::air_strike_count.name, keys::get(*st, keys::air_strike_count) + 3);
+                st->set_int(keys::levels_unlocked.name, unlocked + 1);
+            }
+        }
+        outside::camera_message(engine(), "play_mission_accomplish_sound", true);
+        show(level_success_panel, true);
+        show_coins();
+    } else {
+        show(level_fail_panel, true);
+    }
+    send_interstitial_request();
+}
+
+void InGameGUI::make_game_end_mode() { set_mode(mode_over); }
+
+void InGameGUI::check_is_heyzap_avail() {
+    rate_us_iterator += 1;
+    auto* st = engine().store();
+    int rated = st ? keys::get(*st, keys::rate_us_propmt) : 0;
+    if (rated == 0) {
+        show(rate_us_panel, true);
+        return;
+    }
+    show(rate_us_panel, false);
+    int shared = st ? keys::get(*st, keys::share_us_propmt) : 0;
+    show(share_us_panel, shared == 0 && rate_us_iterator % 2 == 1);
+}
+
+// ---- Buttons ----------------------------------------------------------------
+
+void InGameGUI::paused_btn_pressed() {
+    send_banner_request();
+    show(ingame_penel, false);
+    show(pause_panel, true);
+    engine().time().time_scale = 0.0f;
+    set_mode(mode_paused);
+    if (outside::country_gate_open(engine())) send_interstitial_request();
+    click_sound();
+}
+
+void InGameGUI::resume_pressed() {
+    if (ads_obj) ads_obj->send_message("hide_banner");
+    engine().time().time_scale = 1.0f;
+    set_mode(mode_running);
+    show(adv_obj, false);
+    show(ingame_penel, true);
+    show(pause_panel, false);
+    click_sound();
+}
+
+namespace {
+
+// Shows the loading screen and hands it the load; without one the scene loads directly.
+void go_through_loading(engine::Engine& eng, const engine::ObjectRef& loading_obj, const char* message,
+                        const engine::Value& arg) {
+    if (engine::GameObject* l = loading_obj.get()) {
+        l->set_active(true);
+        l->send_message(message, arg);
+        return;
+    }
+    engine::log::warning("InGameGUI: no loading screen set, loading directly");
+    if (arg.kind() == engine::Value::Kind::String)
+        eng.load_scene(arg.as_string());
+    else
+        eng.reload_scene();
+}
+
+}  // namespace
+
+void InGameGUI::restart_btn_pressed() {
+    send_banner_request();
+    engine().time().time_scale = 1.0f;
+    go_through_loading(engine(), loading_obj, "start_loading_loaded", {});
+    click_sound();
+}
+
+void InGameGUI::home_btn_pressed() {
+    send_banner_request();
+    engine().time().time_scale = 1.0f;
+    go_through_loading(engine(), loading_obj, "start_loading", engine::Value("main_menu"));
+    click_sound();
+}
+
+void InGameGUI::next_button_pressed() {
+    engine().time().time_scale = 1.0f;
+    level_no += 1;
+    GameManager::level_no = level_no;
+    set_static_bool("GameManager1", "make_weapon_selection", true);
+    go_through_loading(engine(), loading_obj, "start_loading", engine::Value("main_menu"));
+    click_sound();
+}
+
+void InGameGUI::buy_button_pressed() {
+    show(store_panel, true);
+    if (store_panel) store_panel->send_message("set_prev_panel", engine::Value(level_fail_panel.get()));
+    show(level_fail_panel, false);
+    click_sound();
+}
+
+void InGameGUI::open_shop_from_play() {
+    send_banner_request();
+    show(store_panel, true);
+    if (store_panel) store_panel->send_message("set_prev_panel", engine::Value(ingame_penel.get()));
+    show(ingame_penel, false);
+}
+
+void InGameGUI::air_strike_pressed() {
+    if (total_air_strikes >= 1) {
+        call_op(store_controller.get(), "bombard_enemies");
+        outside::camera_message(engine(), "play_request_air_strike", true);
+    } else {
+        open_shop_from_play();
+    }
+}
+
+void InGameGUI::medi_kit_pressed() {
+    if (total_medic_packs >= 1)
+        call_op(store_controller.get(), "use_medic_kit");
+    else
+        open_shop_from_play();
+}
+
+void InGameGUI::switch_gun() {
+    if (!rocket_sprite.empty() && widgets::sprite(but.get()) == rocket_sprite) {
+        show(out_of_rockets, false);
+        show(rocket_count_left, false);
+        widgets::set_sprite(but.get(), gunner_sprite);
+    } else {
+        show(rocket_count_left, true);
+        widgets::set_sprite(but.get(), rocket_sprite);
+    }
+    if (player) player->send_message("SwitchGun");
+}
+
+void InGameGUI::rate_us_pressed() {
+    outside::open_url(outside::link("rate_us_link"));
+    click_sound();
+}
+
+void InGameGUI::share_game() {
+    if (auto* st = engine().store()) st->set_int(keys::share_us_propmt.name, 1);
+    outside::share_game(engine());
+    share_add_coins();
+    show(share_us_panel, false);
+    show(share_added_coins, true);
+}
+
+void InGameGUI::simple_share() { outside::share_game(engine()); }
+
+void InGameGUI::share_close_btn() { show(share_us_panel, false); }
+
+void InGameGUI::ok_pressed_doubled() { show(doubled_panel, false); }
+
+void InGameGUI::ok_pressed_share_added_coins() {
+    show(share_us_panel, false);
+    show(share_added_coins, false);
+}
+
+void InGameGUI::open_more_games() { outside::open_url(outside::link("more_games_link1")); }
+
+void InGameGUI::fb_link() { outside::open_url(outside::link("fb_link")); }
+
+void InGameGUI::check_for_rockets() {
+    auto* st = engine().store();
+    if (!st) return;
+    st->set_int(keys::saved_missiles.name, std::min(st->get_int(keys::saved_missiles.name), rocket_remaining));
+}
+
+// ---- Helpers ----------------------------------------------------------------
+
+void InGameGUI::send_banner_request() {
+    if (ads_obj && outside::banner_gate_open()) ads_obj->send_message("show_banner");
+}
+
+void InGameGUI::send_interstitial_request() {
+    if (ads_obj) ads_obj->send_message("start_ad");
+}
+
+void InGameGUI::click_sound() { outside::camera_message(engine(), "play_click_sound", false); }
+
+void InGameGUI::show_coins() { widgets::set_text(game_end_total_coins.get(), std::to_string(total_coins)); }
+
+void InGameGUI::reset_statics() {
+    rate_us_iterator = 1;
+    Mode = mode_running;
+    can_fire = false;
+}
+
+}  // namespace game

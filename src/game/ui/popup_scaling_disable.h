@@ -1,0 +1,17 @@
+// A slower pop-up: the step runs at its plain rate, the follow-up objects show
+// half way, and the sound's end effect appears at a fixed place.
+#pragma once
+
+#include "game/ui/popup_scaling.h"
+
+namespace game {
+
+class popup_scaling_disable : public popup_scaling {
+public:
+    float instantiate_x_pos = -22.0f;
+    float instantiate_y_pos = -22.0f;
+
+    void update() override;
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+// The share prompt's buttons; see share_panel.h.
+#include "game/ui/share_panel.h"
+
+#include "game/core/keys.h"
+#include "game/ui/outside_services.h"
+#include "platform/object/engine.h"
+#include "platform/store/settings_store.h"
+
+namespace game {
+
+void share_panel::share_us_ingame_pressed() {
+    if (auto* st = engine().store()) st->set_int(keys::share_us_propmt.name, 1);
+    outside::share_game(engine());
+    if (added_coins_panel) added_coins_panel->set_active(true);
+    if (engine::GameObject* gui = engine().find_with_tag("ingamegui")) gui->send_message("share_add_coins");
+    game_object().set_active(false);
+}
+
+void share_panel::share_close_ingame_pressed() { game_object().set_active(false); }
+
+}  // namespace game

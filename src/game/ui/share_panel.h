@@ -1,0 +1,20 @@
+// The share prompt shown over the results: sharing earns the share bonus.
+#pragma once
+
+#include "platform/object/component.h"
+#include "platform/object/ref.h"
+
+namespace game {
+
+class share_panel : public engine::Component {
+public:
+    engine::ObjectRef added_coins_panel;  ///< confirmation that the bonus was added
+
+    /// Remembers the share ("share_us_propmt" = 1), shares the game, shows the
+    /// confirmation, asks the interface for the bonus and hides the prompt.
+    void share_us_ingame_pressed();
+    /// Hides the prompt.
+    void share_close_ingame_pressed();
+};
+
+}  // namespace game

@@ -1,0 +1,201 @@
+// Registration of the in-level interface types; see ui_module.h.
+#include "game/ui/ui_module.h"
+
+#include "game/ui/InGameGUI.h"
+#include "game/ui/curveMove.h"
+#include "game/ui/curve_fadeout.h"
+#include "game/ui/curve_move_disable.h"
+#include "game/ui/destroy_after.h"
+#include "game/ui/diable_after.h"
+#include "game/ui/on_enable_anim.h"
+#include "game/ui/on_enable_text.h"
+#include "game/ui/popup_scaling.h"
+#include "game/ui/popup_scaling_disable.h"
+#include "game/ui/rate_us_panel.h"
+#include "game/ui/scratch_effect.h"
+#include "game/ui/share_panel.h"
+#include "game/ui/show_values.h"
+#include "platform/anim/animation_component.h"
+#include "platform/audio/audio_source.h"
+#include "platform/data/registry.h"
+
+namespace game {
+
+namespace {
+
+void register_in_game_gui(engine::Registry& r) {
+    using G = InGameGUI;
+    r.component<G>("InGameGUI")
+        .field("is_game_ended", &G::is_game_ended)
+        .field("game_status", &G::game_status)
+        .field("soldier_killed", &G::soldier_killed)
+        .field("infantry_units_killed", &G::infantry_units_killed)
+        .field("heli_destroyed", &G::heli_destroyed)
+        .field("total_coins", &G::total_coins)
+        .field("player_health", &G::player_health)
+        .field("level_no", &G::level_no)
+        .field("player", &G::player)
+        .field("total_air_strikes", &G::total_air_strikes)
+        .field("total_shields", &G::total_shields)
+        .field("total_medic_packs", &G::total_medic_packs)
+        .field("store_controller", &G::store_controller)
+        .field("ads_obj", &G::ads_obj)
+        .field("adv_obj", &G::adv_obj)
+        .field("total_level_rockets", &G::total_level_rockets)
+        .field("rocket_remaining", &G::rocket_remaining)
+        .field("weapon_number_is", &G::weapon_number_is)
+        .field("loading_obj", &G::loading_obj)
+        .field("store_panel", &G::store_panel)
+        .field("ingame_penel", &G::ingame_penel)
+        .field("pause_panel", &G::pause_panel)
+        .field("level_success_panel", &G::level_success_panel)
+        .field("level_fail_panel", &G::level_fail_panel)
+        .field("rate_us_panel", &G::rate_us_panel)
+        .field("scrath_panel", &G::scrath_panel)
+        .field("share_us_panel", &G::share_us_panel)
+        .field("doubled_panel", &G::doubled_panel)
+        .field("share_added_coins", &G::share_added_coins)
+        .field("double_coins_text", &G::double_coins_text)
+        .field("air_strike_count", &G::air_strike_count)
+        .field("medi_kit_count", &G::medi_kit_count)
+        .field("health_value_count", &G::health_value_count)
+        .field("enemies_killed_count", &G::enemies_killed_count)
+        .field("game_end_total_coins", &G::game_end_total_coins)
+        .field("game_end_enimies_killed_count", &G::game_end_enimies_killed_count)
+        .field("out_of_rockets", &G::out_of_rockets)
+        .field("rocket_count_left", &G::rocket_count_left)
+        .field("gunner_sprite", &G::gunner_sprite)
+        .field("but", &G::but)
+        .field("rocket_sprite", &G::rocket_sprite)
+        .op("game_is_ended", &G::game_is_ended)
+        .op("health_changes", &G::health_changes)
+        .op("update_rocket_count_left", &G::update_rocket_count_left)
+        .op("set_weapon_number", &G::set_weapon_number)
+        .op("share_add_coins", &G::share_add_coins)
+        .op("refresh_values", &G::refresh_values)
+        .op("start_play", &G::start_play)
+        .op("update_soldier_killed", &G::update_soldier_killed)
+        .op("set_items_gui_values", &G::set_items_gui_values_msg)
+        .op("permit_to_fire", &G::permit_to_fire)
+        .op("reward_video_add_coins", &G::reward_video_add_coins)
+        .op("calculate_scores", &G::calculate_scores)
+        .op("make_game_end_mode", &G::make_game_end_mode)
+        .op("check_is_heyzap_avail", &G::check_is_heyzap_avail)
+        .op("paused_btn_pressed", &G::paused_btn_pressed)
+        .op("resume_pressed", &G::resume_pressed)
+        .op("restart_btn_pressed", &G::restart_btn_pressed)
+        .op("home_btn_pressed", &G::home_btn_pressed)
+        .op("next_button_pressed", &G::next_button_pressed)
+        .op("buy_button_pressed", &G::buy_button_pressed)
+        .op("air_strike_pressed", &G::air_strike_pressed)
+        .op("medi_kit_pressed", &G::medi_kit_pressed)
+        .op("switch_gun", &G::switch_gun)
+        .op("rate_us_pressed", &G::rate_us_pressed)
+        .op("share_game", &G::share_game)
+        .op("simple_share", &G::simple_share)
+        .op("share_close_btn", &G::share_close_btn)
+        .op("ok_pressed_doubled", &G::ok_pressed_doubled)
+        .op("ok_pressed_share_added_coins", &G::ok_pressed_share_added_coins)
+        .op("open_more_games", &G::open_more_games)
+        .op("fb_link", &G::fb_link)
+        .op("check_for_rockets", &G::check_for_rockets);
+    r.static_field("InGameGUI", "rate_us_iterator", &G::rate_us_iterator);
+    r.static_field("InGameGUI", "Mode", &G::Mode);
+    r.static_field("InGameGUI", "can_fire", &G::can_fire);
+}
+
+// The fields every curve animation shares, on the concrete type C.
+template <class C>
+engine::TypeBuilder<C> curve_fields(engine::TypeBuilder<C> b) {
+    b.field("curve", static_cast<anim_curve C::*>(&C::curve))
+        .field("speed", static_cast<float C::*>(&C::speed))
+        .field("targetToReach", static_cast<glm::vec3 C::*>(&C::targetToReach))
+        .field("incrementStep", static_cast<float C::*>(&C::incrementStep))
+        .field("QuickSlideOnEnable", static_cast<bool C::*>(&C::QuickSlideOnEnable))
+        .field("quickSlideDistance", static_cast<glm::vec3 C::*>(&C::quickSlideDistance))
+        .field("first_time", static_cast<bool C::*>(&C::first_time))
+        .field("once", static_cast<bool C::*>(&C::once));
+    return b;
+}
+
+template <class C>
+void popup_fields(engine::TypeBuilder<C> b) {
+    curve_fields(b)
+        .field("next_obj", static_cast<std::vector<engine::ObjectRef> C::*>(&C::next_obj))
+        .field("initial_scale_factor", static_cast<float C::*>(&C::initial_scale_factor))
+        .field("final_scale_factor", static_cast<float C::*>(&C::final_scale_factor))
+        .field("is_sound_depended", static_cast<bool C::*>(&C::is_sound_depended))
+        .field("hit_sound", static_cast<engine::audio::ClipPtr C::*>(&C::hit_sound))
+        .field("sound_player", static_cast<engine::Ref<engine::audio::AudioSource> C::*>(&C::sound_player))
+        .field("sound_time", static_cast<float C::*>(&C::sound_time))
+        .field("sound_end_effect", static_cast<engine::TemplateRef C::*>(&C::sound_end_effect))
+        .field("instantiate_z_pos", static_cast<float C::*>(&C::instantiate_z_pos));
+}
+
+void register_animation_helpers(engine::Registry& r) {
+    popup_fields(r.component<popup_scaling>("popup_scaling"));
+    auto psd = r.component<popup_scaling_disable>("popup_scaling_disable");
+    popup_fields(psd);
+    psd.field("instantiate_x_pos", &popup_scaling_disable::instantiate_x_pos)
+        .field("instantiate_y_pos", &popup_scaling_disable::instantiate_y_pos);
+    curve_fields(r.component<curveMove>("curveMove")).field("next_obj", &curveMove::next_obj);
+    curve_fields(r.component<curve_move_disable>("curve_move_disable"));
+    curve_fields(r.component<curve_fadeout>("curve_fadeout"))
+        .field("initial_color", &curve_fadeout::initial_color)
+        .field("target_color", &curve_fadeout::target_color)
+        .field("this_image", &curve_fadeout::this_image);
+
+    r.component<on_enable_anim>("on_enable_anim")
+        .field("anim", &on_enable_anim::anim)
+        .field("anim_name", &on_enable_anim::anim_name)
+        .field("text_mesh", &on_enable_anim::text_mesh)
+        .op("set_text", &on_enable_anim::set_text);
+    r.component<on_enable_text>("on_enable_text")
+        .field("anim", &on_enable_text::anim)
+        .field("anim_name", &on_enable_text::anim_name)
+        .field("text_field", &on_enable_text::text_field)
+        .op("set_added_text", &on_enable_text::set_added_text);
+    r.component<diable_after>("diable_after")
+        .field("disable_after", &diable_after::disable_after)
+        .op("disable", &diable_after::disable);
+    r.component<destroy_after>("destroy_after").field("destroy_time", &destroy_after::destroy_time);
+    r.component<scratch_effect>("scratch_effect")
+        .field("time_of_scrath", &scratch_effect::time_of_scrath)
+        .field("time_of_scaling", &scratch_effect::time_of_scaling)
+        .field("child_image", &scratch_effect::child_image)
+        .field("my_image", &scratch_effect::my_image)
+        .field("scrath_lerper", &scratch_effect::scrath_lerper)
+        .field("scaling_lerper", &scratch_effect::scaling_lerper)
+        .field("initial_scale", &scratch_effect::initial_scale)
+        .field("final_scale", &scratch_effect::final_scale);
+    r.component<show_values>("show_values")
+        .field("type", &show_values::type)
+        // Scene files spell it "value_type": their "type" key names the component.
+        .field("value_type", &show_values::type)
+        .field("coins_count", &show_values::coins_count)
+        .field("medic", &show_values::medic)
+        .field("airstrike", &show_values::airstrike)
+        .field("rocket", &show_values::rocket)
+        .field("levels_count", &show_values::levels_count)
+        .field("text", &show_values::text)
+        .field("total_str", &show_values::total_str)
+        .op("show", &show_values::show);
+}
+
+}  // namespace
+
+void register_ui_types(engine::Registry& r) {
+    register_in_game_gui(r);
+    r.component<rate_us_panel>("rate_us_panel")
+        .op("rate_us_ingame_pressed", &rate_us_panel::rate_us_ingame_pressed)
+        .op("close_ingame_pressed", &rate_us_panel::close_ingame_pressed)
+        .op("rate_us_pressed", &rate_us_panel::rate_us_pressed)
+        .op("close_main_menu_pressed", &rate_us_panel::close_main_menu_pressed);
+    r.component<share_panel>("share_panel")
+        .field("added_coins_panel", &share_panel::added_coins_panel)
+        .op("share_us_ingame_pressed", &share_panel::share_us_ingame_pressed)
+        .op("share_close_ingame_pressed", &share_panel::share_close_ingame_pressed);
+    register_animation_helpers(r);
+}
+
+}  // namespace game

@@ -1,0 +1,224 @@
+// The interface as the game ships it (assets/templates/ingame_gui.json and
+// env_presets.json): every reference resolves, the buttons reach their
+// operations, and the console scenarios play through it: pause then resume, a
+// victory that stores the coins and unlocks the next level, a failure that
+// stores nothing, and every level's own sky and fog.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "game/level/GameManager.h"
+#include "game/level/level_module.h"
+#include "game/menus/menus_module.h"
+#include "game/scenery/scenery_module.h"
+#include "game/ui/InGameGUI.h"
+#include "game/ui/ui_module.h"
+#include "platform/data/registry.h"
+#include "platform/log/log.h"
+#include "platform/object/engine.h"
+#include "platform/store/settings_store.h"
+
+namespace {
+
+// Widget stand-ins with the fields the content sets.
+class Rect : public engine::Component {
+public:
+    std::string anchor;
+    glm::vec2 position{0.0f}, size{0.0f};
+};
+class Label : public engine::Component {
+public:
+    std::string text, align;
+    float font_size = 0.0f;
+    glm::vec4 color{1.0f};
+};
+class Picture : public engine::Component {
+public:
+    glm::vec4 color{1.0f};
+    std::string sprite;
+    float fill_amount = 1.0f;
+};
+class Press : public engine::Component {
+public:
+    std::string label, on_click;
+    engine::ObjectRef target;
+    glm::vec4 color{1.0f};
+    /// A click: the bound operation on the target.
+    void click() {
+        ASSERT_TRUE(target) << game_object().path();
+        if (!on_click.empty()) target->send_message(on_click);
+    }
+};
+class Sky : public engine::Component {
+public:
+    std::string skybox;
+    glm::vec4 ambient_color{0.0f}, fog_color{0.0f};
+    float fog_density = 0.0f;
+};
+class Sounds : public engine::Component {
+public:
+    int clicks = 0;
+    void play_click_sound() { ++clicks; }
+};
+
+class InterfaceContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::log::set_stderr_enabled(false);
+        auto& r = engine::Registry::instance();
+        game::register_level_types(r);
+        game::register_ui_types(r);
+        game::register_menus_types(r);
+        game::register_scenery_types(r);
+        r.component<Rect>("UIRect").field("anchor", &Rect::anchor).field("position", &Rect::position)
+            .field("size", &Rect::size);
+        r.component<Label>("Text").field("text", &Label::text).field("align", &Label::align)
+            .field("font_size", &Label::font_size).field("color", &Label::color);
+        r.component<Picture>("Image").field("color", &Picture::color).field("sprite", &Picture::sprite)
+            .field("fill_amount", &Picture::fill_amount);
+        r.component<Press>("Button").field("label", &Press::label).field("on_click", &Press::on_click)
+            .field("target", &Press::target).field("color", &Press::color);
+        r.component<Sky>("RenderSettings").field("skybox", &Sky::skybox)
+            .field("ambient_color", &Sky::ambient_color).field("fog_color", &Sky::fog_color)
+            .field("fog_density", &Sky::fog_density);
+        r.component<Sounds>("Sounds").op("play_click_sound", &Sounds::play_click_sound);
+        game::reset_level_statics();
+        game::InGameGUI::reset_statics();
+        engine::EngineConfig cfg;
+        cfg.assets_dir = LONGSHOT_ASSETS_DIR;
+        eng = std::make_unique<engine::Engine>(cfg);
+        eng->set_store(&store);
+    }
+    void load_level(int level) {
+        game::GameManager::level_no = level;
+        ASSERT_TRUE(eng->load_scene_from_text("1", R"({"objects":[
+          {"template":"ingame_gui","components":[{"type":"GameManager"}]},
+          {"name":"camera","tag":"MainCamera","components":[{"type":"Sounds"}]}]})"));
+        eng->step_frame();
+    }
+    void click(const std::string& path) {
+        engine::GameObject* o = eng->find(path);
+        ASSERT_NE(o, nullptr) << path;
+        auto* b = o->get_component<Press>();
+        ASSERT_NE(b, nullptr) << path;
+        b->click();
+    }
+    std::string text(const std::string& path) {
+        engine::GameObject* o = eng->find(path);
+        return o && o->get_component<Label>() ? o->get_component<Label>()->text : "<none>";
+    }
+    bool shown(const std::string& path) {
+        engine::GameObject* o = eng->find(path);
+        return o && o->active_in_hierarchy();
+    }
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) eng->step_frame();
+    }
+    game::InGameGUI* gui() { return eng->find("/ingamegui")->get_component<game::InGameGUI>(); }
+
+    engine::store::SettingsStore store = engine::store::SettingsStore::in_memory();
+    std::unique_ptr<engine::Engine> eng;
+};
+
+}  // namespace
+
+TEST_F(InterfaceContentTest, EveryPanelIsWiredAndOnlyTheHudShowsAtStart) {
+    load_level(1);
+    auto* g = gui();
+    for (const engine::ObjectRef* r :
+         {&g->loading_obj, &g->ingame_penel, &g->pause_panel, &g->level_success_panel, &g->level_fail_panel,
+          &g->rate_us_panel, &g->scrath_panel, &g->share_us_panel, &g->doubled_panel, &g->share_added_coins,
+          &g->double_coins_text, &g->air_strike_count, &g->medi_kit_count, &g->health_value_count,
+          &g->enemies_killed_count, &g->game_end_total_coins, &g->game_end_enimies_killed_count,
+          &g->out_of_rockets, &g->rocket_count_left, &g->but})
+        EXPECT_TRUE(*r);
+    EXPECT_TRUE(shown("/ingamegui/hud"));
+    for (const char* p : {"pause", "win", "fail", "rate", "share", "doubled", "share_added", "loading"})
+        EXPECT_FALSE(shown(std::string("/ingamegui/") + p)) << p;
+    EXPECT_EQ(text("/ingamegui/hud/health"), "100");
+    EXPECT_EQ(eng->find_with_tag("double_coins"), nullptr);  // inactive until the victory panel shows
+}
+
+TEST_F(InterfaceContentTest, PauseThenResumeThroughTheButtons) {
+    load_level(1);
+    click("/ingamegui/hud/pause");
+    EXPECT_EQ(game::InGameGUI::Mode, 1);
+    EXPECT_EQ(eng->time().time_scale, 0.0f);
+    EXPECT_TRUE(shown("/ingamegui/pause"));
+    click("/ingamegui/pause/card/resume");
+    EXPECT_EQ(game::InGameGUI::Mode, 0);
+    EXPECT_EQ(eng->time().time_scale, 1.0f);
+    EXPECT_TRUE(shown("/ingamegui/hud"));
+    EXPECT_EQ(eng->find("/camera")->get_component<Sounds>()->clicks, 2);
+}
+
+TEST_F(InterfaceContentTest, VictoryStoresTheCoinsAndUnlocksTheNextLevel) {
+    store.set_int("total_coins", 10);
+    store.set_int("levels_unlocked", 4);
+    load_level(4);
+    game::GameManager::humvee_destroyed = 3;
+    eng->find("/ingamegui")->send_message("game_is_ended", engine::Value(true));
+    steps(70);
+    EXPECT_EQ(store.get_int("total_coins"), 25);
+    EXPECT_EQ(store.get_int("levels_unlocked"), 5);
+    EXPECT_TRUE(shown("/ingamegui/win"));
+    EXPECT_EQ(text("/ingamegui/win/card/coins"), "15");
+    EXPECT_TRUE(shown("/ingamegui/rate"));  // not rated yet
+    click("/ingamegui/rate/card/later");
+    EXPECT_FALSE(shown("/ingamegui/rate"));
+    EXPECT_NE(eng->find_with_tag("double_coins"), nullptr);
+    click("/ingamegui/win/card/share");
+    EXPECT_EQ(store.get_int("total_coins"), 125);
+    EXPECT_TRUE(shown("/ingamegui/share_added"));
+    click("/ingamegui/share_added/card/ok");
+    click("/ingamegui/win/card/next");
+    EXPECT_EQ(game::GameManager::level_no, 5);
+    EXPECT_TRUE(shown("/ingamegui/loading"));
+}
+
+TEST_F(InterfaceContentTest, FailureStoresNothingAndOffersARetry) {
+    store.set_int("total_coins", 10);
+    store.set_int("levels_unlocked", 4);
+    load_level(4);
+    game::GameManager::soldier_killed = 5;
+    eng->find("/ingamegui")->send_message("game_is_ended", engine::Value(false));
+    steps(70);
+    EXPECT_EQ(store.get_int("total_coins"), 10);
+    EXPECT_EQ(store.get_int("levels_unlocked"), 4);
+    EXPECT_TRUE(shown("/ingamegui/fail"));
+    EXPECT_EQ(text("/ingamegui/fail/card/kills"), "<none>");  // the kill count is on the victory card only
+    click("/ingamegui/fail/card/restart");
+    EXPECT_TRUE(shown("/ingamegui/loading"));
+}
+
+TEST_F(InterfaceContentTest, EveryLevelGetsAValidPresetAndFogInRange) {
+    const engine::TypeInfo* meta = engine::Registry::instance().find("env_start_meta");
+    ASSERT_NE(meta, nullptr);
+    for (int level = 1; level <= 30; ++level) {
+        game::GameManager::level_no = level;
+        ASSERT_TRUE(eng->load_scene_from_text("1", R"({"objects":[{"template":"env_presets"},
+          {"name":"sky","components":[{"type":"RenderSettings"}]}]})"));
+        eng->step_frame();
+        const Sky* sky = eng->find("/sky")->get_component<Sky>();
+        EXPECT_GE(sky->fog_density, 0.003f) << level;
+        EXPECT_LE(sky->fog_density, 0.005f) << level;
+        EXPECT_EQ(sky->fog_color, sky->ambient_color) << level;
+        EXPECT_GT(sky->ambient_color.a, 0.0f) << level;
+        auto comps = eng->find_components(*meta);
+        ASSERT_EQ(comps.size(), 1u);
+        int p = meta->field("chosen_preset")->get(*comps[0]).as_int();
+        EXPECT_GE(p, 0) << level;
+        EXPECT_LT(p, 7) << level;
+    }
+}
+
+TEST_F(InterfaceContentTest, LevelListSetsTheLevelAndLoadsTheLevelScene) {
+    ASSERT_TRUE(eng->load_scene("main_menu"));
+    eng->step_frame();
+    EXPECT_FALSE(shown("/loading"));
+    click("/levels/level_12");
+    EXPECT_EQ(game::GameManager::level_no, 12);
+    EXPECT_TRUE(shown("/loading"));
+    EXPECT_EQ(text("/levels/level_12"), "12");
+}

@@ -1,0 +1,277 @@
+#!/usr/bin/env python3
+"""Writes the level's interface under assets/:
+
+    templates/ingame_gui.json   the "ingamegui" object: HUD, pause, results,
+                                prompts, confirmations and the loading screen,
+                                laid out in the 1280x720 reference frame
+    templates/env_presets.json  the sky, ambient and fog presets of the thirty
+                                levels with the scene-wide shadow stripping
+    scenes/main_menu.json       a plain list of the thirty levels (until the
+                                main menu proper exists) with its loading screen
+
+    tools/ui/make_interface.py            # write the files
+    tools/ui/make_interface.py --check    # exit 1 when a written file is out of date
+
+The widget components are named in one place (the W_* helpers below), so a
+change of the widget module's field names is a change here only. The level
+scene uses the interface as {"template": "ingame_gui", "components":
+[{"type": "GameManager"}]} (the level-end arbiter sits on the same object).
+"""
+
+import json
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+ASSETS = os.path.join(ROOT, "assets")
+GUI = "/ingamegui"
+
+# ---- Look -------------------------------------------------------------------
+INK = [1.0, 1.0, 1.0, 1.0]
+GOLD = [1.0, 0.82, 0.25, 1.0]
+RED = [0.9, 0.25, 0.2, 1.0]
+GREEN = [0.35, 0.8, 0.35, 1.0]
+SHADE = [0.03, 0.05, 0.07, 0.78]
+CARD = [0.08, 0.11, 0.14, 0.92]
+BUTTON = [0.16, 0.22, 0.27, 0.95]
+ACCENT = [0.78, 0.36, 0.12, 0.95]
+
+
+# ---- Widget vocabulary (the only place that names widget components) --------
+def W_rect(anchor, pos, size):
+    return {"type": "UIRect", "anchor": anchor, "position": pos, "size": size}
+
+
+def W_text(text, size=28, colour=INK, align="centre"):
+    return {"type": "Text", "text": text, "font_size": size, "color": colour, "align": align}
+
+
+def W_image(colour, sprite="", fill=1.0):
+    return {"type": "Image", "color": colour, "sprite": sprite, "fill_amount": fill}
+
+
+def W_button(target, op, label="", colour=BUTTON):
+    return {"type": "Button", "label": label, "target": target, "on_click": op, "color": colour}
+
+
+# ---- Objects -------------------------------------------------------------------
+def node(name, components=None, children=None, active=True, tag=None):
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    if not active:
+        o["active"] = False
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def label(name, anchor, pos, size, text, font=28, colour=INK, align="centre"):
+    return node(name, [W_rect(anchor, pos, size), W_text(text, font, colour, align)])
+
+
+def button(name, anchor, pos, size, op, text, colour=BUTTON, target=GUI, tag=None):
+    return node(name, [W_rect(anchor, pos, size), W_image(colour), W_button(target, op, text, colour),
+                       W_text(text, 26)], tag=tag)
+
+
+def panel(name, children, active=False, size=(1280, 720), colour=SHADE, extra=None):
+    comps = [W_rect("centre", [0, 0], list(size)), W_image(colour)] + (extra or [])
+    return node(name, comps, children, active)
+
+
+def card(name, title, title_colour, rows, size=(620, 420), extra=None, active=False):
+    """A centred dialog card with a title and rows of widgets."""
+    inner = [label("title", "top", [0, -40], [size[0] - 40, 60], title, 40, title_colour)] + rows
+    return panel(name, [node("card", [W_rect("centre", [0, 0], list(size)), W_image(CARD)], inner)],
+                 active=active, extra=extra)
+
+
+def hud():
+    return node("hud", [W_rect("stretch", [0, 0], [0, 0])], [
+        # Top left: pause and health.
+        button("pause", "top_left", [50, -50], [76, 76], "paused_btn_pressed", "II"),
+        node("health_icon", [W_rect("top_left", [130, -50], [44, 44]), W_image(RED, "icon_health")]),
+        label("health", "top_left", [200, -50], [110, 50], "100", 34, INK, "left"),
+        # Top right: kills.
+        node("kills_icon", [W_rect("top_right", [-170, -50], [44, 44]), W_image(INK, "icon_skull")]),
+        label("kills", "top_right", [-90, -50], [100, 50], "0", 34, INK, "left"),
+        # Left side: consumables with their counts.
+        button("air_strike", "left", [70, 80], [96, 96], "air_strike_pressed", "AIR"),
+        label("air_count", "left", [110, 45], [40, 30], "0", 24, GOLD),
+        button("medic", "left", [70, -40], [96, 96], "medi_kit_pressed", "MED"),
+        label("medic_count", "left", [110, -75], [40, 30], "0", 24, GOLD),
+        # Right side: weapon switch with the rocket counter.
+        node("switch", [W_rect("right", [-80, 130], [110, 80]), W_image(INK, "icon_rifle"),
+                        W_button(GUI, "switch_gun")]),
+        node("rockets", [W_rect("right", [-80, 75], [80, 30]), W_text("0", 24, GOLD)], active=False),
+        node("out_of_rockets", [W_rect("right", [-190, 130], [140, 36]), W_text("NO ROCKETS", 22, RED)],
+             active=False),
+    ])
+
+
+def pause_panel():
+    return card("pause", "PAUSED", INK, [
+        button("resume", "centre", [0, 60], [320, 72], "resume_pressed", "RESUME", ACCENT),
+        button("restart", "centre", [0, -30], [320, 72], "restart_btn_pressed", "RESTART"),
+        button("home", "centre", [0, -120], [320, 72], "home_btn_pressed", "MAIN MENU"),
+    ])
+
+
+def results(name, title, colour, victory):
+    rows = []
+    if victory:
+        # The kill count of the results is one label (InGameGUI.game_end_enimies_killed_count).
+        rows += [
+            label("kills_caption", "centre", [-110, 90], [220, 40], "ENEMIES KILLED", 24, INK, "left"),
+            label("kills", "centre", [150, 90], [120, 40], "0", 30, GOLD),
+            label("coins_caption", "centre", [-110, 40], [220, 40], "REWARD", 24, INK, "left"),
+            label("coins", "centre", [150, 40], [120, 40], "0", 30, GOLD),
+            button("double", "centre", [-150, -40], [260, 64], "", "DOUBLE COINS", GREEN, tag="double_coins"),
+            button("share", "centre", [150, -40], [260, 64], "share_game", "SHARE +100"),
+            button("next", "centre", [0, -125], [300, 70], "next_button_pressed", "NEXT LEVEL", ACCENT),
+            button("home", "bottom_left", [70, 50], [110, 50], "home_btn_pressed", "MENU"),
+            button("rate", "bottom_right", [-70, 50], [110, 50], "rate_us_pressed", "RATE"),
+        ]
+    else:
+        rows += [
+            label("ask", "centre", [0, 90], [560, 50], "Your post has fallen. Try again?", 28),
+            button("restart", "centre", [0, 0], [300, 70], "restart_btn_pressed", "TRY AGAIN", ACCENT),
+            button("shop", "centre", [-150, -90], [260, 64], "buy_button_pressed", "ITEM SHOP"),
+            button("share", "centre", [150, -90], [260, 64], "share_game", "SHARE +100"),
+            button("home", "bottom_left", [70, 50], [110, 50], "home_btn_pressed", "MENU"),
+        ]
+    return card(name, title, colour, rows, size=(680, 460))
+
+
+def prompts():
+    rate = card("rate", "ENJOYING THE GAME?", GOLD, [
+        label("ask", "centre", [0, 30], [520, 80], "Rate us and help us make more levels.", 26),
+        button("rate", "centre", [-130, -90], [220, 64], "rate_us_ingame_pressed", "RATE NOW", ACCENT,
+               target=GUI + "/rate"),
+        button("later", "centre", [130, -90], [220, 64], "close_ingame_pressed", "LATER", BUTTON,
+               target=GUI + "/rate"),
+    ], size=(580, 340), extra=[{"type": "rate_us_panel"}])
+    share = card("share", "SHARE WITH FRIENDS", GOLD, [
+        label("ask", "centre", [0, 30], [520, 80], "Share the game and earn 100 coins.", 26),
+        button("share", "centre", [-130, -90], [220, 64], "share_us_ingame_pressed", "SHARE", ACCENT,
+               target=GUI + "/share"),
+        button("close", "centre", [130, -90], [220, 64], "share_close_ingame_pressed", "CLOSE", BUTTON,
+               target=GUI + "/share"),
+    ], size=(580, 340), extra=[{"type": "share_panel", "added_coins_panel": GUI + "/share_added"}])
+    doubled = card("doubled", "COINS DOUBLED!", GREEN, [
+        label("amount", "centre", [0, 10], [300, 70], "0", 48, GOLD),
+        button("ok", "centre", [0, -90], [200, 60], "ok_pressed_doubled", "OK", ACCENT),
+    ], size=(480, 300))
+    added = card("share_added", "+100 COINS", GREEN, [
+        label("thanks", "centre", [0, 10], [420, 60], "Thanks for sharing!", 28),
+        button("ok", "centre", [0, -90], [200, 60], "ok_pressed_share_added_coins", "OK", ACCENT),
+    ], size=(480, 300))
+    return [rate, share, doubled, added]
+
+
+def loading(at, hide):
+    """The loading screen at path `at`, hiding the objects `hide` while it loads."""
+    return panel("loading", [
+        label("text", "centre", [0, 40], [600, 60], "LOADING", 40),
+        node("bar_back", [W_rect("centre", [0, -30], [620, 26]), W_image([0.2, 0.2, 0.2, 1.0])]),
+        node("bar", [W_rect("centre", [0, -30], [620, 26]), W_image(ACCENT, "", 0.0)]),
+        label("percent", "centre", [0, -80], [200, 40], "0%", 26, GOLD),
+    ], colour=[0.02, 0.03, 0.04, 1.0], extra=[{
+        "type": "loading_text", "loading_string": at + "/text",
+        "percentage_loaded": at + "/percent", "loading_bar": at + "/bar", "objs": hide}])
+
+
+def ingame_gui():
+    p = GUI
+    gui = {
+        "type": "InGameGUI",
+        "loading_obj": p + "/loading",
+        "ingame_penel": p + "/hud", "pause_panel": p + "/pause",
+        "level_success_panel": p + "/win", "level_fail_panel": p + "/fail",
+        "rate_us_panel": p + "/rate", "scrath_panel": p + "/scratch",
+        "share_us_panel": p + "/share", "doubled_panel": p + "/doubled",
+        "share_added_coins": p + "/share_added",
+        "double_coins_text": p + "/doubled/card/amount",
+        "air_strike_count": p + "/hud/air_count", "medi_kit_count": p + "/hud/medic_count",
+        "health_value_count": p + "/hud/health", "enemies_killed_count": p + "/hud/kills",
+        "game_end_total_coins": p + "/win/card/coins",
+        "game_end_enimies_killed_count": p + "/win/card/kills",
+        "out_of_rockets": p + "/hud/out_of_rockets", "rocket_count_left": p + "/hud/rockets",
+        "but": p + "/hud/switch", "gunner_sprite": "icon_rifle", "rocket_sprite": "icon_rocket",
+    }
+    children = [hud(), node("scratch", [W_rect("stretch", [0, 0], [0, 0])]), pause_panel(),
+                results("win", "MISSION ACCOMPLISHED", GOLD, True),
+                results("fail", "MISSION FAILED", RED, False)] + prompts() + [loading(GUI + "/loading", [GUI + "/hud"])]
+    return node("ingamegui", [gui], children, tag="ingamegui")
+
+
+# ---- Sky and fog presets ------------------------------------------------------
+# (sky material, ambient / fog / sun colour)
+PRESETS = [
+    ("sky_clear_day", [0.78, 0.84, 0.9, 1.0]),
+    ("sky_hazy_noon", [0.86, 0.82, 0.72, 1.0]),
+    ("sky_overcast", [0.62, 0.66, 0.7, 1.0]),
+    ("sky_dusk", [0.92, 0.62, 0.42, 1.0]),
+    ("sky_dawn", [0.84, 0.7, 0.66, 1.0]),
+    ("sky_desert", [0.9, 0.78, 0.56, 1.0]),
+    ("", [0.5, 0.56, 0.62, 1.0]),  # storm light under the designed sky
+]
+# Preset per level (entry 0 unused); -1 leaves the random pick.
+LEVEL_PRESETS = [-1, 0, 0, 1, 2, 0, 3, 1, 4, 2, 5, 0, 3, 6, 1, 4, 5, 2, 3, 0, 6, 1, 5, 4, 2, 3, 6, -1, -1, -1, -1]
+
+
+def env_presets():
+    return node("env_presets", [
+        {"type": "env_start_meta", "skyboxes": [s for s, _ in PRESETS], "ambient_color": [c for _, c in PRESETS],
+         "public_seq_array": LEVEL_PRESETS, "random_after_no": 26, "start_effects_type": 1,
+         "fog_intial_value": 0.003, "fog_final_value": 0.005, "fog_value": 0},
+        {"type": "env_component_toner"}])
+
+
+def main_menu():
+    """Five rows of six level buttons; each sets the level number and loads "1"."""
+    buttons = []
+    for n in range(1, 31):
+        row, col = (n - 1) // 6, (n - 1) % 6
+        pos = [(col - 2.5) * 170, 150 - row * 100]
+        buttons.append(node(f"level_{n}", [
+            W_rect("centre", pos, [140, 80]), W_image(BUTTON),
+            W_button(f"/levels/level_{n}", "pressed", str(n)), W_text(str(n), 34),
+            {"type": "level_button", "level": n, "loading_obj": "/loading"}]))
+    levels = node("levels", [W_rect("stretch", [0, 0], [0, 0]), W_image([0.05, 0.08, 0.1, 1.0])],
+                  [label("title", "top", [0, -70], [800, 80], "SELECT LEVEL", 48, GOLD)] + buttons)
+    return {"objects": [levels, loading("/loading", ["/levels"])]}
+
+
+FILES = {
+    "templates/ingame_gui.json": ingame_gui,
+    "templates/env_presets.json": env_presets,
+    "scenes/main_menu.json": main_menu,
+}
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    stale = []
+    for name, make in FILES.items():
+        text = json.dumps(make(), indent=1) + "\n"
+        path = os.path.join(ASSETS, name)
+        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+        if old == text:
+            continue
+        if check:
+            stale.append(name)
+        else:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+    if stale:
+        print("out of date: " + ", ".join(stale))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
