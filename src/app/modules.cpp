@@ -4,9 +4,12 @@
 #include "game/audio/audio_module.h"
 #include "game/core/core_module.h"
 #include "game/enemies/enemies_module.h"
+#include "game/enemies/vehicles/vehicles_module.h"
 #include "game/level/level_module.h"
 #include "game/menus/menus_module.h"
 #include "game/player/player_module.h"
+#include "game/player/weapon/weapon_console.h"
+#include "game/player/weapon/weapon_module.h"
 #include "game/scenery/scenery_module.h"
 #include "game/ui/ui_module.h"
 #include "platform/anim/anim_module.h"
@@ -27,7 +30,9 @@ void register_all_types(engine::Registry& registry) {
     game::register_core_types(registry);
     game::register_level_types(registry);
     game::register_enemies_types(registry);
+    game::register_enemies_vehicles_types(registry);
     game::register_player_types(registry);
+    game::register_weapon_types(registry);
     game::register_game_audio_types(registry);
     game::register_ui_types(registry);
     game::register_scenery_types(registry);
@@ -43,6 +48,6 @@ void install_services(engine::Engine& engine, const Options& options) {
     engine::install_audio(engine, audio);
 }
 
-void add_console_commands(engine::Console& /*console*/) {}
+void add_console_commands(engine::Console& console) { game::add_weapon_commands(console); }
 
 }  // namespace app

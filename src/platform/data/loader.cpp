@@ -225,6 +225,12 @@ bool add_components(Document& doc, GameObject& o, const json& j, const std::stri
         }
         for (auto it = c.begin(); it != c.end(); ++it) {
             if (it.key() == "type") continue;
+            if (it.key() == "enabled") {
+                if (!it.value().is_boolean())
+                    return doc.fail(path + " " + type_name + ".enabled", "expected true or false");
+                comp->set_enabled(it.value().get<bool>());
+                continue;
+            }
             const FieldInfo* f = info->field(it.key());
             std::string where = path + " " + type_name + "." + it.key();
             if (!f) return doc.fail(where, "unknown field");

@@ -4,6 +4,7 @@
 //               "position": [0, 1, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],
 //               "persistent": false, "layer": 0,
 //               "components": [{"type": "GameManager", "some_field": 3}],
+//                 (a component may say "enabled": false to start switched off)
 //               "children": [ ...objects... ]}
 // or a template placed in the document, with overrides:
 //               {"template": "soldier", "name": "s1", "position": [...],

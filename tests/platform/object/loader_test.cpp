@@ -80,6 +80,19 @@ TEST_F(Loader, EveryFaultIsOneErrorNamingFileObjectAndFieldAndLeavesNothingBehin
     }
 }
 
+TEST_F(Loader, ComponentsCanStartSwitchedOff) {
+    ASSERT_TRUE(eng.load_scene_from_text("off", R"({"objects":[{"name":"a","components":[{"type":"Probe","enabled":false}]}]})"));
+    auto* p = eng.find("a")->get_component<Probe>();
+    EXPECT_FALSE(p->enabled());
+    EXPECT_EQ(p->calls, (std::vector<std::string>{"awake"}));
+    eng.step_frame();
+    EXPECT_TRUE(only(p->calls, "update").empty());
+    p->set_enabled(true);
+    eng.step_frame();
+    EXPECT_EQ(only(p->calls, "start").size(), 1u);
+    EXPECT_FALSE(eng.load_scene_from_text("bad", R"({"objects":[{"name":"a","components":[{"type":"Probe","enabled":1}]}]})"));
+}
+
 TEST_F(Loader, MissingSceneAndBadNamesAreErrors) {
     engine::log::Capture cap;
     EXPECT_FALSE(eng.load_scene("nowhere"));

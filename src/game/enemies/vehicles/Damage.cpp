@@ -1,0 +1,71 @@
+// Projectile impact; see Damage.h.
+#include "game/enemies/vehicles/Damage.h"
+
+#include "game/enemies/vehicles/DamageManager.h"
+#include "platform/object/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_system.h"
+#include "platform/physics/rigidbody.h"
+
+namespace game {
+
+void Damage::start() {
+    // A timed projectile counts its life from its own start; the owner is only
+    // a record of who fired it.
+    timetemp = float(engine().time().time);
+}
+
+void Damage::update() {
+    if (HitedActive || ended_) return;
+    if (engine().time().time >= double(timetemp) + double(TimeActive)) Active();
+}
+
+void Damage::show_explosion() {
+    if (!Effect) return;
+    engine::GameObject* fx =
+        engine().instantiate(Effect, transform().position(), transform().rotation());
+    if (fx) engine().destroy(fx, kEffectLife);
+}
+
+void Damage::Active() {
+    // A projectile ends once, however many contacts ask it to.
+    if (ended_) return;
+    ended_ = true;
+    if (Explosive) explode_area();
+    engine().destroy(&game_object());
+}
+
+void Damage::explode_area() {
+    auto* physics = engine().system<engine::physics::PhysicsSystem>();
+    if (!physics) return;
+    glm::vec3 centre = transform().position();
+    physics->sync_transforms();
+    for (engine::physics::Collider* c :
+         physics->overlap_sphere(centre, ExplosionRadius, engine::physics::LayerMask::all(),
+                                 engine::physics::QueryTriggers::Collide)) {
+        if (!c || c->is_destroyed()) continue;
+        engine::GameObject& o = c->game_object();
+        if (o.is_destroyed()) continue;
+        if (auto* target = o.get_component<DamageManager>()) target->ApplyDamage(amount());
+        if (o.is_destroyed()) continue;
+        if (auto* body = o.get_component<engine::physics::Rigidbody>())
+            body->add_explosion_force(ExplosionForce, centre, ExplosionRadius, kUpwardsModifier);
+    }
+}
+
+void Damage::on_collision_enter(engine::GameObject& other) {
+    if (ended_) return;  // an ended projectile touches nothing more
+    glm::vec3 here = transform().position();
+    if (HitedActive && !other.compare_tag("Particle") && !other.compare_tag(game_object().tag())) {
+        if (!Explosive)
+            if (auto* target = other.get_component<DamageManager>()) target->ApplyDamage(amount());
+        Active();
+    }
+    if (!other.is_destroyed() && other.compare_tag("Enemy")) other.send_message("explode");
+    if (other.compare_tag("building_blocker")) Active();
+    if (amount() > kHeavyImpact)
+        for (engine::GameObject* s : engine().find_all_with_tag("enemy_soldier"))
+            s->send_message("explode", here);
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+// Close-attack effect; see enemy_effect_controller.h.
+#include "game/enemies/vehicles/enemy_effect_controller.h"
+
+#include "game/enemies/shared_state.h"
+#include "game/enemies/vehicles/scene_links.h"
+#include "platform/log/log.h"
+#include "platform/object/engine.h"
+
+namespace game {
+
+void enemy_effect_controller::start() {
+    player_obj = links::player();
+    if (player_obj) touch_script = shared::component_named_in_children(*player_obj, "MouseLook");
+    if (fade_in_object && !fade_inout_script)
+        fade_inout_script = fade_in_object->get_component<curve_fadeout_image>();
+}
+
+void enemy_effect_controller::start_the_effect(engine::Component* bird_anim) {
+    enemy_anim = bird_anim;
+    if (fade_in_object) fade_in_object->set_active(true);
+    if (player_obj && bird_anim) player_obj->transform().look_at(bird_anim->transform().position());
+    if (touch_script) touch_script->set_enabled(false);
+    engine().time().time_scale = kSlowMotion;
+    start_routine(wait_for_fade(engine::Ref<engine::Component>(bird_anim)));
+}
+
+engine::Routine enemy_effect_controller::wait_for_fade(engine::Ref<engine::Component> bird_anim) {
+    // Without an overlay fade there is nothing to wait for.
+    while (fade_inout_script && fade_inout_script->incrementStep < 1.0f)
+        co_await engine::next_frame();
+    if (engine::Component* a = bird_anim.get()) {
+        engine::Transform* root = a->transform().root();
+        root->game_object().send_message("start_killing_player");
+    }
+    if (player_obj) player_obj->send_message("hide_gun");
+}
+
+}  // namespace game

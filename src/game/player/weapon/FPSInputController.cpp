@@ -1,0 +1,20 @@
+// Button entry points; see FPSInputController.h.
+#include "game/player/weapon/FPSInputController.h"
+
+#include "game/player/weapon/GunHanddle.h"
+
+namespace game {
+
+void FPSInputController::awake() { holder = game_object().get_component<GunHanddle>(); }
+
+void FPSInputController::shoot_pressed() {
+    if (!holder) holder = game_object().get_component<GunHanddle>();
+    if (GunHanddle* h = holder.get()) h->Shoot();
+}
+
+void FPSInputController::zoom_pressed() {
+    if (!holder) holder = game_object().get_component<GunHanddle>();
+    if (GunHanddle* h = holder.get()) h->Zoom();
+}
+
+}  // namespace game

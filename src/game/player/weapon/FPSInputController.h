@@ -1,0 +1,23 @@
+// The entry points of the fire and scope buttons on the player: they pass the
+// press to the weapon holder on the same object.
+#pragma once
+
+#include "platform/object/component.h"
+#include "platform/object/game_object.h"
+
+namespace game {
+
+class GunHanddle;
+
+class FPSInputController : public engine::Component {
+public:
+    engine::Ref<GunHanddle> holder;  ///< the weapon holder on this object
+
+    void awake() override;
+    /// The fire button: one fire request.
+    void shoot_pressed();
+    /// The scope button: toggles the scope.
+    void zoom_pressed();
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+// Something that bursts when its body strikes cover: it leaves an explosion
+// where it was and disappears.
+#pragma once
+
+#include "platform/object/component.h"
+#include "platform/object/game_object.h"
+
+namespace game {
+
+class eexxplode : public engine::Component {
+public:
+    engine::TemplateRef explosion;  ///< the burst effect
+
+    void on_collision_enter(engine::GameObject& other) override;
+};
+
+}  // namespace game

@@ -1,0 +1,67 @@
+// The player's projectile; see player_bullet_mover.h.
+#include "game/player/weapon/player_bullet_mover.h"
+
+#include "game/player/player_damage_controller.h"
+#include "platform/object/engine.h"
+
+namespace game {
+
+namespace {
+bool tagged_enemy(const engine::GameObject* o) {
+    return o && (o->compare_tag("Enemy") || o->compare_tag("enemy_soldier"));
+}
+}  // namespace
+
+void player_bullet_mover::start() {
+    player_damage_script = engine().find_object_of_type<player_damage_controller>();
+    if (target == glm::vec3(0.0f)) {
+        engine().destroy(&game_object());
+        return;
+    }
+    invoke("destroy_self", 2.0f);
+    transform().look_at(target);
+}
+
+void player_bullet_mover::destroy_self() { engine().destroy(&game_object()); }
+
+void player_bullet_mover::update() {
+    if (game_object().is_destroyed()) return;
+    if (transform().position() == target) {
+        deliver();
+        engine().destroy(&game_object());
+        return;
+    }
+    const glm::vec3 pos = transform().position();
+    const glm::vec3 to = target - pos;
+    const float step = kSpeed * engine().time().delta_time;
+    const float dist = glm::length(to);
+    transform().set_position(dist <= step ? target : pos + to / dist * step);
+}
+
+void player_bullet_mover::deliver() {
+    engine::GameObject* hit = target_object.get();
+    if (is_rocket) {
+        if (!hit) return;
+        if (hit->compare_tag("blocker") || hit->compare_tag("explosion_barrel")) {
+            if (explosion) engine().instantiate(explosion, transform().position(), glm::quat(1, 0, 0, 0));
+            if (!is_call) {
+                is_call = true;
+                if (engine::GameObject* ctrl = engine().find_with_tag("rocket_damage_controller"))
+                    ctrl->send_message("rocket_hit", engine::Value(&game_object()));
+            }
+        } else if (tagged_enemy(hit)) {
+            if (explosion) engine().instantiate(explosion, transform().position(), glm::quat(1, 0, 0, 0));
+            damage_is = 10000.0f;
+            hit->send_message("damage_is", 10000.0f);
+        }
+        return;
+    }
+    if (tagged_enemy(hit)) {
+        hit->send_message("damage_is", damage_is);
+        if (player_damage_controller* p = player_damage_script.get()) p->alarm_enemies();
+    } else if (hit && hit->compare_tag("explosion_barrel")) {
+        hit->send_message("explode_barrel");
+    }
+}
+
+}  // namespace game
