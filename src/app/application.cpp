@@ -87,6 +87,7 @@ int run(const Options& o) {
     eng.set_store(&store);
     register_all_types(engine::Registry::instance());
     install_services(eng, o);
+    connect_input(eng);
 
     if (!o.headless) return run_windowed(eng, store, o);
 

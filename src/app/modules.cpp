@@ -1,5 +1,6 @@
 #include "app/modules.h"
 
+#include "app/input_driver.h"
 #include "app/options.h"
 #include "game/audio/audio_module.h"
 #include "game/core/core_module.h"
@@ -10,6 +11,7 @@
 #include "game/player/player_module.h"
 #include "game/player/weapon/weapon_console.h"
 #include "game/player/weapon/weapon_module.h"
+#include "game/player/weapon/weapon_seams.h"
 #include "game/scenery/scenery_module.h"
 #include "game/ui/ui_module.h"
 #include "platform/anim/anim_module.h"
@@ -40,6 +42,8 @@ void register_all_types(engine::Registry& registry) {
 }
 
 void install_services(engine::Engine& engine, const Options& options) {
+    // Input comes first: every later system and component reads this frame's touches.
+    engine.add_system(std::make_unique<InputDriver>(options.headless));
     engine::physics::install_physics(engine);
     engine::install_nav(engine);
     engine::anim::install_anim(engine);
@@ -48,6 +52,13 @@ void install_services(engine::Engine& engine, const Options& options) {
     engine::install_audio(engine, audio);
 }
 
-void add_console_commands(engine::Console& console) { game::add_weapon_commands(console); }
+void connect_input(const engine::Engine& engine) {
+    if (auto* in = engine.system<InputDriver>()) game::weapon_seams::set_input(&in->state());
+}
+
+void add_console_commands(engine::Console& console) {
+    game::add_weapon_commands(console);
+    if (auto* in = console.engine().system<InputDriver>()) add_input_commands(console, in->state());
+}
 
 }  // namespace app

@@ -15,6 +15,8 @@ struct Options;
 
 void register_all_types(engine::Registry& registry);
 void install_services(engine::Engine& engine, const Options& options);
+/// Hands the run's input state to the game code that reads touches and keys.
+void connect_input(const engine::Engine& engine);
 /// Console commands that the services and the game add (press, aim, fire, ...).
 void add_console_commands(engine::Console& console);
 
