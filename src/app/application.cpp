@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/autoplay.h"
 #include "app/modules.h"
 #include "app/windowed.h"
 #include "platform/console/console.h"
@@ -92,7 +93,9 @@ int run(const Options& o) {
     if (!o.headless) return run_windowed(eng, store, o);
 
     int status = 0;
-    if (!o.exec_file.empty()) {
+    if (o.autoplay && o.exec_file.empty()) {
+        status = run_autoplay(eng, o);
+    } else if (!o.exec_file.empty()) {
         engine::Console console(eng, &store, [](const std::string& line) { std::cout << line << '\n'; });
         add_console_commands(console);
         // A script usually starts with its own load; a --level/--scene given too comes first.

@@ -4,7 +4,9 @@
 #include "app/options.h"
 #include "game/audio/audio_module.h"
 #include "game/core/core_module.h"
+#include "game/demo/demo_module.h"
 #include "game/enemies/enemies_module.h"
+#include "game/enemies/movement/movement_module.h"
 #include "game/enemies/vehicles/vehicles_module.h"
 #include "game/level/level_module.h"
 #include "game/menus/menus_module.h"
@@ -32,6 +34,7 @@ void register_all_types(engine::Registry& registry) {
     game::register_core_types(registry);
     game::register_level_types(registry);
     game::register_enemies_types(registry);
+    game::register_enemies_movement_types(registry);
     game::register_enemies_vehicles_types(registry);
     game::register_player_types(registry);
     game::register_weapon_types(registry);
@@ -39,6 +42,7 @@ void register_all_types(engine::Registry& registry) {
     game::register_ui_types(registry);
     game::register_scenery_types(registry);
     game::register_menus_types(registry);
+    game::register_demo_types(registry);
 }
 
 void install_services(engine::Engine& engine, const Options& options) {

@@ -1,0 +1,25 @@
+// Headless autoplay: the demo player plays one level as fast as the machine
+// allows, and the run's outcome is printed as one JSON line.
+#pragma once
+
+#include <string>
+
+#include "app/options.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+/// Plays `level` (1-30) with the demo player in an engine built by the program
+/// (services installed, store attached) until the level ends, `max_game_seconds`
+/// of game time pass, or `max_frames` frames (negative: no frame limit). Frames
+/// step at 1/60 s. Returns the JSON result line (no newline).
+std::string play_level(engine::Engine& engine, int level, double max_game_seconds, long max_frames = -1);
+
+/// The --autoplay headless run: plays --level (default 1), prints the JSON line
+/// last on stdout; returns the exit status (0 once a result is printed).
+int run_autoplay(engine::Engine& engine, const Options& options);
+
+}  // namespace app

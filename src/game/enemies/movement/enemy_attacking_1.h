@@ -1,0 +1,85 @@
+// A type-2 soldier's attacking phase: it runs to an attack position, pops up
+// from cover to fire 6 to 15 shots at the player (one per shooting state of its
+// animator, every fifth bullet straight at the player), ducks, and runs on to
+// another attack position. Enabled by the wandering phase at its hand-over.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/messaging/value.h"
+#include "platform/object/component.h"
+#include "platform/object/ref.h"
+
+namespace engine::anim {
+class AnimatorComponent;
+}
+namespace engine::nav {
+class NavMeshAgent;
+}
+
+namespace game {
+
+class position_distributor;
+
+class enemy_attacking_1 : public engine::Component {
+  public:
+    engine::ObjectRef animtor_obj;  ///< the soldier's model; faces the player when it fires
+    engine::Ref<engine::anim::AnimatorComponent> anim_controller;  ///< the soldier's animator (template)
+    engine::TemplateRef bullet_prefab;  ///< the enemy bullet
+    engine::ObjectRef bullet_fire_pos;  ///< muzzle point
+    engine::ObjectRef cam_transform;    ///< the main camera
+    int bullet_count = 0;               ///< bullets fired
+    engine::Ref<engine::nav::NavMeshAgent> agent;
+    engine::Ref<position_distributor> pos_distributor;  ///< on "dest_wand"
+    int mover_pos_number = -1;           ///< attack position held
+    engine::ObjectRef target_transform;  ///< the attack position run to
+    std::vector<std::string> states{"shooting_state", "crouch_state", "hit_state"};
+    std::string current_state_name;  ///< the animator state waited for
+    bool waiting_end_state = false;
+    bool wait_for_anim_start = false;
+    int counter = 0;                ///< frames toward the arrival check (every fifth)
+    bool is_running = false;        ///< running to an attack position
+    int shoot_counter = 0;          ///< shooting states ended at this position
+    int max_shooting_allowed = 5;   ///< drawn again at every position, 5 to 14
+    engine::ObjectRef player_transform;  ///< the object tagged "Player"
+    bool golden_bullet_start = false;    ///< stopped for the golden bullet; resume after it
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
+    /// Asks the distributor for an attack position with the one held.
+    void request_for_next_attacking_pos();
+    /// The distributor's answer: point and index.
+    void next_pos_is(engine::GameObject* next_position, int next_point_index);
+    /// Message and console form of the answer: [point object, index].
+    void next_pos_is_op(engine::Value point_and_index);
+    /// Runs (3.5 to 4.5 units/s) to target_transform.
+    void move_to_next_pos();
+    /// Arrival: the shooting cycle begins.
+    void start_attack();
+    /// Ends the wait once the animator has left the awaited state, and acts on it.
+    void check_end_state();
+    /// A hit that did not kill.
+    void play_hit_2();
+    /// Clears "being_hit" (0.2 s after a hit while not running).
+    void make_hit_false();
+    /// The golden-bullet freeze; the agent resumes after the camera ends.
+    void stop_movement();
+    void start_movement();
+    /// Gives the attack position back (on death).
+    void release_position();
+
+  private:
+    void find_parts();
+    void wait_for(int state);
+    void fire();
+    void face_player();
+    void set_bool(std::string_view name, bool value);
+    void set_float(std::string_view name, float value);
+    const std::string& state(int i) const;
+};
+
+}  // namespace game
