@@ -5,25 +5,35 @@
 #include <iostream>
 
 #include "app/input_driver.h"
+#include "game/core/keys.h"
 #include "game/demo/demo_module.h"
 #include "game/demo/demo_player.h"
 #include "game/demo/demo_run.h"
 #include "platform/data/registry.h"
 #include "platform/log/log.h"
 #include "platform/object/engine.h"
+#include "platform/store/settings_store.h"
 
 namespace app {
 
-std::string play_level(engine::Engine& eng, int level, double max_game_seconds, long max_frames) {
+std::string play_level(engine::Engine& eng, int level, double max_game_seconds, long max_frames,
+                       const FrameHook& after_frame) {
     if (auto* in = eng.system<InputDriver>()) game::install_demo(eng, in->state());
     else engine::log::warning("autoplay: no input to play the demo player's finger into");
 
     const auto wall_start = std::chrono::steady_clock::now();
     auto wall = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count(); };
-    game::demo_run run(level, max_game_seconds,
-                       // A level that never starts would never end by game time.
-                       max_frames >= 0 ? max_frames : static_cast<long>(max_game_seconds * 60.0 * 20.0) + 3600);
+    // Slow motion stretches a level over more frames than its game time; a
+    // level left frozen would never end by game time at all.
+    const long frame_bound = max_frames >= 0 ? max_frames : static_cast<long>(max_game_seconds * 60.0 * 20.0) + 3600;
+    game::demo_run run(level, max_game_seconds, frame_bound);
 
+    // A level reached through the start-up scene and the main menu finds their
+    // first-start defaults (coins, medical kits, air strikes, rockets) in place.
+    if (auto* st = eng.store()) {
+        game::keys::install_startup_defaults(*st);
+        game::keys::init_if_missing(*st, game::keys::levels_unlocked);
+    }
     const engine::StaticFieldInfo* level_no = engine::Registry::instance().static_field("GameManager", "level_no");
     if (level_no) level_no->set(engine::Value(level));
     if (!level_no || !eng.load_scene("1")) {
@@ -34,13 +44,13 @@ std::string play_level(engine::Engine& eng, int level, double max_game_seconds, 
     while (!run.finished() && !eng.quit_requested()) {
         eng.step_frame(1.0f / 60.0f);
         run.observe(eng);
+        if (after_frame) after_frame(run.result().frames);
     }
     return run.json_line(wall());
 }
 
 int run_autoplay(engine::Engine& eng, const Options& o) {
     const std::string line = play_level(eng, o.level.value_or(1), o.max_game_seconds, o.frames.value_or(-1));
-    std::cout.flush();
     std::cerr.flush();
     std::cout << line << std::endl;
     return 0;

@@ -2,6 +2,7 @@
 // allows, and the run's outcome is printed as one JSON line.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/options.h"
@@ -12,11 +13,16 @@ class Engine;
 
 namespace app {
 
+/// Called after every frame of a level run with the frame number (1-based).
+using FrameHook = std::function<void(long frame)>;
+
 /// Plays `level` (1-30) with the demo player in an engine built by the program
-/// (services installed, store attached) until the level ends, `max_game_seconds`
-/// of game time pass, or `max_frames` frames (negative: no frame limit). Frames
-/// step at 1/60 s. Returns the JSON result line (no newline).
-std::string play_level(engine::Engine& engine, int level, double max_game_seconds, long max_frames = -1);
+/// (types registered, services installed, input connected, store attached)
+/// until the level ends, `max_game_seconds` of game time pass, or `max_frames`
+/// frames (negative: a generous bound, so a level that never starts still
+/// ends). Frames step at 1/60 s. Returns the JSON result line (no newline).
+std::string play_level(engine::Engine& engine, int level, double max_game_seconds, long max_frames = -1,
+                       const FrameHook& after_frame = {});
 
 /// The --autoplay headless run: plays --level (default 1), prints the JSON line
 /// last on stdout; returns the exit status (0 once a result is printed).

@@ -1,0 +1,81 @@
+// The demo player: plays a level by itself, as a person would and through the
+// same entry points. It presses the start button, picks the enemy nearest to
+// where it is looking, turns the view onto it with finger drags at a
+// human-like speed (never snapping), raises the scope for distant soldiers and
+// zooms with the wheel, fires when the cross-hair is on an enemy, switches to
+// the rocket launcher for vehicles, and presses the medical kit and air strike
+// buttons when it needs them. It never touches an enemy's health itself.
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <optional>
+
+#include "platform/object/component.h"
+#include "platform/object/game_object.h"
+
+namespace game {
+
+class demo_finger;
+
+class demo_player : public engine::Component {
+public:
+    float turn_speed = 260.0f;       ///< fastest view turn, degrees per second
+    float ease = 0.5f;               ///< share of the remaining turn dragged per frame, 0..1
+    int start_delay_frames = 45;     ///< frames before the start button is pressed
+    float reaction_time = 0.25f;     ///< game seconds before a new target is acted on
+    float fire_interval = 0.15f;     ///< game seconds between fire presses, at least
+    float scope_distance = 30.0f;    ///< soldiers beyond this get the scope, units
+    float zoom_distance = 90.0f;     ///< beyond this the scope is zoomed in, units
+    int medic_health = 40;           ///< a medical kit is used below this health
+    int crowd_for_air_strike = 4;    ///< living soldiers that, hurting the player, call for an air strike
+    float item_cooldown = 4.0f;      ///< game seconds between item presses
+    float blocked_time = 2.0f;       ///< aiming this long without a clear shot drops the target, s
+    float flush_delay = 6.0f;        ///< every enemy hidden this long: a rocket on their cover, s
+
+    // Run-time state, readable from the console.
+    engine::ObjectRef target;        ///< the enemy being aimed at
+    int shots = 0;                   ///< fire presses made
+    int medic_kits_used = 0;
+    int air_strikes_called = 0;
+    int weapon_switches = 0;
+    bool started = false;            ///< the start button was pressed
+
+    void update() override;
+
+    /// Aims at `point` this frame (drags toward it); true when the view is on it
+    /// within `tolerance` degrees.
+    bool turn_towards(const glm::vec3& point, float tolerance_deg);
+
+private:
+    /// Whether a line from the view to `point` meets the enemy first.
+    bool sees(engine::GameObject& enemy, const glm::vec3& point) const;
+    /// A point of the enemy's colliders in plain sight, if any.
+    std::optional<glm::vec3> visible_point(engine::GameObject& enemy) const;
+    demo_finger* finger() const;
+    void press_start();
+    void use_items();
+    engine::GameObject* choose_target();
+    void handle_weapon(engine::GameObject& enemy);
+    void fire_if_on_enemy();
+    bool helicopter_up() const;
+
+    int frames_waiting_ = 0;
+    double target_since_ = 0.0;
+    double last_fire_ = -1e9;
+    double last_item_ = -1e9;
+    double last_scope_ = -1e9;
+    double last_switch_ = -1e9;
+    double last_wheel_ = -1e9;
+    double last_clear_shot_ = 0.0;
+    mutable engine::Ref<engine::Component> aim_collider_;  ///< the part aimed at last
+    mutable const engine::GameObject* aim_enemy_ = nullptr;
+    mutable glm::vec3 aim_local_{0.0f};
+    double hidden_since_ = -1.0;     ///< since when the target is out of sight; -1 in sight
+    bool flush_out_ = false;
+    bool launcher_seen_ = false;     ///< the launcher has been in hand (its count is known)
+    engine::ObjectRef skipped_;      ///< the enemy dropped last as out of reach
+    double skipped_until_ = 0.0;
+};
+
+}  // namespace game

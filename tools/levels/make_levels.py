@@ -1,0 +1,950 @@
+#!/usr/bin/env python3
+"""Writes the level scene "1", the thirty level environments and the soldier,
+vehicle, weapon and effect templates under assets/ (with the weapons' clips in
+assets/animation/weapon_clips.json), and the level-1 console scenarios under
+tests/scenarios/, from the compact level table below.
+
+    tools/levels/make_levels.py            # write the files
+    tools/levels/make_levels.py --check    # exit 1 when a written file is out of date
+
+Each level is one line of LEVELS: the map it is built on, a layout variant
+(which moves the player's post, mirrors the map, picks other cover and other
+points), its waves and vehicles, the soldiers standing there at the start and
+whether birds circle over it. Five maps are reused with different layouts, so
+every level plays differently.
+
+Components come in groups that the program registers as its parts land
+(src/app/modules.cpp). A group is used only when its registration call is
+there, so the files written always load in the program as it is built; when a
+part is added, run this again. To give every soldier one more component, add
+it to soldier_components() (one line).
+"""
+
+import json
+import math
+import os
+import random
+import re
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+TEMPLATES = os.path.join(ROOT, "assets", "templates")
+SCENES = os.path.join(ROOT, "assets", "scenes")
+
+# ---------------------------------------------------------------------------
+# Parts of the game that are wired into the content once the program registers
+# them: group -> the registration call looked for in src/app/modules.cpp.
+GROUPS = {
+    "game_audio": r"register_game_audio_types\s*\(",
+    "ui": r"game::register_ui_types\s*\(",
+    "widgets": r"engine::(ui::)?register_ui_types\s*\(",
+    "scenery": r"register_scenery_types\s*\(",
+    "anim": r"register_anim_types\s*\(",
+    "weapon": r"register_weapon_types\s*\(",
+    "movement": r"register_(enemies_)?movement_types\s*\(",
+    "vehicles": r"register_(enemies_)?vehicles?_types\s*\(",
+    "render": r"register_render_types\s*\(",
+}
+
+
+def registered_groups():
+    try:
+        with open(os.path.join(ROOT, "src", "app", "modules.cpp"), encoding="utf-8") as f:
+            text = f.read()
+    except OSError:
+        return set()
+    return {g for g, pattern in GROUPS.items() if re.search(pattern, text)}
+
+
+HAVE = registered_groups()
+
+# ---------------------------------------------------------------------------
+# The thirty levels. Template numbers in `first`: 0 type-1 soldier, 1 type-2
+# soldier, 2 paratrooper, 3 standing shooter (the order of SOLDIER_PREFABS).
+# waves: waves sent; per: soldiers per wave; heli/hmv/drone: vehicles in the
+# level; birds: birds circling over it; fog: False keeps the fog off.
+MIN_ENEMIES = 2  # a wave starts when at most this many soldiers are alive
+
+
+def L(map_, var, waves, per, heli, hmv, drone, first, birds=0, fog=True):
+    return dict(map=map_, var=var, waves=waves, per=per, heli=heli, hmv=hmv, drone=drone,
+                first=[int(t) for t in first.split()], birds=birds, fog=fog)
+
+
+LEVELS = [
+    None,  # level numbers are 1-based; entry 0 is never read
+    #  map         var waves per heli hmv drone first soldiers      birds
+    L("valley",    0, 1,  3,  0, 0, 0, "0 0 1"),
+    L("compound",  0, 1,  4,  0, 0, 0, "0 1 0 1"),
+    L("harbour",   0, 2,  4,  0, 0, 0, "0 0 1 3"),
+    L("desert",    0, 2,  5,  0, 0, 0, "1 1 0 3"),
+    L("ridge",     0, 2,  5,  0, 0, 0, "0 1 2 3", fog=False),
+    L("valley",    1, 2,  6,  0, 0, 0, "0 1 1 2 3"),
+    L("compound",  1, 3,  5,  0, 0, 0, "0 0 1 1 3", birds=2),
+    L("harbour",   1, 3,  6,  0, 0, 0, "1 1 2 2 3"),
+    L("desert",    1, 3,  6,  0, 0, 0, "0 1 0 1 3 3", fog=False),
+    L("ridge",     1, 3,  7,  0, 1, 0, "0 1 2 2 3 3"),
+    L("valley",    2, 3,  7,  0, 1, 0, "0 0 1 1 2 3"),
+    L("compound",  2, 3,  8,  1, 1, 0, "1 1 1 2 3 3"),
+    L("harbour",   2, 4,  7,  1, 1, 0, "0 1 2 2 3 3", birds=3),
+    L("desert",    2, 4,  8,  1, 1, 1, "0 0 1 1 2 3 3"),
+    L("ridge",     2, 4,  8,  1, 2, 1, "0 1 1 2 2 3 3", fog=False),
+    L("valley",    3, 4,  9,  1, 2, 1, "1 1 1 2 2 3 3"),
+    L("compound",  3, 4,  9,  2, 1, 2, "0 0 1 1 2 2 3"),
+    L("harbour",   3, 4, 10,  2, 2, 1, "0 1 1 2 2 3 3 3"),
+    L("desert",    3, 5,  9,  1, 2, 2, "0 1 1 1 2 3 3 3", birds=3),
+    L("ridge",     3, 5, 10,  2, 2, 2, "0 0 1 1 2 2 3 3", fog=False),
+    L("valley",    4, 5, 10,  2, 3, 2, "1 1 1 1 2 2 3 3"),
+    L("compound",  4, 5, 11,  2, 2, 3, "0 1 1 2 2 2 3 3"),
+    L("harbour",   4, 5, 11,  3, 2, 2, "0 0 1 1 2 2 3 3 3"),
+    L("desert",    4, 5, 12,  2, 3, 3, "0 1 1 2 2 3 3 3", birds=4),
+    L("ridge",     4, 6, 11,  3, 3, 2, "1 1 1 2 2 2 3 3 3", fog=False),
+    L("valley",    5, 6, 12,  3, 3, 3, "0 1 1 1 2 2 3 3 3"),
+    L("compound",  5, 6, 12,  3, 3, 4, "0 0 1 1 2 2 2 3 3 3"),
+    L("harbour",   5, 6, 13,  4, 3, 3, "1 1 1 1 2 2 2 3 3 3", birds=4),
+    L("desert",    5, 6, 13,  4, 4, 4, "0 1 1 1 2 2 2 3 3 3"),
+    L("ridge",     5, 7, 14,  4, 4, 5, "1 1 1 1 2 2 2 2 3 3 3", birds=5, fog=False),
+]
+LEVEL_COUNT = len(LEVELS) - 1
+
+SOLDIER_PREFABS = ["soldier_type_1", "soldier_type_2", "paratrooper", "standing_shooter"]
+WAVE_SOLDIER = "soldier_type_2"  # waves are type-2 soldiers: they give their points back on death
+UNIFORMS = ["camo_woodland", "camo_desert", "camo_urban", "camo_jungle"]
+
+
+def max_alive(lv):
+    """Most soldiers alive at once: a wave starts at MIN_ENEMIES or fewer alive."""
+    return max(len(lv["first"]), MIN_ENEMIES) + lv["per"]
+
+
+def soldiers_in(lv):
+    return len(lv["first"]) + lv["waves"] * lv["per"]
+
+
+def wander_needed(lv):
+    # Wander points held by type-1 soldiers, and by type-2 soldiers that turned
+    # attacker, stay taken for the rest of the level: one per soldier, plus one.
+    return soldiers_in(lv) + 1
+
+
+def firing_needed(lv):
+    # Firing points: one per type-1 soldier (never freed); attack points (the
+    # same list) one per type-2 soldier alive at once. One more than either.
+    return max(lv["first"].count(0), max_alive(lv)) + 1
+
+
+# ---------------------------------------------------------------------------
+# Scene-document helpers.
+
+def r2(v):
+    return [round(float(x), 2) for x in v]
+
+
+def obj(name, pos=None, tag=None, components=None, children=None, rot=None, active=None, layer=None):
+    """A scene object in the loader's JSON format (empty lists are left out)."""
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    if layer is not None:
+        o["layer"] = layer
+    if active is not None:
+        o["active"] = active
+    if pos is not None:
+        o["position"] = r2(pos)
+    if rot is not None:
+        o["rotation"] = r2(rot)
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def comp(type_, **fields):
+    """A component of a registered type with the given field values."""
+    c = {"type": type_}
+    c.update(fields)
+    return c
+
+
+def box_solid(size):
+    """A box collider and navmesh hole of `size`, standing on its object's origin."""
+    center = [0, size[1] / 2, 0]
+    return [comp("BoxCollider", size=r2(size), center=r2(center)),
+            comp("NavMeshObstacle", size=r2(size), center=r2(center))]
+
+
+def visual(model, scale=(1, 1, 1), texture=None, pos=(0, 0, 0)):
+    """A child that draws `model`, scaled apart from the colliders of its parent;
+    an empty list until the renderer is part of the program."""
+    if "render" not in HAVE:
+        return []
+    fields = {"model": model}
+    if texture:
+        fields["texture"] = texture
+    o = obj("visual", pos, components=[comp("MeshRenderer", **fields)])
+    o["scale"] = r2(scale)
+    return [o]
+
+
+def box_visual(size, texture):
+    """The unit box model stretched over a box collider of `size`."""
+    return visual("crate", size, texture)
+
+
+# ---------------------------------------------------------------------------
+# Soldier, body, effect and vehicle templates.
+
+def marker(size):
+    """A small camera-facing marker (tutorial pointer, arrow over a soldier), once drawn."""
+    return [comp("Billboard", size=size, colour=[1.0, 0.8, 0.1, 1])] if "render" in HAVE else []
+
+
+def health_bar(root):
+    # health_bar_controller draws a bar 3 units wide; the object scales it down.
+    fg = obj("fg", components=[comp("Billboard", size=[3.0, 0.35], colour=[0.85, 0.1, 0.1, 1])]
+             if "render" in HAVE else None)
+    bar = obj("health_bar", [0, 2.2, 0], components=[
+        comp("health_bar_controller", fg_object=f"/{root}/health_bar/fg")], children=[fg])
+    bar["scale"] = [0.3, 0.3, 0.3]
+    return bar
+
+
+def soldier_components(kind, root):
+    """Every component of a soldier's root; add a line here to give all soldiers one more."""
+    cs = [comp("CapsuleCollider", radius=0.4, height=1.8, center=[0, 0.9, 0])]
+    if kind in ("type_1", "type_2"):
+        cs.append(comp("enemy_damage", blood_prefab="blood_effect", dead_rag_doll=f"dead_body_{kind}",
+                       explosion_prefeb="blast_effect", barrel_explosion="barrel_blast_effect",
+                       health_dis_contrl=f"/{root}/health_bar"))
+        cs.append(comp("enemy_properties"))
+        cs.append(comp("NavMeshAgent", speed=3.5 if kind == "type_1" else 4.0, angular_speed=360.0,
+                       acceleration=12.0, stopping_distance=0.3, radius=0.4, height=1.8))
+        if "movement" in HAVE:
+            cs += [comp("enemy_movement1")] if kind == "type_1" else [comp("enemy_movement2"),
+                                                                       comp("enemy_attacking_1")]
+    else:
+        clips = ["idle", "walk", "run", "hit", "death", "fire", "blast_death",
+                 "falling" if kind == "paratrooper" else "idle"]
+        cs.append(comp("Rigidbody", mass=70.0, is_kinematic=True, use_gravity=False))
+        cs.append(comp("enemy_controller", animations=clips, bullet_prefab=enemy_bullet(),
+                       bullet_fire_pos=f"/{root}/muzzle", blood_prefab="blood_effect",
+                       blood_ins_pos=f"/{root}/blood_point", air_strike_explosion="blast_effect",
+                       arrow_ptr=f"/{root}/arrow", health_dis_contrl=f"/{root}/health_bar",
+                       is_paratrooper=kind == "paratrooper",
+                       parachute_obj=f"/{root}/parachute" if kind == "paratrooper" else None))
+    return cs
+
+
+def enemy_bullet():
+    # The enemy bullet flies only once its mover is part of the program.
+    return "enemy_bullet" if "vehicles" in HAVE else None
+
+
+def rig_parts():
+    """Part objects for the soldier's animator: every part its clips move (paths
+    like "hips/torso/head"), nested as the soldier model (assets/models) nests
+    them, each at its resting offset from its parent."""
+    try:
+        with open(os.path.join(ROOT, "assets", "models", "soldier.json"), encoding="utf-8") as f:
+            parts = {p["name"]: p for p in json.load(f)["parts"]}
+        with open(os.path.join(ROOT, "assets", "animation", "soldier_clips.json"), encoding="utf-8") as f:
+            moved = sorted({t["part"] for c in json.load(f)["clips"] for t in c["tracks"] if t["part"]})
+    except (OSError, KeyError, ValueError):
+        return []
+    roots = {}
+    for path in moved:
+        level = roots
+        for name in path.split("/"):
+            level = level.setdefault(name, {})
+
+    def build(tree):
+        return [obj(n, parts.get(n, {}).get("offset", [0, 0, 0]), children=build(kids) or None)
+                for n, kids in sorted(tree.items())]
+    return build(roots)
+
+
+def model_components(kind, not_random=False):
+    """The components of a soldier's model object (the one with the renderer)."""
+    cs = [comp("change_textures", not_random=True, textures=UNIFORMS) if not_random
+          else comp("change_textures", textures=UNIFORMS)]
+    if "render" in HAVE:
+        cs.append(comp("MeshRenderer", model="soldier", texture=UNIFORMS[0], spawn_parts=True))
+    if "anim" in HAVE and kind in ("type_1", "type_2"):
+        cs.append(comp("Animator", controller=f"animation/soldier_{kind.replace('_', '')}.json"))
+    return cs
+
+
+def soldier_template(kind, name):
+    children = [
+        obj("model", components=model_components(kind),
+            children=rig_parts() if "anim" in HAVE and "render" not in HAVE and kind in ("type_1", "type_2")
+            else None),
+        obj("head", [0, 1.65, 0], tag="head", components=[comp("SphereCollider", radius=0.16, is_trigger=True)]),
+        health_bar(name),
+    ]
+    if kind in ("paratrooper", "shooter"):
+        children += [obj("muzzle", [0.25, 1.45, 0.6]), obj("blood_point", [0, 1.3, 0]),
+                     obj("arrow", [0, 2.8, 0], active=False, components=marker([0.4, 0.4]) or None)]
+    if kind == "paratrooper":
+        children.append(obj("parachute", [0, 3.5, 0]))
+    return obj(name, tag="enemy_soldier", components=soldier_components(kind, name), children=children)
+
+
+def dead_body(kind):
+    name = f"dead_body_{kind}"
+    return obj(name, tag="dead_soldier", components=[comp("texture_no", obj=f"/{name}/model")],
+               children=[obj("model", [0, 0.15, 0], rot=[-90, 0, 0],
+                             components=model_components("body", not_random=True))])
+
+
+def effect(name, kind):
+    return obj(name, components=[comp("ParticleEffect", effect=kind)] if "render" in HAVE else None)
+
+
+def vehicle_weapon(root, rockets, fire_rate):
+    """The gun a vehicle tells to open fire once it is in place; `fire_rate` is
+    the seconds between its bullets."""
+    cs = None
+    if "vehicles" in HAVE:
+        fields = dict(bullet_prefab="enemy_bullet", bullet_pos=[f"/{root}/weapon/muzzle"], min_distance=0.0,
+                      has_rocket=rockets, fire_rate=fire_rate)
+        if rockets:
+            fields["rocket_prefab"] = "enemy_rocket"
+        cs = [comp("enemy_weapon_controller", **fields)]
+    return obj("weapon", components=cs, children=[obj("muzzle", [0, 0, 1.0])])
+
+
+def vehicle(name, size, kind, model):
+    cs = [comp("BoxCollider", size=r2(size), center=r2([0, size[1] / 2, 0]))]
+    weapon_at = f"/{name}/weapon"
+    if kind == "car":
+        cs.append(comp("NavMeshAgent", speed=8.0, radius=1.4, height=2.2, acceleration=6.0, angular_speed=90.0))
+    if "vehicles" in HAVE:
+        if kind == "drone":
+            cs += [comp("drone_controller", weapon=weapon_at, air_strike_explosion="blast_effect"),
+                   comp("drone_moving", enabled=False)]
+        elif kind == "heli":
+            cs += [comp("heli_controller", weapon=weapon_at, air_strike_explosion="blast_effect",
+                        Destroyed_Heli_Prefab="heli_wreck")]
+        else:
+            cs.append(comp("humvee_controller", weapon=weapon_at, agent=f"/{name}",
+                           destroyed_car="car_wreck", air_strike_explosion="blast_effect"))
+    weapon = vehicle_weapon(name, rockets=kind != "drone", fire_rate={"heli": 0.4, "car": 0.45, "drone": 0.6}[kind])
+    weapon["position"] = r2([0, size[1], size[2] / 2])
+    return obj(name, tag="Enemy", components=cs, children=[weapon] + visual(model))
+
+
+def wreck(name, size, model):
+    return obj(name, components=[comp("BoxCollider", size=r2(size), center=r2([0, size[1] / 2, 0]))],
+               children=visual(model, (1, 0.6, 1)))
+
+
+def projectile(name, rocket):
+    """An enemy bullet or rocket: it flies to the point its shooter sets and is gone there."""
+    cs = [comp("SphereCollider", radius=0.15 if rocket else 0.08, is_trigger=True),
+          comp("Rigidbody", mass=0.1, is_kinematic=True, use_gravity=False)]
+    if "vehicles" in HAVE:
+        cs.append(comp("enemy_bullet_mover", is_rocket=rocket))
+        if rocket:
+            cs.append(comp("Damage", Effect="blast_effect", Damage=20))
+    return obj(name, tag="enemy_bullet", components=cs)
+
+
+def bird():
+    cs = [comp("SphereCollider", radius=0.4, is_trigger=True)]
+    if "vehicles" in HAVE:
+        cs.append(comp("bird_movement_1", animations=["", "fly", "dive", "strike", "after_strike"]))
+    return obj("bird", components=cs, children=visual("bird", (2, 2, 2)))
+
+
+# ---------------------------------------------------------------------------
+# The player's weapons (weapon numbers: 0 the rocket launcher, the alternate of
+# every weapon; 1 the sniper rifle; 2 the automatic gun) and their projectiles.
+
+def key(t, *v):
+    return [t] + list(v)
+
+
+def weapon_clips():
+    """Idle, shoot, bolt and reload motions of the weapon models, and the golden
+    bullet camera's fly-by; each moves the weapon's "model" child."""
+    def clip(name, length, wrap, positions):
+        return {"name": name, "length": length, "wrap": wrap,
+                "tracks": [{"part": "model", "position": positions}]}
+    return {"clips": [
+        clip("Idle", 2.0, "loop", [key(0, 0, 0, 0), key(1.0, 0, -0.008, 0), key(2.0, 0, 0, 0)]),
+        clip("Shoot", 0.25, "once", [key(0, 0, 0, -0.07), key(0.25, 0, 0, 0)]),
+        clip("Bolt", 0.7, "once", [key(0, 0, 0, 0), key(0.35, 0, -0.05, -0.04), key(0.7, 0, 0, 0)]),
+        clip("Reload", 1.2, "once", [key(0, 0, 0, 0), key(0.6, 0, -0.25, 0), key(1.2, 0, 0, 0)]),
+        {"name": "cam_anim1", "length": 1.0, "wrap": "once",
+         "tracks": [{"part": "", "rotation": [key(0, 0, 0, 0), key(1.0, 0, 0, 20)]}]},
+    ]}
+
+
+WEAPON_CLIPS = "animation/weapon_clips.json"
+
+
+def weapon(name, number, model, **gun):
+    root = f"/Player/main_camera/{name}"
+    fields = dict(player_bullet="player_rocket" if gun.get("is_rocket_launcher") else "player_bullet",
+                  MissileOuter=f"{root}/muzzle")
+    if not gun.get("is_rocket_launcher"):
+        fields.update(golden_bullet_obj="golden_bullet", golden_bullet_pos=f"{root}/muzzle")
+    else:
+        fields.update(rocket_launcher=f"{root}/model/rocket")
+    fields.update(gun)
+    o = obj(name, [0.22, -0.22, 0.55], components=[
+        comp("Animation", clip_files=[WEAPON_CLIPS], clips=["Idle", "Shoot", "Bolt", "Reload"], clip="Idle"), comp("Gun", **fields)],
+        children=[obj("model", children=(visual(model) or []) + ([obj("rocket", [0, 0.05, 0.5])]
+                                                                  if gun.get("is_rocket_launcher") else [])
+                      or None),
+                  obj("muzzle", [0, 0.05, 0.9])])
+    assert number == WEAPONS.index(name)
+    return o
+
+
+WEAPONS = ["rocket_launcher", "sniper_rifle", "auto_gun"]
+
+
+def player_weapons():
+    return [weapon("rocket_launcher", 0, "fp_rocket_launcher", is_rocket_launcher=True, ZoomFOVLists=[1.0]),
+            weapon("sniper_rifle", 1, "fp_sniper_rifle", ZoomFOVLists=[1.0, 2.0, 3.0]),
+            weapon("auto_gun", 2, "fp_auto_gun", SemiAuto=True, FireRate=0.1, ZoomFOVLists=[1.0])]
+
+
+def golden_bullet():
+    return obj("golden_bullet", components=[
+        comp("golden_effect_controller", cam_object="/golden_bullet/cam"),
+        comp("golden_bullet_starter", barrel_obj="/golden_bullet/barrel", muzzle="/golden_bullet/muzzle"),
+        comp("golden_bullet_sounds", audio_player="/golden_bullet/speaker", bullet_fire_sound="golden_fire",
+             bullet_moving_sound="golden_whoosh", bullet_hit_sound="golden_impact"),
+        comp("fade_in_out")], children=[
+        obj("cam", [0, 0.3, -1.2], components=[comp("Animation", clip_files=[WEAPON_CLIPS], clips=["cam_anim1"],
+                                                        clip="cam_anim1"),
+                                              comp("goBack_to_player")]),
+        obj("barrel"), obj("muzzle", active=False),
+        obj("speaker", components=[comp("AudioSource")])])
+
+
+def templates():
+    t = {
+        "soldier_type_1": soldier_template("type_1", "soldier_type_1"),
+        "soldier_type_2": soldier_template("type_2", "soldier_type_2"),
+        "paratrooper": soldier_template("paratrooper", "paratrooper"),
+        "standing_shooter": soldier_template("shooter", "standing_shooter"),
+        "dead_body_type_1": dead_body("type_1"),
+        "dead_body_type_2": dead_body("type_2"),
+        "blood_effect": effect("blood_effect", "blood"),
+        "blast_effect": effect("blast_effect", "explosion"),
+        "barrel_blast_effect": effect("barrel_blast_effect", "explosion"),
+        "explosive_barrel": obj("explosive_barrel", tag="explosion_barrel",
+                                components=[comp("CapsuleCollider", radius=0.45, height=1.2, center=[0, 0.6, 0]),
+                                            comp("NavMeshObstacle", size=[0.9, 1.2, 0.9], center=[0, 0.6, 0])]
+                                + ([comp("on_barrel_explode", destroy_prefab="barrel_blast_effect")]
+                                   if "weapon" in HAVE else []),
+                                children=visual("barrel", (1.5, 1.33, 1.5))),
+        "vehicle_helicopter": vehicle("vehicle_helicopter", [3.0, 3.0, 10.0], "heli", "helicopter"),
+        "vehicle_armoured_car": vehicle("vehicle_armoured_car", [2.6, 2.2, 5.0], "car", "armoured_car"),
+        "vehicle_drone": vehicle("vehicle_drone", [1.2, 0.5, 1.2], "drone", "drone"),
+        "heli_wreck": wreck("heli_wreck", [3.0, 2.0, 10.0], "helicopter"),
+        "car_wreck": wreck("car_wreck", [2.6, 1.6, 5.0], "armoured_car"),
+        "enemy_bullet": projectile("enemy_bullet", False),
+        "enemy_rocket": projectile("enemy_rocket", True),
+        "bird": bird(),
+        "enemy_hint": obj("enemy_hint", components=[comp("hint_mover", speed=25.0)] + marker([1.0, 0.25])),
+    }
+    if "weapon" in HAVE:
+        t["player_bullet"] = obj("player_bullet", components=[
+            comp("player_bullet_mover", explosion="bullet_impact_effect")])
+        t["player_rocket"] = obj("player_rocket", components=[
+            comp("player_bullet_mover", is_rocket=True, explosion="blast_effect")])
+        t["bullet_impact_effect"] = effect("bullet_impact_effect", "dust")
+        t["golden_bullet"] = golden_bullet()
+    for n, o in t.items():
+        assert o["name"] == n, n
+    return t
+
+
+# ---------------------------------------------------------------------------
+# Maps. Coordinates are the environment's own: the player's post is near the
+# origin looking along +Z, the field lies ahead of it.
+
+MAPS = {
+    # ground depth/width, field start, buildings (x, z, w, h, d), wall rows (z, count), pillars
+    "valley":   dict(w=150, d=130, z0=25, buildings=[(-45, 110, 14, 10, 12), (40, 120, 16, 8, 12)],
+                     rows=[(45, 4), (65, 5), (85, 4), (105, 3)], pillars=4, cover="sandbags"),
+    "compound": dict(w=120, d=110, z0=20, buildings=[(-30, 70, 12, 9, 12), (30, 70, 12, 9, 12), (0, 110, 20, 12, 10)],
+                     rows=[(40, 5), (58, 4), (90, 5)], pillars=6, cover="wall"),
+    "harbour":  dict(w=160, d=100, z0=30, buildings=[(-55, 95, 20, 7, 10), (-20, 110, 14, 7, 10), (50, 100, 18, 9, 14)],
+                     rows=[(48, 6), (68, 5), (85, 4)], pillars=5, cover="crates"),
+    "desert":   dict(w=170, d=140, z0=30, buildings=[(0, 130, 18, 7, 10)],
+                     rows=[(50, 3), (70, 4), (92, 4), (115, 3)], pillars=3, cover="sandbags"),
+    "ridge":    dict(w=130, d=150, z0=25, buildings=[(-35, 140, 12, 12, 12), (35, 135, 12, 10, 12)],
+                     rows=[(45, 3), (62, 4), (80, 4), (100, 4), (120, 3)], pillars=5, cover="rocks"),
+}
+COVER_TEXTURE = {"sandbags": "sandbag", "wall": "concrete", "crates": "wood_crate", "rocks": "concrete"}
+GROUND_TEXTURE = {"valley": "ground_grass", "compound": "ground_dirt", "harbour": "concrete", "desert": "ground_sand",
+                  "ridge": "ground_snow"}
+COVER_SIZE = {"sandbags": (4.0, 1.1, 1.0), "wall": (6.0, 1.3, 0.5), "crates": (3.0, 1.4, 1.5), "rocks": (5.0, 1.2, 2.0)}
+POSTS = [(0, 0), (-20, 0), (20, 0), (-35, 5), (35, 5), (0, -5)]  # player post (x, z) by variant
+
+
+class Env:
+    """Builds one level's environment template."""
+
+    def __init__(self, n, lv):
+        self.n, self.lv = n, lv
+        self.m = MAPS[lv["map"]]
+        self.root = f"env_level_{n}"
+        self.rng = random.Random(1000 + n)
+        self.mirror = -1 if lv["var"] % 2 else 1
+        self.solids = []  # (x, z, half_w, half_d, height) of everything agents walk around
+
+    def p(self, x, y, z):
+        return [x * self.mirror, y, z]
+
+    def path(self, *names):
+        return "/" + "/".join((self.root,) + names)
+
+    def free(self, x, z, margin=1.2):
+        for sx, sz, hw, hd, _ in self.solids:
+            if abs(x - sx) < hw + margin and abs(z - sz) < hd + margin:
+                return False
+        m = self.m
+        return abs(x) < m["w"] / 2 - 3 and m["z0"] + 3 < z < m["z0"] + m["d"] - 3
+
+    def build(self):
+        lv, m = self.lv, self.m
+        children = [self.ground(), self.post()]
+        children.append(obj("buildings", children=self.buildings()))
+        cover, fire = self.cover_and_firing()
+        children.append(obj("cover", children=cover))
+        children.append(obj("dest_pos", tag="dest_pos", components=[
+            comp("dest_positions", dest_pos=[self.path("dest_pos", p["name"]) for p in fire])], children=fire))
+        barrels = self.barrels()  # placed before the points, which keep clear of them
+        wander = self.wander_points()
+        children.append(obj("dest_wand", tag="dest_wand", components=[
+            comp("position_distributor", wandering_pos=[self.path("dest_wand", p["name"]) for p in wander])],
+            children=wander))
+        spawns = self.spawn_points()
+        children.append(obj("spawn_points", children=spawns))
+        children.append(obj("barrels", children=barrels))
+        children += self.vehicle_points()
+        if lv["birds"]:
+            birds = self.container("bird_moving_container", "bird_pt", 6, (24, 34), (50, m["z0"] + m["d"]))
+            children.append(birds)
+            if "vehicles" in HAVE:
+                children.append(obj("birds", children=[
+                    {"template": "bird", "name": f"bird_{i}", "position": birds["children"][i]["position"]}
+                    for i in range(lv["birds"])]))
+        start = self.path("player_post", "player_start")
+        lo, hi, head = self.look_limits()  # the look control reads x as the upper bound, y as the lower
+        rec = comp("array_start_pos",
+                   array_enemy_pos=[self.path("spawn_points", s["name"]) for s in spawns],
+                   level_elements=lv["first"], player_start_pos=start, rot_x_limits=[hi, lo, head],
+                   should_not_fog=not lv["fog"], speed_of_bird=[3.5 + 0.1 * lv["var"], 5.0 + 0.2 * lv["var"]],
+                   speed_of_chasing=4.0 + 0.25 * lv["var"])
+        return obj(self.root, tag="env", components=[rec], children=children)
+
+    def ground(self):
+        m = self.m
+        cz = m["z0"] + m["d"] / 2
+        return obj("ground", [0, 0, cz], components=[
+            comp("BoxCollider", size=[m["w"], 1.0, m["d"]], center=[0, -0.5, 0]),
+            comp("NavWalkable", size=[m["w"], 0.0, m["d"]])],
+            children=visual("crate", (m["w"] + 400, 0.2, m["d"] + 300), GROUND_TEXTURE[self.lv["map"]],
+                            (0, -0.2, 60)))
+
+    def post(self):
+        px, pz = POSTS[self.lv["var"]]
+        x, _, z = self.p(px, 0, pz)
+        return obj("player_post", [x, 0, z], tag="building_blocker",
+                   components=[comp("BoxCollider", size=[4.0, 7.5, 4.0], center=[0, 3.75, 0])],
+                   children=[obj("player_start", [0, 8.0, 0])] + box_visual((4.0, 7.5, 4.0), "concrete"))
+
+    def look_limits(self):
+        # Face the middle of the field from the post; the view turns 75 degrees each way.
+        px, pz = POSTS[self.lv["var"]]
+        x, _, z = self.p(px, 0, pz)
+        cz = self.m["z0"] + self.m["d"] / 2
+        head = round(math.degrees(math.atan2(-x, cz - z)))
+        return head - 75, head + 75, head
+
+    def buildings(self):
+        out = []
+        for i, (bx, bz, w, h, d) in enumerate(self.m["buildings"]):
+            if self.lv["var"] >= 3 and i == 0:
+                bz -= 12  # later layouts pull the first building forward
+            x, _, z = self.p(bx, 0, bz)
+            self.solids.append((x, z, w / 2, d / 2, h))
+            out.append(obj(f"building_{i}", [x, 0, z], tag="building_blocker", components=box_solid((w, h, d)),
+                           children=visual("building_house", (w / 9, h / 6, d / 6))))
+        return out
+
+    def cover_and_firing(self):
+        """Blocker cover along the rows and pillars; firing points behind each."""
+        lv, m, rng = self.lv, self.m, self.rng
+        cw, ch, cd = COVER_SIZE[m["cover"]]
+        cover, fire = [], []
+
+        def add_fire(x, z, props, kids=None):
+            fire.append(obj(f"fire_{len(fire)}", [x, 0, z], components=[comp("target_properties", **props)],
+                            children=kids))
+
+        need = firing_needed(lv)
+        rows = list(m["rows"])
+        shift = (lv["var"] * 7) % 11 - 5
+        k = 0
+        while len(fire) < need + 4 or k < len(rows):
+            z, count = rows[k % len(rows)]
+            lap = k // len(rows)
+            z = z + shift + lap * 6
+            span = m["w"] - 30
+            for j in range(count):
+                x = -span / 2 + span * (j + 0.5) / count + rng.uniform(-4, 4) + lap * 3
+                x *= self.mirror
+                if not self.free(x, z, 2.5) or not self.free(x, z + cd / 2 + 1.2, 0.8):
+                    continue
+                self.solids.append((x, z, cw / 2, cd / 2, ch))
+                cover.append(obj(f"blocker_{len(cover)}", [x, 0, z], tag="blocker", components=box_solid((cw, ch, cd)),
+                                 children=box_visual((cw, ch, cd), COVER_TEXTURE[m["cover"]])))
+                for dx in (-cw / 4, cw / 4):
+                    add_fire(x + dx, z + cd / 2 + 1.0, {"is_blocker": True})
+            k += 1
+            if k > 40:
+                break
+        # Pillars: tall cover a soldier steps out from to fire.
+        pillars = m["pillars"] + lv["var"] % 3
+        placed, tries = 0, 0
+        while placed < pillars and tries < 200:
+            tries += 1
+            x = rng.uniform(-m["w"] / 2 + 15, m["w"] / 2 - 15)
+            z = rng.uniform(m["z0"] + 20, m["z0"] + m["d"] - 20)
+            if not self.free(x, z, 4.0):
+                continue
+            self.solids.append((x, z, 0.75, 0.75, 4.0))
+            # The point is behind the pillar's edge, half in its cover: the player
+            # sees a soldier's shoulders there (an attacker fires from it too) and
+            # all of it at the point it steps out to.
+            spot = None
+            first = 1.0 if rng.random() < 0.5 else -1.0
+            for side in (first, -first):
+                for off in (0.7, 0.9, 1.1, 1.3, 1.5):
+                    fx, fz = x + off * side, z + 1.3
+                    if self.in_sight(fx, fz, 1.5) and self.in_sight(fx + 1.3 * side, fz, 0.8):
+                        spot = (fx, fz, side)
+                        break
+                if spot:
+                    break
+            if not spot:
+                self.solids.pop()
+                continue
+            cover.append(obj(f"pillar_{placed}", [x, 0, z], tag="blocker", components=box_solid((1.5, 4.0, 1.5)),
+                             children=box_visual((1.5, 4.0, 1.5), "concrete")))
+            fx, fz, side = spot
+            name = f"fire_{len(fire)}"
+            add_fire(fx, fz, {"is_pillar": True, "pillar_new_destination": self.path("dest_pos", name, "step_out")},
+                     [obj("step_out", [1.3 * side, 0, 0])])
+            placed += 1
+        return cover, fire
+
+    def eye(self):
+        px, pz = POSTS[self.lv["var"]]
+        x, _, z = self.p(px, 0, pz)
+        return (x, 9.6, z)  # the post's top plus the camera's height
+
+    def in_sight(self, x, z, y=1.2):
+        """Whether the player sees a point at height y above (x, z) past every solid."""
+        ex, ey, ez = self.eye()
+        for sx, sz, hw, hd, h in self.solids:
+            # Slab test of the segment eye -> point against the solid's box.
+            t0, t1 = 0.0, 1.0
+            for a, b, lo, hi in ((ex, x, sx - hw, sx + hw), (ey, y, 0.0, h), (ez, z, sz - hd, sz + hd)):
+                d = b - a
+                if abs(d) < 1e-9:
+                    if a < lo or a > hi:
+                        break
+                    continue
+                ta, tb = sorted(((lo - a) / d, (hi - a) / d))
+                t0, t1 = max(t0, ta), min(t1, tb)
+                if t0 > t1:
+                    break
+            else:
+                return False
+        return True
+
+    def open_point(self, zlo, zhi, margin=1.5):
+        m = self.m
+        for _ in range(500):
+            x = self.rng.uniform(-m["w"] / 2 + 6, m["w"] / 2 - 6)
+            z = self.rng.uniform(zlo, zhi)
+            if self.free(x, z, margin):
+                return x, z
+        raise RuntimeError(f"level {self.n}: no open ground left")
+
+    def wander_points(self):
+        m, out = self.m, []
+        for i in range(wander_needed(self.lv) + 3):
+            x, z = self.open_point(m["z0"] + 12, m["z0"] + m["d"] - 8)
+            out.append(obj(f"wander_{i}", [x, 0, z]))
+        return out
+
+    def spawn_points(self):
+        m = self.m
+        n = 4 + self.lv["var"] % 3
+        far = m["z0"] + m["d"] - 6
+        out = []
+        for i in range(n):
+            x = (-m["w"] / 2 + 10 + (m["w"] - 20) * (i + 0.5) / n) * self.mirror
+            z = far - (i % 2) * 4
+            # Soldiers that stay where they spawn (standing shooters, paratroopers)
+            # must be in the player's sight there.
+            tries = 0
+            while not (self.free(x, z, 1.0) and self.in_sight(x, z)):
+                x, z = self.open_point(far - 14, far)
+                tries += 1
+                if tries > 300:
+                    raise RuntimeError(f"level {self.n}: no spawn point in sight")
+            out.append(obj(f"spawn_{i}", [x, 0, z]))
+        return out
+
+    def barrels(self):
+        out, m = [], self.m
+        for i in range(2 + (self.n % 4)):
+            x, z = self.open_point(m["z0"] + 15, m["z0"] + m["d"] - 25, 2.0)
+            self.solids.append((x, z, 0.5, 0.5, 1.2))
+            out.append({"template": "explosive_barrel", "name": f"barrel_{i}", "position": r2([x, 0, z])})
+        return out
+
+    def points(self, name, tag, pts, list_component=True):
+        kids = [obj(f"{name}_{i}", p) for i, p in enumerate(pts)]
+        cs = [comp("class_of_trans", trasn=[self.path(tag, k["name"]) for k in kids])] if list_component else None
+        return obj(tag, tag=tag, components=cs, children=kids)
+
+    def container(self, tag, name, count, yr, zr):
+        m, kids = self.m, []
+        for i in range(count):
+            x = self.rng.uniform(-m["w"] / 2 + 10, m["w"] / 2 - 10)
+            kids.append(obj(f"{name}_{i}", [x, self.rng.uniform(*yr), self.rng.uniform(*zr)]))
+        return obj(tag, [0, 0, 0], tag=tag, children=kids)
+
+    def vehicle_points(self):
+        m, out = self.m, []
+        far = m["z0"] + m["d"] - 4
+        # Armoured cars drive in from the far edge to a stopping point of the same index.
+        hs, he = [], []
+        for i in range(3):
+            x = (-m["w"] / 3 + i * m["w"] / 3) * self.mirror
+            if not self.free(x, far, 2.0):
+                x, far_i = self.open_point(far - 8, far, 2.0)
+            else:
+                far_i = far
+            hs.append(self.p(x * self.mirror, 0, far_i))
+            ex, ez = self.open_point(m["z0"] + m["d"] * 0.45, m["z0"] + m["d"] * 0.7, 3.0)
+            he.append([ex, 0, ez])
+        out.append(self.points("humvee_start", "humvee_spawn_pos", hs))
+        out.append(self.points("humvee_stop", "humvee_end_pos", he))
+        top = m["z0"] + m["d"]
+        out.append(self.points("heli_start", "heli_spawn_pos",
+                               [self.p(-60 + 60 * i, 45, top + 80) for i in range(3)]))
+        out.append(self.points("heli_hover", "heli_dest_pos",
+                               [self.p(-30 + 20 * i, 22 + 3 * (i % 2), top - 50 + 5 * i) for i in range(4)]))
+        out.append(self.container("heli_moving_container", "heli_pt", 5, (20, 30), (top - 70, top - 30)))
+        out.append(self.points("drone_hover", "drone_dest_first_pos",
+                               [self.p(-15 + 15 * i, 12 + 2 * i, m["z0"] + 30 + 6 * i) for i in range(3)]))
+        out.append(self.container("drone_moving_container", "drone_pt", 5, (10, 18), (m["z0"] + 20, m["z0"] + 60)))
+        return out
+
+
+# ---------------------------------------------------------------------------
+# The level scene "1".
+
+def table(key):
+    return [0] + [LEVELS[n][key] for n in range(1, LEVEL_COUNT + 1)]
+
+
+def widget(name, anchor, pos, size, *components, children=None):
+    """An interface widget in the 1280x720 reference frame (plain object without widgets)."""
+    cs = [comp("UIRect", anchor=anchor, position=pos, size=size)] + list(components) if "widgets" in HAVE else None
+    return obj(name, components=cs, children=children)
+
+
+def start_panel():
+    return widget("start_panel", "stretch", [0, 0], [0, 0], comp("Image", colour=[0.05, 0.07, 0.08, 0.75]), children=[
+        widget("level_text", "centre", [0, 90], [420, 70], comp("Text", text="1", font_size=44)),
+        widget("start_button", "centre", [0, -40], [280, 84], comp("Image", colour=[0.78, 0.36, 0.12, 0.95]),
+               comp("Button", target="/game_starter", operation="start_the_game", label="START"))])
+
+
+def ingamegui():
+    """The interface object: the level-end arbiter, with the display when it is built in."""
+    if "ui" in HAVE and "widgets" in HAVE:
+        # The interface part's panels and HUD; the arbiter is added to its root.
+        return {"template": "ingame_gui", "name": "ingamegui", "components": [comp("GameManager")]}
+    cs = [comp("GameManager")] + ([comp("InGameGUI")] if "ui" in HAVE else [])
+    return obj("ingamegui", tag="ingamegui", components=cs)
+
+
+def scene():
+    lv_tables = dict(number_of_waves=table("waves"), max_number_of_waves=table("per"),
+                     number_of_helis=table("heli"), number_of_humvees=table("hmv"), number_of_drone=table("drone"))
+    objects = [
+        obj("game_starter", components=[comp(
+            "game_starter", prefabs_enemy_objs=SOLDIER_PREFABS,
+            env_array=[None] + [f"env_level_{n}" for n in range(1, LEVEL_COUNT + 1)],
+            env_array_pos=["/env_origin"] * (LEVEL_COUNT + 1),
+            level_show_text="/start_panel/level_text", start_panel="/start_panel", start_objs=["/hud", None])]),
+        obj("env_origin", [0, 0, 0]),
+        start_panel(),
+        obj("hud", children=[obj("crosshair")]),
+        ingamegui(),
+        obj("enemy_spawner", tag="enemy_spawner", components=[comp(
+            "enemy_spawner", enemy_soldier_prefab=WAVE_SOLDIER, min_enemies=MIN_ENEMIES,
+            humvee_prefab="vehicle_armoured_car", heli_prefab="vehicle_helicopter", drone_prefab="vehicle_drone",
+            drone_start_pos="/enemy_spawner/drone_start_pos", max_drone_start_pos=3, **lv_tables)],
+            children=[obj("drone_start_pos", components=[comp("class_of_trans", trasn=[
+                f"/enemy_spawner/drone_start_pos/drone_start_{i}" for i in range(3)])],
+                children=[obj(f"drone_start_{i}", [-40 + 40 * i, 20, 190]) for i in range(3)])]),
+        obj("tut_manager", tag="tut_manager", components=[comp("tut_manager", enemy_hint_obj="enemy_hint")]),
+        obj("store_item_controller", tag="store_item_controller", components=[comp("store_item_controller")]),
+    ]
+    if "scenery" in HAVE:
+        # Sky, light and fog presets per level (the scenery part's template).
+        presets = {"template": "env_presets", "name": "env_presets"}
+        if "render" in HAVE:
+            presets["components"] = [comp("env_start_meta", dir_light="/sun")]
+        objects.append(presets)
+    if "weapon" in HAVE:
+        # Where the player's rockets report their hits (blast damage around the impact).
+        objects.append(obj("rocket_damage_controller", tag="rocket_damage_controller",
+                           components=[comp("rocket_damage_controller", explosion="blast_effect")]))
+    if "vehicles" in HAVE:
+        # A diving bird's close attack: slow motion and an overlay that fades in.
+        objects.append(obj("enemy_effect_controller", tag="enemy_effect_controller", components=[comp(
+            "enemy_effect_controller", fade_in_object="/bird_overlay", player_obj="/Player",
+            fade_inout_script="/bird_overlay")]))
+        objects.append(obj("bird_overlay", active=False, components=[comp("curve_fadeout_image")]))
+    # The voice-line announcer and the camera's sound effects are the audio part's templates.
+    if "game_audio" in HAVE:
+        objects.append({"template": "interactive_sound", "name": "interactive_sound"})
+        objects.append({"template": "level_music", "name": "level_music"})
+        camera = {"template": "main_camera_sounds", "name": "main_camera", "position": [0, 1.6, 0]}
+    else:
+        objects.append(obj("interactive_sound", components=[comp("AudioSource")]))
+        camera = obj("main_camera", [0, 1.6, 0], tag="MainCamera", components=[comp("AudioListener")])
+    if "render" in HAVE:
+        camera.setdefault("components", []).append(comp("Camera", field_of_view=60.0, far_clip_plane=1500.0))
+        objects.append(obj("sun", rot=[50, 30, 0], components=[comp("Light")]))
+        objects.append(obj("render_settings", components=[comp("RenderSettings", skybox="sky_day")]))
+    player_cs = [comp("CapsuleCollider", radius=0.4, height=1.8, center=[0, 0.9, 0])]
+    if "ui" in HAVE:
+        player_cs.append(comp("player_damage_controller"))  # reports its health to the interface
+    layer = None
+    if "weapon" in HAVE:
+        # The look control, the weapon holder and the fire buttons' entry points;
+        # the weapons ride on the camera. The player's layer is one the weapons' rays skip.
+        cam = "/Player/main_camera"
+        player_cs += [comp("MouseLook"), comp("FPSController", FPSCamera=cam, FPSmain=cam),
+                      comp("GunHanddle", FPScamera=cam, Guns=[f"{cam}/{w}" for w in WEAPONS]),
+                      comp("FPSInputController")]
+        camera["children"] = player_weapons()
+        layer = 8
+        objects.append(obj("zoom_panel", tag="zoom_panel",
+                           components=[comp("ScreenTexture", texture="scope_overlay")] if "widgets" in HAVE else None))
+        objects.append(obj("golden_bullet_setter", components=[comp("golden_bullet_setter")]))
+    objects.append(obj("Player", [0, 8, 0], tag="Player", components=player_cs, children=[camera], layer=layer))
+    return {"objects": objects}
+
+
+# ---------------------------------------------------------------------------
+# Console scenarios for level 1 (run by tests/scenarios/run_scenario.py). How
+# the end reaches the interface depends on whether the interface is built in:
+# its InGameGUI records it; without it the message is reported as unanswered.
+
+def arrival_checks(status):
+    if "ui" in HAVE:
+        return ["get @InGameGUI InGameGUI is_game_ended", "expect true",
+                "get @InGameGUI InGameGUI game_status", f"expect {status}"]
+    return ["#want SendMessage game_is_ended has no receiver"]
+
+
+def not_yet_arrived():
+    if "ui" in HAVE:
+        return ["get @InGameGUI InGameGUI is_game_ended", "expect false"]
+    return ["#unwanted game_is_ended"]
+
+
+def kills(count):
+    return ["send enemy_soldier damage_is float:1000"] * count
+
+
+def scenarios():
+    lv = LEVELS[1]
+    first, per = len(lv["first"]), lv["per"]
+    assert lv["waves"] == 1 and lv["heli"] + lv["hmv"] + lv["drone"] == 0
+    start = ["level 1", "static GameManager level_no", "expect 1", f"count enemy_soldier", f"expect {first}",
+             "timescale", "expect 0", "call @game_starter game_starter start_the_game", "timescale", "expect 1"]
+    win = ["# Level 1 won from the console: every soldier is killed by messages, and",
+           "# the interface hears \"game_is_ended\" with true 0.4 s after the win.", ""] + start + [
+        "", "# the first soldiers, then the one wave that follows them"] + kills(first) + [
+        "step 10", "count enemy_soldier", f"expect {per}", "static GameManager waves_completed", "expect true",
+        ""] + kills(per) + [
+        "# the victory check runs on every sixth frame",
+        "step 6", "get @GameManager GameManager is_game_end", "expect true",
+        "get @GameManager GameManager is_game_status", "expect true",
+        "static GameManager soldier_killed", f"expect {first + per}",
+        "wait 0.3"] + not_yet_arrived() + ["echo 0.4 s after the win", "#want ^0.4 s after the win$",
+                                          "wait 0.2"] + arrival_checks("true")
+    lose = ["# Level 1 lost from the console: \"player_dead\" ends it, and the interface",
+            "# hears \"game_is_ended\" with false 0.4 s later.", ""] + start + [
+        "step 30", "send ingamegui player_dead", "get @GameManager GameManager game_end_called", "expect true",
+        "get @GameManager GameManager is_game_status", "expect false",
+        "wait 0.3"] + not_yet_arrived() + ["echo 0.4 s after the death", "#want ^0.4 s after the death$",
+                                          "wait 0.2"] + arrival_checks("false") + [
+        f"count enemy_soldier", f"expect {first}"]
+    here = os.path.join(ROOT, "tests", "scenarios")
+    return {os.path.join(here, "level_1_win.txt"): "\n".join(win) + "\n",
+            os.path.join(here, "level_1_lose.txt"): "\n".join(lose) + "\n"}
+
+
+def render(doc):
+    return json.dumps(doc, indent=1) + "\n"
+
+
+def outputs():
+    files = {os.path.join(TEMPLATES, n + ".json"): o for n, o in templates().items()}
+    for n in range(1, LEVEL_COUNT + 1):
+        files[os.path.join(TEMPLATES, f"env_level_{n}.json")] = Env(n, LEVELS[n]).build()
+    files[os.path.join(SCENES, "1.json")] = scene()
+    if "weapon" in HAVE:
+        files[os.path.join(ROOT, "assets", WEAPON_CLIPS)] = weapon_clips()
+    out = {path: render(doc) for path, doc in files.items()}
+    out.update(scenarios())
+    return out
+
+
+def main(argv):
+    check = "--check" in argv
+    stale = []
+    for path, text in outputs().items():
+        old = None
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as f:
+                old = f.read()
+        if old == text:
+            continue
+        if check:
+            stale.append(os.path.relpath(path, ROOT))
+            continue
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+    if stale:
+        print("out of date (run tools/levels/make_levels.py): " + ", ".join(stale))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
