@@ -41,6 +41,7 @@ std::string play_level(engine::Engine& eng, int level, double max_game_seconds, 
         return run.json_line(wall());
     }
     eng.create_object("demo_player")->add_component<game::demo_player>();
+    if (after_frame) after_frame(0);
     while (!run.finished() && !eng.quit_requested()) {
         eng.step_frame(1.0f / 60.0f);
         run.observe(eng);

@@ -13,7 +13,8 @@ class Engine;
 
 namespace app {
 
-/// Called after every frame of a level run with the frame number (1-based).
+/// Called once the level has loaded (frame 0), then after every frame with its
+/// number (1-based).
 using FrameHook = std::function<void(long frame)>;
 
 /// Plays `level` (1-30) with the demo player in an engine built by the program

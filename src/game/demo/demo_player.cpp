@@ -278,7 +278,8 @@ void demo_player::fire_if_on_enemy() {
         engine::GameObject* t = target.get();
         fire = gun && gun->is_rocket_launcher && t && glm::distance(hit->point, t->transform().position()) < 8.0f;
     }
-    if (!fire) return;
+    // A weapon just taken up is not fired at once (it is still being raised).
+    if (!fire || now - last_switch_ < 0.4) return;
     if (!InGameGUI::can_fire || now - last_fire_ < fire_interval) return;
     engine::GameObject* player = engine().find_with_tag("Player");
     if (auto* buttons = player ? player->get_component<FPSInputController>() : nullptr) {

@@ -1,10 +1,11 @@
 // The demo player: plays a level by itself, as a person would and through the
 // same entry points. It presses the start button, picks the enemy nearest to
-// where it is looking, turns the view onto it with finger drags at a
-// human-like speed (never snapping), raises the scope for distant soldiers and
-// zooms with the wheel, fires when the cross-hair is on an enemy, switches to
-// the rocket launcher for vehicles, and presses the medical kit and air strike
-// buttons when it needs them. It never touches an enemy's health itself.
+// where it is looking (one in plain sight first), turns the view onto the part
+// of it that shows with finger drags at a human speed (never snapping), raises
+// the scope for distant soldiers, fires the fire button when the cross-hair is
+// on an enemy, takes the rocket launcher for helicopters and for soldiers that
+// stay behind cover, and presses the medical kit and air strike buttons when
+// it needs them. It never touches an enemy's health itself.
 #pragma once
 
 #include <glm/vec2.hpp>
