@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the level scene "1", the thirty level environments and the soldier,
 vehicle, weapon and effect templates under assets/ (with the weapons' clips in
-assets/animation/weapon_clips.json), and the level-1 console scenarios under
-tests/scenarios/, from the compact level table below.
+assets/animation/weapon_clips.json), and the console scenarios of levels 1 and 3
+under tests/scenarios/, from the compact level table below.
 
     tools/levels/make_levels.py            # write the files
     tools/levels/make_levels.py --check    # exit 1 when a written file is out of date
@@ -218,11 +218,18 @@ def soldier_components(kind, root):
                        explosion_prefeb="blast_effect", barrel_explosion="barrel_blast_effect",
                        health_dis_contrl=f"/{root}/health_bar"))
         cs.append(comp("enemy_properties"))
+        # No stopping distance: the movement takes a point as reached within 0.2
+        # units, and an agent that stops short of that never gets there.
         cs.append(comp("NavMeshAgent", speed=3.5 if kind == "type_1" else 4.0, angular_speed=360.0,
-                       acceleration=12.0, stopping_distance=0.3, radius=0.4, height=1.8))
+                       acceleration=12.0, stopping_distance=0.0, radius=0.4, height=1.8))
         if "movement" in HAVE:
-            cs += [comp("enemy_movement1")] if kind == "type_1" else [comp("enemy_movement2"),
-                                                                       comp("enemy_attacking_1")]
+            gun = dict(bullet_prefab=enemy_bullet(), bullet_fire_pos=f"/{root}/muzzle")
+            if kind == "type_1":
+                # The movement plays the firing stands; the shots leave from this one.
+                cs += [comp("enemy_movement1"), comp("firing_stand_shots", **gun)]
+            else:
+                cs += [comp("enemy_movement2"),
+                       comp("enemy_attacking_1", animtor_obj=f"/{root}/model", **gun)]
     else:
         clips = ["idle", "walk", "run", "hit", "death", "fire", "blast_death",
                  "falling" if kind == "paratrooper" else "idle"]
@@ -282,9 +289,10 @@ def soldier_template(kind, name):
             else None),
         obj("head", [0, 1.65, 0], tag="head", components=[comp("SphereCollider", radius=0.16, is_trigger=True)]),
         health_bar(name),
+        obj("muzzle", [0.25, 1.45, 0.6]),  # where the soldier's bullets leave
     ]
     if kind in ("paratrooper", "shooter"):
-        children += [obj("muzzle", [0.25, 1.45, 0.6]), obj("blood_point", [0, 1.3, 0]),
+        children += [obj("blood_point", [0, 1.3, 0]),
                      obj("arrow", [0, 2.8, 0], active=False, components=marker([0.4, 0.4]) or None)]
     if kind == "paratrooper":
         children.append(obj("parachute", [0, 3.5, 0]))
@@ -858,9 +866,10 @@ def scene():
 
 
 # ---------------------------------------------------------------------------
-# Console scenarios for level 1 (run by tests/scenarios/run_scenario.py). How
-# the end reaches the interface depends on whether the interface is built in:
-# its InGameGUI records it; without it the message is reported as unanswered.
+# Console scenarios (run by tests/scenarios/run_scenario.py): level 1 won and
+# lost, and level 3's soldiers fighting back. How the end reaches the interface
+# depends on whether the interface is built in: its InGameGUI records it;
+# without it the message is reported as unanswered.
 
 def arrival_checks(status):
     if "ui" in HAVE:
@@ -904,8 +913,53 @@ def scenarios():
                                           "wait 0.2"] + arrival_checks("false") + [
         f"count enemy_soldier", f"expect {first}"]
     here = os.path.join(ROOT, "tests", "scenarios")
-    return {os.path.join(here, "level_1_win.txt"): "\n".join(win) + "\n",
-            os.path.join(here, "level_1_lose.txt"): "\n".join(lose) + "\n"}
+    out = {os.path.join(here, "level_1_win.txt"): "\n".join(win) + "\n",
+           os.path.join(here, "level_1_lose.txt"): "\n".join(lose) + "\n"}
+    if {"movement", "weapon", "vehicles", "ui"} <= HAVE:
+        out[os.path.join(here, "level_3_soldiers_fight_back.txt")] = "\n".join(fight_back()) + "\n"
+    return out
+
+
+def fight_back():
+    """Level 3 played from the console: its soldiers patrol, one hit alarms them,
+    and they run to their firing and attack positions and shoot the player.
+    Every check is a printed line, so no warning or error may come between."""
+    lv = LEVELS[3]
+    assert lv["first"][:3] == [0, 0, 1] and 3 in lv["first"]
+    quiet = "#unwanted ^(warning|error|!)"
+
+    def positive(target, component, field):
+        # The next result printed after this `get` is a positive number.
+        line = f"get {target} {component} {field}"
+        return [line, quiet, f"#want ^> {re.escape(line)}$", "#unwanted ^> ", "#want ^= [1-9][0-9.]*$"]
+
+    start = ["level 3", "count enemy_soldier", f"expect {len(lv['first'])}",
+             "call @game_starter game_starter start_the_game"]
+    # A type-2 soldier walks slowly to a wander point (20 s or so), stands there
+    # a few seconds and walks on; polled every second.
+    patrol = ["", "# patrol: the type-2 soldier walks, stands at its wander point, walks on", "step 2",
+              "get @enemy_movement2 enemy_movement2 is_normal_moving", "expect true"]
+    patrol += ["wait 1", "get @enemy_movement2 enemy_movement2 is_normal_moving"] * 40
+    patrol += ["echo patrol seen", quiet, "#want ^= false$", quiet, "#want ^= true$", quiet, "#want ^patrol seen$",
+               "get @player_damage_controller player_damage_controller flag_alarmed", "expect false",
+               "get @player_damage_controller player_damage_controller overall_damage", "expect 0"]
+    # The player's first hit on a soldier (here the standing shooter) alarms the rest.
+    alarm = ["", "# one shot: the standing shooter falls, the others are alarmed",
+             "aim @enemy_controller", "step 2", "fire", "step 30",
+             "static GameManager soldier_killed", "expect 1",
+             "get @player_damage_controller player_damage_controller flag_alarmed", "expect true",
+             "get @enemy_movement1 enemy_movement1 firing_mode_activated", "expect true"]
+    # Type-1 soldiers fire from their firing stands, type-2 ones from attack
+    # positions; each bullet counted was fired there, and some hit the player.
+    fight = ["", "# they reach their firing and attack positions and shoot back", "wait 40", "echo fight over",
+             quiet, "#want ^fight over$"]
+    fight += positive("@firing_stand_shots", "firing_stand_shots", "bullet_count")
+    fight += positive("@enemy_attacking_1", "enemy_attacking_1", "bullet_count")
+    fight += positive("@player_damage_controller", "player_damage_controller", "overall_damage")
+    fight += ["get @player_damage_controller player_damage_controller is_player_dead", "expect false"]
+    head = ["# Level 3 from the console: the soldiers patrol, one hit alarms them, they run",
+            "# to their firing and attack positions and shoot, and the player's health falls.", ""]
+    return head + start + patrol + alarm + fight
 
 
 def render(doc):

@@ -116,10 +116,12 @@ void GameObject::destroy_component(Component* c) {
 
 int GameObject::send_message(MessageId message, const Value& arg, SendOptions options) {
     int receivers = 0;
-    // Index loop: a receiver may add components to this object.
-    for (size_t i = 0; i < components_.size(); ++i) {
+    // An inactive object hears nothing; on an active one every component that
+    // answers runs, switched off or not (a disabled controller still takes its
+    // damage). Index loop: a receiver may add components to this object.
+    for (size_t i = 0; active_in_hierarchy_ && i < components_.size(); ++i) {
         Component* c = components_[i].get();
-        if (!c->enabled_ || c->is_destroyed()) continue;
+        if (c->is_destroyed()) continue;
         const OperationInfo* op = c->type_->operation(message);
         if (!op) continue;
         ++receivers;

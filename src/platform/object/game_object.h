@@ -108,9 +108,9 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     void destroy_component(Component* c);
 
-    /// Delivers a scene message to every enabled component that answers `message`,
-    /// at once. Returns the number of receivers; with RequireReceiver and none, an
-    /// error line is logged.
+    /// Delivers a scene message to every component that answers `message`, at
+    /// once, switched off or not; an inactive object receives nothing. Returns the
+    /// number of receivers; with RequireReceiver and none, an error line is logged.
     int send_message(MessageId message, const Value& arg = {},
                      SendOptions options = SendOptions::RequireReceiver);
     int send_message(std::string_view message, const Value& arg = {},

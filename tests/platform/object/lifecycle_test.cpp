@@ -119,7 +119,7 @@ TEST_F(Lifecycle, AwakeWaitsForFirstActivation) {
     EXPECT_EQ(p->calls, (std::vector<std::string>{"awake", "on_enable"}));
 }
 
-TEST_F(Lifecycle, DisabledComponentGetsNoUpdatesNorMessages) {
+TEST_F(Lifecycle, DisabledComponentGetsNoUpdatesButStillHearsMessages) {
     GameObject* o = eng.create_object("o");
     auto* p = o->add_component<Probe>();
     eng.step_frame();
@@ -127,9 +127,14 @@ TEST_F(Lifecycle, DisabledComponentGetsNoUpdatesNorMessages) {
     p->calls.clear();
     eng.step_frame();
     EXPECT_TRUE(only(p->calls, "update").empty());
+    // A switched-off controller (a wandering drone's) must still take its hits.
+    EXPECT_EQ(o->send_message("hit"), 1);
+    EXPECT_EQ(p->hits, 1);
+    // An inactive object hears nothing.
+    o->set_active(false);
     engine::log::Capture cap;
     EXPECT_EQ(o->send_message("hit"), 0);
-    EXPECT_EQ(p->hits, 0);
+    EXPECT_EQ(p->hits, 1);
     EXPECT_EQ(cap.count(engine::log::Level::Error, "hit"), 1);
 }
 
