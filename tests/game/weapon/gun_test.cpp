@@ -201,6 +201,16 @@ TEST_P(LauncherRockets, StartCountComesFromHelicoptersAndStock) {
 INSTANTIATE_TEST_SUITE_P(Levels, LauncherRockets,
                          ::testing::Values(RocketCase{3, 4, 3}, RocketCase{2, 4, 6}, RocketCase{0, 0, 0}));
 
+TEST_F(GunTest, LauncherPressedBeforeItsFirstFrameKeepsTheStoredRockets) {
+    store.set_int("rocket_count", 4);
+    game::GameManager::level_no = 1;
+    store.set_int("weapon_sel_1", 0);
+    build_player(1);
+    guns[0]->is_rocket_launcher = true;
+    guns[0]->Shoot();  // the same frame the launcher was taken up
+    EXPECT_EQ(store.get_int("rocket_count"), 4);
+}
+
 TEST_F(GunTest, LauncherFiresCountsDownAndReloadsThroughTheBolt) {
     store.set_int("rocket_count", 2);
     auto* sp_obj = eng.create_object("spawner_holder");

@@ -76,6 +76,7 @@ void Gun::start() {
         rocket_count = helis;
         // Levels with few helicopters top the launcher up from the player's stock.
         if (rocket_count <= 2 && store()) rocket_count += store()->get_int(keys::rocket_count.name);
+        rockets_loaded = true;
         send_to_tag("ingamegui", "update_rocket_count_left", rocket_count);
         if (rocket_count <= 0) show(rocket_launcher, false);
     } else {
@@ -276,6 +277,9 @@ void Gun::Shoot() {
     if (!Active) return;
     engine::store::SettingsStore* st = store();
     if (is_rocket_launcher) {
+        // Before its first frame the launcher has not read its count: storing it now
+        // would wipe the player's rockets.
+        if (!rockets_loaded) return;
         if (st) st->set_int(keys::rocket_count.name, rocket_count);
         if (rocket_count < 1) {
             if (st) st->set_int(keys::rocket_count.name, 0);

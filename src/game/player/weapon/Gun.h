@@ -93,6 +93,7 @@ public:
     engine::ObjectRef ingame_music;
     bool is_active_time = false;                   ///< a rocket reload timer runs
     int rocket_count = 0;                          ///< rockets left (launcher)
+    bool rockets_loaded = false;                   ///< the launcher has read its count (start)
     engine::Ref<enemy_spawner> enemy_spawner_script;
 
     void awake() override;
