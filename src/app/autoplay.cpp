@@ -4,7 +4,7 @@
 #include <chrono>
 #include <iostream>
 
-#include "app/input_driver.h"
+#include "platform/input/input_system.h"
 #include "game/core/keys.h"
 #include "game/demo/demo_module.h"
 #include "game/demo/demo_player.h"
@@ -18,7 +18,7 @@ namespace app {
 
 std::string play_level(engine::Engine& eng, int level, double max_game_seconds, long max_frames,
                        const FrameHook& after_frame) {
-    if (auto* in = eng.system<InputDriver>()) game::install_demo(eng, in->state());
+    if (auto* in = eng.system<engine::input::InputSystem>()) game::install_demo(eng, in->state());
     else engine::log::warning("autoplay: no input to play the demo player's finger into");
 
     const auto wall_start = std::chrono::steady_clock::now();

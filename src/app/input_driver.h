@@ -1,6 +1,7 @@
-// Owns the player's touch and key state for the whole run. Headless, it starts
-// each frame's input itself (scripted drags from the console play out over
-// frames); in a window the event pump starts it instead.
+// Headless input frames and the console's input commands. Headless, the run's
+// input state (the engine's InputSystem) starts each frame here, first of all
+// systems, so scripted drags and the demo player's finger play out over frames;
+// in a window the event pump starts it instead.
 #pragma once
 
 #include "platform/input/input_state.h"
@@ -12,20 +13,18 @@ class Console;
 
 namespace app {
 
-class InputDriver : public engine::System {
+class HeadlessInputFrames : public engine::System {
 public:
-    explicit InputDriver(bool starts_frames) : starts_frames_(starts_frames) {}
-    engine::input::InputState& state() { return state_; }
-    void begin_frame() override {
-        if (starts_frames_) state_.begin_frame();
-    }
+    explicit HeadlessInputFrames(engine::input::InputState& state) : state_(state) {}
+    void begin_frame() override { state_.begin_frame(); }
 
 private:
-    engine::input::InputState state_;
-    bool starts_frames_;
+    engine::input::InputState& state_;
 };
 
-/// `drag DX DY`: a one-finger drag of DX, DY pixels over the next frames.
-void add_input_commands(engine::Console& console, engine::input::InputState& input);
+/// `drag DX DY` (a one-finger drag over the next frames), `press TARGET`,
+/// `hold TARGET SECONDS` (interface buttons by object path or label) and
+/// `screenshot PATH` (windowed runs).
+void add_input_commands(engine::Console& console);
 
 }  // namespace app

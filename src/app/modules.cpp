@@ -18,6 +18,9 @@
 #include "game/ui/ui_module.h"
 #include "platform/anim/anim_module.h"
 #include "platform/audio/audio_module.h"
+#include "platform/input/input_system.h"
+#include "platform/render/render_module.h"
+#include "platform/ui/ui_module.h"
 #include "platform/console/console.h"
 #include "platform/data/registry.h"
 #include "platform/nav/nav_module.h"
@@ -31,6 +34,8 @@ void register_all_types(engine::Registry& registry) {
     engine::register_nav_types(registry);
     engine::anim::register_anim_types(registry);
     engine::register_audio_types(registry);
+    engine::render::register_render_types(registry);
+    engine::ui::register_ui_types(registry);
     game::register_core_types(registry);
     game::register_level_types(registry);
     game::register_enemies_types(registry);
@@ -47,22 +52,28 @@ void register_all_types(engine::Registry& registry) {
 
 void install_services(engine::Engine& engine, const Options& options) {
     // Input comes first: every later system and component reads this frame's touches.
-    engine.add_system(std::make_unique<InputDriver>(options.headless));
+    auto& input = engine::input::install_input(engine);
+    if (options.headless) {
+        input.set_fed_by_window(true);
+        engine.add_system(std::make_unique<HeadlessInputFrames>(input.state()));
+    }
     engine::physics::install_physics(engine);
     engine::install_nav(engine);
     engine::anim::install_anim(engine);
     engine::audio::AudioOptions audio;
     if (options.headless) audio.output = engine::audio::OutputKind::Silent;
     engine::install_audio(engine, audio);
+    engine::render::install_render(engine);
+    engine::ui::install_ui(engine);
 }
 
 void connect_input(const engine::Engine& engine) {
-    if (auto* in = engine.system<InputDriver>()) game::weapon_seams::set_input(&in->state());
+    if (auto* in = engine.system<engine::input::InputSystem>()) game::weapon_seams::set_input(&in->state());
 }
 
 void add_console_commands(engine::Console& console) {
     game::add_weapon_commands(console);
-    if (auto* in = console.engine().system<InputDriver>()) add_input_commands(console, in->state());
+    add_input_commands(console);
 }
 
 }  // namespace app

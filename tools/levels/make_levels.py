@@ -399,6 +399,9 @@ def weapon(name, number, model, **gun):
                   MissileOuter=f"{root}/muzzle")
     if not gun.get("is_rocket_launcher"):
         fields.update(golden_bullet_obj="golden_bullet", golden_bullet_pos=f"{root}/muzzle")
+    if "widgets" in HAVE:
+        # Raising the scope narrows the view camera and shows the scope overlay.
+        fields.update(NormalCamera="/Player/main_camera", machine_zoom_panel="/zoom_panel")
     else:
         fields.update(rocket_launcher=f"{root}/model/rocket")
     fields.update(gun)
@@ -858,8 +861,11 @@ def scene():
                       comp("FPSInputController")]
         camera["children"] = player_weapons()
         layer = 8
-        objects.append(obj("zoom_panel", tag="zoom_panel",
-                           components=[comp("ScreenTexture", texture="scope_overlay")] if "widgets" in HAVE else None))
+        # The scope overlay shows only while the scope is up.
+        zoom_panel = obj("zoom_panel", tag="zoom_panel",
+                         components=[comp("ScreenTexture", texture="scope_overlay")] if "widgets" in HAVE else None)
+        zoom_panel["active"] = False
+        objects.append(zoom_panel)
         objects.append(obj("golden_bullet_setter", components=[comp("golden_bullet_setter")]))
     objects.append(obj("Player", [0, 8, 0], tag="Player", components=player_cs, children=[camera], layer=layer))
     return {"objects": objects}

@@ -211,12 +211,12 @@ def ingame_gui():
 # ---- Sky and fog presets ------------------------------------------------------
 # (sky material, ambient / fog / sun colour)
 PRESETS = [
-    ("sky_clear_day", [0.78, 0.84, 0.9, 1.0]),
-    ("sky_hazy_noon", [0.86, 0.82, 0.72, 1.0]),
+    ("sky_day", [0.78, 0.84, 0.9, 1.0]),       # clear day
+    ("sky_day", [0.86, 0.82, 0.72, 1.0]),       # hazy noon
     ("sky_overcast", [0.62, 0.66, 0.7, 1.0]),
     ("sky_dusk", [0.92, 0.62, 0.42, 1.0]),
-    ("sky_dawn", [0.84, 0.7, 0.66, 1.0]),
-    ("sky_desert", [0.9, 0.78, 0.56, 1.0]),
+    ("sky_dusk", [0.84, 0.7, 0.66, 1.0]),       # dawn
+    ("sky_day", [0.9, 0.78, 0.56, 1.0]),        # desert
     ("", [0.5, 0.56, 0.62, 1.0]),  # storm light under the designed sky
 ]
 # Preset per level (entry 0 unused); -1 leaves the random pick.

@@ -35,11 +35,10 @@ struct Material {
     bool transparent() const { return additive || colour.a * tint.a < 0.999f; }
 };
 
-/// Render layers: each item is on one, each camera draws a mask of them.
+/// Render layers: each item is on one (bit n for scene-object layer n), each camera draws a mask of them.
 enum Layer : uint32_t {
     kLayerWorld = 1u << 0,
     kLayerWeapon = 1u << 1,   ///< the first-person weapon, drawn by the weapon camera
-    kLayerEffects = 1u << 2,  ///< particles and billboards
     kLayerAll = 0xffffffffu,
 };
 
@@ -63,6 +62,7 @@ struct Camera {
     uint32_t culling_mask = kLayerAll;
     glm::vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};  ///< x, y, width, height as fractions of the window
     bool fog = true;          ///< whether fog applies to what this camera draws
+    bool effects = true;      ///< whether it draws particles and billboards
 
     glm::vec3 forward() const { return rotation * glm::vec3(0, 0, 1); }
 };
@@ -71,7 +71,7 @@ struct Sky {
     glm::vec3 top{0.24f, 0.47f, 0.78f};
     glm::vec3 horizon{0.75f, 0.83f, 0.9f};
     glm::vec3 bottom{0.45f, 0.5f, 0.45f};
-    TextureId texture;   ///< optional vertical gradient (v = 0 up, 0.5 horizon); replaces the colours
+    TextureId texture;   ///< optional gradient image: top row straight up, middle row the horizon; replaces the colours
     bool sun_disc = true;
 };
 
@@ -105,6 +105,7 @@ struct Billboard {
     float fill = 1.0f;          ///< 0..1 of the bar filled from the left
     glm::vec4 fill_colour{0.2f, 0.85f, 0.2f, 1.0f};
     glm::vec4 back_colour{0.1f, 0.1f, 0.1f, 0.7f};
+    float border = 0.12f;       ///< dark frame, as a fraction of the height (0 for none)
 };
 
 struct RenderList {

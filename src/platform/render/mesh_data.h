@@ -33,4 +33,10 @@ struct MeshData {
     glm::vec3 bounds_max() const;
 };
 
+/// The same surface with vertices shared between triangles wherever position,
+/// uv and colour agree. Each triangle's last vertex (OpenGL's provoking vertex)
+/// carries its face normal, so flat shading survives with about half the
+/// vertices for the GPU to transform.
+MeshData share_flat_vertices(const MeshData& mesh);
+
 }  // namespace engine::render

@@ -147,7 +147,7 @@ MaterialDef read_material(const std::string& name, const json& j, const std::str
 PartDef read_part(const json& j, const std::string& where, const ModelDef& model) {
     if (!j.is_object()) throw BadModel{where, "expected an object"};
     check_fields(j, where, {"name", "shape", "size", "offset", "rotation", "mesh_offset", "material", "parent",
-                            "segments", "uv", "cast_shadows"});
+                            "segments", "uv", "cast_shadows", "seed", "feature_size", "flat_radius"});
     for (const char* required : {"name", "shape", "size", "material"})
         if (!j.contains(required)) throw BadModel{where, std::string("missing field \"") + required + "\""};
     PartDef p;
@@ -157,7 +157,8 @@ PartDef read_part(const json& j, const std::string& where, const ModelDef& model
     if (model.part_index(p.name) >= 0) throw BadModel{w + ".name", "duplicate part name"};
     const std::string shape = read_string(j["shape"], w + ".shape");
     const auto s = shape_from_name(shape);
-    if (!s) throw BadModel{w + ".shape", "unknown shape \"" + shape + "\" (box, sphere, cylinder, capsule, cone, plane)"};
+    if (!s)
+        throw BadModel{w + ".shape", "unknown shape \"" + shape + "\" (box, sphere, cylinder, capsule, cone, plane, terrain)"};
     p.primitive.shape = *s;
     p.primitive.size = read_vec3(j["size"], w + ".size");
     if (p.primitive.size.x <= 0.0f || p.primitive.size.y <= 0.0f || p.primitive.size.z <= 0.0f)
@@ -173,12 +174,26 @@ PartDef read_part(const json& j, const std::string& where, const ModelDef& model
         p.parent = model.part_index(parent);
         if (p.parent < 0) throw BadModel{w + ".parent", "no earlier part named \"" + parent + "\""};
     }
+    const bool terrain = p.primitive.shape == Shape::Terrain;
     if (j.contains("segments")) {
         if (!j["segments"].is_number_integer()) throw BadModel{w + ".segments", "expected a whole number"};
         const int seg = j["segments"].get<int>();
-        if (seg < 3 || seg > 64) throw BadModel{w + ".segments", "must be 3 to 64"};
+        const int lo = terrain ? 1 : 3, hi = terrain ? 512 : 64;
+        if (seg < lo || seg > hi)
+            throw BadModel{w + ".segments", "must be " + std::to_string(lo) + " to " + std::to_string(hi)};
         p.primitive.segments = seg;
     }
+    for (const char* field : {"seed", "feature_size", "flat_radius"})
+        if (j.contains(field) && !terrain) throw BadModel{w + "." + field, "only a terrain part has this field"};
+    if (j.contains("seed")) {
+        if (!j["seed"].is_number_unsigned()) throw BadModel{w + ".seed", "expected a whole number 0 or above"};
+        p.primitive.seed = j["seed"].get<uint32_t>();
+    }
+    if (j.contains("feature_size")) {
+        p.primitive.feature_size = read_number(j["feature_size"], w + ".feature_size");
+        if (p.primitive.feature_size <= 0.0f) throw BadModel{w + ".feature_size", "must be above 0"};
+    }
+    if (j.contains("flat_radius")) p.primitive.flat_radius = read_number(j["flat_radius"], w + ".flat_radius");
     if (j.contains("uv")) {
         const std::string uv = read_string(j["uv"], w + ".uv");
         if (uv == "metres") p.primitive.uv = UvMode::Metres;

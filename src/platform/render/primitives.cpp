@@ -3,6 +3,8 @@
 // right without per-shape bookkeeping.
 #include "platform/render/primitives.h"
 
+#include "platform/render/terrain.h"
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
@@ -20,12 +22,13 @@ std::string_view shape_name(Shape shape) {
         case Shape::Capsule: return "capsule";
         case Shape::Cone: return "cone";
         case Shape::Plane: return "plane";
+        case Shape::Terrain: return "terrain";
     }
     return "box";
 }
 
 std::optional<Shape> shape_from_name(std::string_view name) {
-    for (Shape s : {Shape::Box, Shape::Sphere, Shape::Cylinder, Shape::Capsule, Shape::Cone, Shape::Plane})
+    for (Shape s : {Shape::Box, Shape::Sphere, Shape::Cylinder, Shape::Capsule, Shape::Cone, Shape::Plane, Shape::Terrain})
         if (shape_name(s) == name) return s;
     return std::nullopt;
 }
@@ -166,6 +169,7 @@ MeshData make_primitive(const PrimitiveSpec& spec) {
         case Shape::Capsule: return make_capsule(spec.size, seg, spec.uv);
         case Shape::Cone: return make_cone(spec.size, seg, spec.uv);
         case Shape::Plane: return make_plane(spec.size, spec.uv);
+        case Shape::Terrain: return Terrain(terrain_spec(spec)).build_mesh();
     }
     return make_box(spec.size, spec.uv);
 }

@@ -5,15 +5,17 @@
 
 #include "platform/render/mesh_data.h"
 
+#include <cstdint>
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine::render {
 
-enum class Shape { Box, Sphere, Cylinder, Capsule, Cone, Plane };
+enum class Shape { Box, Sphere, Cylinder, Capsule, Cone, Plane, Terrain };
 
-/// "box", "sphere", "cylinder", "capsule", "cone", "plane".
+/// "box", "sphere", "cylinder", "capsule", "cone", "plane", "terrain".
 std::string_view shape_name(Shape shape);
 std::optional<Shape> shape_from_name(std::string_view name);
 
@@ -27,9 +29,13 @@ struct PrimitiveSpec {
     glm::vec3 size{1.0f};   ///< metres: box edges; sphere axes; cylinder/capsule/cone: x,z diameters, y height
     int segments = 0;       ///< around the axis for round shapes; 0 picks a low-poly default
     UvMode uv = UvMode::Metres;
+    // Terrain only: size is (extent x, hill height, extent z) and segments the cells per side.
+    uint32_t seed = 1;
+    float feature_size = 60.0f;  ///< metres between hills
+    float flat_radius = 0.0f;    ///< metres around the centre kept flat (the play area)
 };
 
-/// Generates the mesh of a primitive. Sizes below 1 mm are raised to 1 mm;
+/// Generates the mesh of a primitive (a terrain through Terrain, see terrain.h). Sizes below 1 mm are raised to 1 mm;
 /// segments are clamped to [3, 64].
 MeshData make_primitive(const PrimitiveSpec& spec);
 

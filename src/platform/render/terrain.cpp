@@ -11,6 +11,17 @@
 
 namespace engine::render {
 
+TerrainSpec terrain_spec(const PrimitiveSpec& p) {
+    TerrainSpec t;
+    t.size = {p.size.x, p.size.z};
+    t.height = p.size.y;
+    t.cells = p.segments > 0 ? p.segments : 80;
+    t.seed = p.seed;
+    t.feature_size = p.feature_size;
+    t.flat_radius = p.flat_radius;
+    return t;
+}
+
 Terrain::Terrain(const TerrainSpec& spec) : spec_(spec) {
     spec_.cells = std::clamp(spec_.cells, 1, 512);
     spec_.size = glm::max(spec_.size, glm::vec2(1.0f));
@@ -70,7 +81,7 @@ MeshData Terrain::build_mesh() const {
     auto shade = [&](const glm::vec3& a, const glm::vec3& b, const glm::vec3& d, int i, int j, int k) {
         const glm::vec3 n = glm::normalize(glm::cross(b - a, d - a));
         const float steep = std::clamp((1.0f - n.y) * 4.0f, 0.0f, 1.0f);
-        const float jitter = 0.92f + 0.16f * lattice_value(i * 2 + k, j, spec_.seed + 7u);
+        const float jitter = 0.94f + 0.12f * lattice_value(i * 2 + k, j, spec_.seed + 7u);
         return glm::mix(spec_.low_colour, spec_.steep_colour, steep) * jitter;
     };
     for (int j = 0; j < c; ++j)

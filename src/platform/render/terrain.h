@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/render/mesh_data.h"
+#include "platform/render/primitives.h"
 
 #include <cstdint>
 
@@ -22,6 +23,9 @@ struct TerrainSpec {
     glm::vec3 low_colour{0.42f, 0.55f, 0.26f};    ///< vertex colour of gentle ground
     glm::vec3 steep_colour{0.50f, 0.44f, 0.36f};  ///< vertex colour of steep slopes
 };
+
+/// The terrain described by a "terrain" primitive of a model file.
+TerrainSpec terrain_spec(const PrimitiveSpec& primitive);
 
 class Terrain {
 public:

@@ -5,6 +5,8 @@
 #include "platform/render/noise.h"
 
 #include <glm/common.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -181,6 +183,70 @@ TextureData sky(glm::vec4 top, glm::vec4 horizon, glm::vec4 bottom) {
     });
 }
 
+// Interface icons: white shapes on clear, tinted by the widget's colour. `inside`
+// answers for a point in [0, 1]^2 (y down); four samples per pixel smooth the edges.
+TextureData icon(const std::function<bool(float, float)>& inside) {
+    return paint(64, 64, [&](float u, float v, int, int) {
+        int hits = 0;
+        for (int k = 0; k < 4; ++k) hits += inside(u + ((k & 1) ? 0.25f : -0.25f) / 64.0f, v + ((k & 2) ? 0.25f : -0.25f) / 64.0f);
+        return glm::vec4(1.0f, 1.0f, 1.0f, hits / 4.0f);
+    });
+}
+
+bool in_box(float u, float v, float x0, float y0, float x1, float y1) { return u >= x0 && u <= x1 && v >= y0 && v <= y1; }
+bool in_circle(float u, float v, float cx, float cy, float r) { return (u - cx) * (u - cx) + (v - cy) * (v - cy) <= r * r; }
+
+TextureData icon_rifle() {
+    return icon([](float u, float v) {
+        return in_box(u, v, 0.08f, 0.42f, 0.92f, 0.5f) ||    // barrel and body
+               in_box(u, v, 0.06f, 0.46f, 0.3f, 0.62f) ||    // stock
+               in_box(u, v, 0.42f, 0.5f, 0.5f, 0.68f) ||     // grip
+               in_box(u, v, 0.56f, 0.5f, 0.64f, 0.64f) ||    // magazine
+               in_box(u, v, 0.45f, 0.34f, 0.7f, 0.4f);       // scope
+    });
+}
+
+TextureData icon_rocket() {
+    return icon([](float u, float v) {
+        const bool body = in_box(u, v, 0.22f, 0.44f, 0.7f, 0.56f);
+        const bool head = u > 0.7f && u < 0.92f && std::abs(v - 0.5f) < (0.92f - u) * 0.45f;
+        const bool fins = u > 0.12f && u < 0.3f && std::abs(v - 0.5f) < 0.06f + (0.3f - u) * 0.9f;
+        return body || head || fins;
+    });
+}
+
+TextureData icon_skull() {
+    return icon([](float u, float v) {
+        const bool dome = in_circle(u, v, 0.5f, 0.42f, 0.3f) || in_box(u, v, 0.32f, 0.5f, 0.68f, 0.78f);
+        const bool eyes = in_circle(u, v, 0.39f, 0.45f, 0.08f) || in_circle(u, v, 0.61f, 0.45f, 0.08f);
+        const bool teeth = in_box(u, v, 0.32f, 0.66f, 0.68f, 0.78f) && std::fmod(u * 20.0f, 2.0f) < 0.5f;
+        return dome && !eyes && !teeth;
+    });
+}
+
+TextureData icon_health() {
+    return icon([](float u, float v) {
+        return in_box(u, v, 0.38f, 0.14f, 0.62f, 0.86f) || in_box(u, v, 0.14f, 0.38f, 0.86f, 0.62f);
+    });
+}
+
+TextureData icon_air_strike() {
+    return icon([](float u, float v) {
+        const bool fuselage = in_box(u, v, 0.46f, 0.1f, 0.54f, 0.85f);
+        const bool wings = v > 0.38f && v < 0.55f && std::abs(u - 0.5f) < 0.42f - (v - 0.38f) * 0.8f;
+        const bool tail = in_box(u, v, 0.34f, 0.76f, 0.66f, 0.84f);
+        return fuselage || wings || tail;
+    });
+}
+
+TextureData icon_pause() {
+    return icon([](float u, float v) { return in_box(u, v, 0.28f, 0.2f, 0.42f, 0.8f) || in_box(u, v, 0.58f, 0.2f, 0.72f, 0.8f); });
+}
+
+TextureData icon_circle() {
+    return icon([](float u, float v) { return in_circle(u, v, 0.5f, 0.5f, 0.48f); });
+}
+
 using Recipe = std::function<TextureData()>;
 
 const std::map<std::string_view, Recipe>& recipes() {
@@ -209,6 +275,13 @@ const std::map<std::string_view, Recipe>& recipes() {
         {"sky_dusk", [] { return sky(rgb(40, 50, 100), rgb(240, 150, 90), rgb(90, 70, 60)); }},
         {"sky_overcast", [] { return sky(rgb(130, 138, 148), rgb(190, 194, 198), rgb(110, 112, 110)); }},
         {"scope_overlay", [] { return make_scope_overlay(1024); }},
+        {"icon_rifle", icon_rifle},
+        {"icon_rocket", icon_rocket},
+        {"icon_skull", icon_skull},
+        {"icon_health", icon_health},
+        {"icon_air_strike", icon_air_strike},
+        {"icon_pause", icon_pause},
+        {"icon_circle", icon_circle},
     };
     return table;
 }

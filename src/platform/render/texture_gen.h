@@ -1,6 +1,8 @@
 // The game's generated textures, made by name at start-up: camouflage uniforms in
 // several variants, ground, concrete, brick, wood crates, metal, sandbags, building
-// facades, sky gradients and the scope overlay. All tile except the overlay and skies.
+// facades, sky gradients, the scope overlay and white interface icons ("icon_rifle",
+// "icon_rocket", "icon_skull", "icon_health", "icon_air_strike", "icon_pause",
+// "icon_circle") that widgets tint. All tile except the overlay, skies and icons.
 #pragma once
 
 #include "platform/render/texture_data.h"

@@ -3,6 +3,7 @@
 
 #include "game/player/weapon/FPSController.h"
 #include "game/player/weapon/FPSInputController.h"
+#include "game/player/weapon/desktop_controls.h"
 #include "game/player/weapon/Gun.h"
 #include "game/player/weapon/GunHanddle.h"
 #include "game/player/weapon/MouseLook.h"
@@ -111,6 +112,9 @@ void register_gun(engine::Registry& r) {
 }
 
 void register_aiming(engine::Registry& r) {
+    r.component<desktop_controls>("desktop_controls")
+        .field("click_max_move", &desktop_controls::click_max_move)
+        .field("click_max_seconds", &desktop_controls::click_max_seconds);
 
     r.component<GunHanddle>("GunHanddle")
         .field("FPScamera", &GunHanddle::FPScamera)

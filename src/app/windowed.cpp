@@ -1,0 +1,93 @@
+#include "app/windowed.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "app/autoplay.h"
+#include "app/modules.h"
+#include "app/options.h"
+#include "game/demo/demo_module.h"
+#include "game/demo/demo_player.h"
+#include "platform/console/console.h"
+#include "platform/console_window/console_window.h"
+#include "platform/data/registry.h"
+#include "platform/input/input_system.h"
+#include "platform/log/log.h"
+#include "platform/object/engine.h"
+#include "platform/render/render_system.h"
+#include "platform/ui/front_end.h"
+#include "platform/ui/imgui_layer.h"
+
+namespace app {
+namespace {
+
+bool load_first(engine::Engine& eng, const Options& o) {
+    if (o.level) {
+        if (const auto* f = engine::Registry::instance().static_field("GameManager", "level_no"))
+            f->set(engine::Value(*o.level));
+        return eng.load_scene("1");
+    }
+    if (!o.scene.empty()) return eng.load_scene(o.scene);
+    for (const char* name : {"startup", "main_menu", "1"})
+        if (eng.load_scene(name)) return true;
+    return false;
+}
+
+}  // namespace
+
+int run_windowed(engine::Engine& eng, engine::store::SettingsStore& store, const Options& o) {
+    engine::ui::FrontEndConfig cfg;
+    cfg.window.fullscreen = o.fullscreen.value_or(false);
+    std::string error;
+    auto fe = engine::ui::FrontEnd::open(eng, cfg, &error);
+    if (!fe) {
+        std::fprintf(stderr, "longshot: %s\n", error.c_str());
+        return 1;
+    }
+    engine::log::info("OpenGL: " + fe->window().gl_description());
+
+    // The console opens with the backquote key; its output is shown in the window.
+    engine::ConsoleWindow* window_ptr = nullptr;
+    engine::Console console(eng, &store, [&window_ptr](const std::string& line) {
+        if (window_ptr) window_ptr->add_line(line);
+    });
+    add_console_commands(console);
+    engine::ConsoleWindow console_window(console);
+    window_ptr = &console_window;
+    fe->set_overlay([&console_window] { console_window.draw(); });
+
+    if (!load_first(eng, o)) {
+        std::fprintf(stderr, "longshot: the first scene could not be loaded (see the log)\n");
+        return 1;
+    }
+    // Attract mode: the demo player plays the level in the window.
+    if (o.autoplay) {
+        if (auto* in = eng.system<engine::input::InputSystem>()) game::install_demo(eng, in->state());
+        eng.create_object("demo_player")->add_component<game::demo_player>();
+    }
+
+    auto* input = eng.system<engine::input::InputSystem>();
+    long frame = 0;
+    const long last = o.frames.value_or(-1);
+    while (!eng.quit_requested() && fe->pump()) {
+        if (input && input->state().key_pressed("`")) console_window.toggle();
+        eng.step_frame(fe->frame_seconds());
+        ++frame;
+        const bool final_frame = last >= 0 && frame >= last;
+        if (final_frame && !o.screenshot.empty()) {
+            if (auto* r = eng.system<engine::render::RenderSystem>()) {
+                std::string shot_error;
+                if (!r->request_screenshot(o.screenshot, &shot_error)) {
+                    std::fprintf(stderr, "longshot: %s\n", shot_error.c_str());
+                    return 1;
+                }
+            }
+        }
+        fe->present();
+        if (final_frame) break;
+    }
+    eng.quit();
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,130 @@
+// The rendering service of the engine. It keeps the scene's renderers, cameras,
+// lights and effects (each component signs itself in while enabled), the model
+// definitions they use and the particle effects, all without any graphics, so
+// headless runs behave the same. In a window the program attaches a Renderer and
+// calls draw() once per frame after Engine::step_frame.
+#pragma once
+
+#include "platform/render/frame.h"
+#include "platform/render/model.h"
+#include "platform/render/particles.h"
+#include "platform/object/system.h"
+
+#include <glm/vec2.hpp>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::render {
+
+class Renderer;
+class ModelLibrary;
+struct Model;
+class MeshRenderer;
+class CameraComponent;
+class LightComponent;
+class RenderSettings;
+class BillboardComponent;
+class HealthBar;
+
+class RenderSystem : public System {
+public:
+    explicit RenderSystem(Engine& engine);
+    ~RenderSystem() override;
+
+    /// The definition of model `name` (assets/models/<name>.json), loaded once.
+    /// Null, with one error line per name, when it is missing or bad.
+    const ModelDef* model(const std::string& name);
+
+    ParticleSystem& particles() { return particles_; }
+    /// Starts a particle effect (world metres; see particles.h).
+    void emit(Effect effect, glm::vec3 position, glm::vec3 direction = {0, 1, 0}, float scale = 1.0f);
+
+    /// Window size in pixels (1280x720 until the program says otherwise).
+    glm::ivec2 screen_size() const { return screen_size_; }
+    void set_screen_size(glm::ivec2 size) { screen_size_ = glm::max(size, glm::ivec2(1)); }
+    /// The ray from the main camera (the enabled Camera on the object tagged
+    /// "MainCamera") through a screen point (pixels, origin bottom-left). False
+    /// when there is no main camera.
+    bool screen_ray(glm::vec2 point, glm::vec3& origin, glm::vec3& direction) const;
+    /// The main camera's component, or null.
+    CameraComponent* main_camera() const;
+
+    /// The environment that the next frame uses: the active RenderSettings and
+    /// the first enabled Light, or defaults without them.
+    Environment environment() const;
+
+    /// Fills `frame` and `list` from the enabled cameras and renderers. Works
+    /// headless too (items then carry no mesh handles), which tests use.
+    void build_frame(Frame& frame, RenderList& list);
+
+    // --- windowed ----------------------------------------------------------
+    /// Lets the system draw with `renderer` (which must outlive it or be detached).
+    void attach(Renderer* renderer);
+    Renderer* renderer() const { return renderer_; }
+    ModelLibrary* library() const { return library_.get(); }
+    /// Changes whenever a renderer is attached or detached: handles cached from
+    /// an older library are stale.
+    uint32_t library_generation() const { return generation_; }
+    /// A texture for widgets by generated name or "file:<path>"; none when headless.
+    TextureId texture(const std::string& name);
+    /// A drawable model (null headless or when the model is bad).
+    const Model* gpu_model(const std::string& name);
+    /// Builds and draws the frame into the current framebuffer of `size` pixels.
+    void draw(glm::ivec2 size);
+    const RenderList& last_list() const { return list_; }
+
+    /// Asks for the next presented frame to be written to `path` as a PNG.
+    /// False (with `error`) when there is no renderer to read from.
+    bool request_screenshot(const std::string& path, std::string* error);
+    bool screenshot_pending() const { return !screenshot_path_.empty(); }
+    /// Writes the requested screenshot from the back buffer (call after the
+    /// widgets are drawn, before swapping). Logs the outcome.
+    void capture_screenshot(glm::ivec2 size);
+
+    // --- sign-in of components (their on_enable / on_disable) ---------------
+    void add(MeshRenderer* r) { renderers_.push_back(r); }
+    void remove(MeshRenderer* r);
+    void add(CameraComponent* c) { cameras_.push_back(c); }
+    void remove(CameraComponent* c);
+    void add(LightComponent* l) { lights_.push_back(l); }
+    void remove(LightComponent* l);
+    void add(RenderSettings* s) { settings_.push_back(s); }
+    void remove(RenderSettings* s);
+    void add(BillboardComponent* b) { billboards_.push_back(b); }
+    void remove(BillboardComponent* b);
+    void add(HealthBar* h) { health_bars_.push_back(h); }
+    void remove(HealthBar* h);
+
+    // System
+    void end_frame() override;
+    void on_scene_unload() override;
+
+private:
+    Engine& engine_;
+    std::map<std::string, std::unique_ptr<ModelDef>, std::less<>> models_;
+    std::map<std::string, bool, std::less<>> bad_models_;
+    ParticleSystem particles_;
+    glm::ivec2 screen_size_{1280, 720};
+    Renderer* renderer_ = nullptr;
+    std::unique_ptr<ModelLibrary> library_;
+    uint32_t generation_ = 0;
+    std::vector<MeshRenderer*> renderers_;
+    std::vector<CameraComponent*> cameras_;
+    std::vector<LightComponent*> lights_;
+    std::vector<RenderSettings*> settings_;
+    std::vector<BillboardComponent*> billboards_;
+    std::vector<HealthBar*> health_bars_;
+    Frame frame_;
+    RenderList list_;
+    std::vector<glm::mat4> scratch_;
+    std::string screenshot_path_;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,149 @@
+// Canvas painting with ImGui's draw lists: rectangles, images with fills, text with
+// a drop shadow, buttons, sliders and the frame's immediate buttons.
+#include "platform/ui/canvas_draw.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::ui::detail {
+
+namespace {
+
+struct Painter {
+    ImDrawList& list;
+    ImFont* font;
+    const std::function<ImTextureID(render::TextureId)>& texture_of;
+    ImVec2 ppp;
+    float height;
+    float scale;
+
+    ImVec2 pt(glm::vec2 p) const { return ImVec2(p.x / ppp.x, (height - p.y) / ppp.y); }
+    // ImGui wants top-left then bottom-right.
+    std::pair<ImVec2, ImVec2> box(const Rect& r) const { return {pt({r.min.x, r.max.y}), pt({r.max.x, r.min.y})}; }
+    static ImU32 col(glm::vec4 c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+
+    void image(const Rect& r, const ImageStyle& s) {
+        if (s.colour.a <= 0.0f) return;
+        const float fill = std::clamp(s.fill_amount, 0.0f, 1.0f);
+        if (s.fill != FillMethod::None && fill <= 0.0f) return;
+        ImTextureID tex = s.texture ? texture_of(s.texture) : nullptr;
+        Rect shown = r;
+        // Textures are stored bottom row first, so v runs up like our y.
+        glm::vec2 uv_min(0.0f, 0.0f), uv_max(1.0f, 1.0f);
+        if (s.fill == FillMethod::Horizontal) {
+            shown.max.x = r.min.x + r.size().x * fill;
+            uv_max.x = fill;
+        } else if (s.fill == FillMethod::Vertical) {
+            shown.max.y = r.min.y + r.size().y * fill;
+            uv_max.y = fill;
+        } else if (s.fill == FillMethod::Radial && fill < 1.0f) {
+            radial(r, s, tex, fill);
+            return;
+        }
+        const auto [a, b] = box(shown);
+        if (tex) list.AddImage(tex, a, b, ImVec2(uv_min.x, uv_max.y), ImVec2(uv_max.x, uv_min.y), col(s.colour));
+        else list.AddRectFilled(a, b, col(s.colour), s.corner_radius * scale / ppp.x);
+    }
+
+    // Clockwise from the top, as a fan of triangles clipped to the rectangle.
+    void radial(const Rect& r, const ImageStyle& s, ImTextureID tex, float fill) {
+        const glm::vec2 c = r.centre(), half = r.size() * 0.5f;
+        const int steps = std::max(3, static_cast<int>(std::ceil(fill * 48.0f)));
+        const ImU32 colour = col(s.colour);
+        auto edge = [&](float angle) {
+            // Point on the rectangle's border in the direction (sin a, cos a).
+            const glm::vec2 d(std::sin(angle), std::cos(angle));
+            const float tx = std::abs(d.x) > 1e-6f ? half.x / std::abs(d.x) : 1e9f;
+            const float ty = std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : 1e9f;
+            return c + d * std::min(tx, ty);
+        };
+        auto uv = [&](glm::vec2 p) { return ImVec2((p.x - r.min.x) / r.size().x, (p.y - r.min.y) / r.size().y); };
+        if (tex) list.PushTextureID(tex);
+        const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
+        list.PrimReserve(steps * 3, steps * 3);
+        for (int i = 0; i < steps; ++i) {
+            const float a0 = 6.2831853f * fill * static_cast<float>(i) / steps;
+            const float a1 = 6.2831853f * fill * static_cast<float>(i + 1) / steps;
+            const glm::vec2 p[3] = {c, edge(a0), edge(a1)};
+            for (const glm::vec2& q : p) {
+                const ImVec2 t = tex ? uv(q) : white;
+                list.PrimWriteVtx(pt(q), tex ? ImVec2(t.x, t.y) : white, colour);
+            }
+            const auto base = static_cast<ImDrawIdx>(list._VtxCurrentIdx - 3);
+            list.PrimWriteIdx(base);
+            list.PrimWriteIdx(static_cast<ImDrawIdx>(base + 1));
+            list.PrimWriteIdx(static_cast<ImDrawIdx>(base + 2));
+        }
+        if (tex) list.PopTextureID();
+    }
+
+    void text(const Rect& r, const std::string& s, const TextStyle& style) {
+        if (s.empty() || style.colour.a <= 0.0f || !font) return;
+        const float size = style.size * scale / ppp.y;
+        const auto [a, b] = box(r);
+        const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, s.c_str());
+        ImVec2 p = a;
+        if (style.align == Align::Centre) p.x = (a.x + b.x - extent.x) * 0.5f;
+        if (style.align == Align::Right) p.x = b.x - extent.x;
+        if (style.valign == VAlign::Middle) p.y = (a.y + b.y - extent.y) * 0.5f;
+        if (style.valign == VAlign::Bottom) p.y = b.y - extent.y;
+        if (style.shadow) {
+            const float o = std::max(1.0f, size * 0.06f);
+            list.AddText(font, size, ImVec2(p.x + o, p.y + o), col({0, 0, 0, style.colour.a * 0.6f}), s.c_str());
+        }
+        list.AddText(font, size, p, col(style.colour), s.c_str());
+    }
+
+    void button(const Rect& r, const ButtonStyle& style, const std::string& label, bool held, bool interactable,
+                const ImageStyle& current) {
+        ImageStyle bg = current;
+        if (!interactable) bg.colour = style.disabled_colour;
+        else if (held) bg.colour = bg.texture ? current.colour * glm::vec4(0.75f, 0.75f, 0.75f, 1.0f) : style.pressed_colour;
+        image(r, bg);
+        if (!bg.texture && bg.colour.a > 0.0f) {
+            const auto [a, b] = box(r);
+            list.AddRect(a, b, col({1, 1, 1, 0.25f * bg.colour.a / std::max(bg.colour.a, 0.01f)}),
+                         bg.corner_radius * scale / ppp.x, 0, std::max(1.0f, scale * 1.5f));
+        }
+        text(r, label, style.text);
+    }
+
+    void slider(const Widget& w) {
+        const Rect& r = w.screen_rect;
+        const float h = r.size().y;
+        Rect track{{r.min.x, r.centre().y - h * 0.15f}, {r.max.x, r.centre().y + h * 0.15f}};
+        ImageStyle t = w.image;
+        t.corner_radius = 6.0f;
+        image(track, t);
+        Rect filled = track;
+        filled.max.x = track.min.x + track.size().x * w.value;
+        image(filled, ImageStyle{{}, glm::vec4(0.95f, 0.75f, 0.2f, 0.95f), FillMethod::None, 1.0f, 6.0f});
+        const glm::vec2 knob(track.min.x + track.size().x * w.value, r.centre().y);
+        list.AddCircleFilled(pt(knob), h * 0.4f / ppp.x, col({1, 1, 1, 0.95f}), 20);
+    }
+};
+
+}  // namespace
+
+void draw_canvas(ImDrawList& list, ImFont* font, const Canvas& canvas,
+                 const std::function<ImTextureID(render::TextureId)>& texture_of, ImVec2 pixels_per_point,
+                 float framebuffer_height) {
+    Painter p{list, font, texture_of, pixels_per_point, framebuffer_height, canvas.screen().scale};
+    const auto& widgets = canvas.widgets();
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        const Widget& w = widgets[i];
+        if (!canvas.shown(WidgetId{static_cast<uint32_t>(i + 1)})) continue;
+        switch (w.kind) {
+            case WidgetKind::Panel:
+            case WidgetKind::Image:
+            case WidgetKind::ScreenRect: p.image(w.screen_rect, w.image); break;
+            case WidgetKind::Label: p.text(w.screen_rect, w.text, w.text_style); break;
+            case WidgetKind::Button: p.button(w.screen_rect, w.button, w.text, w.held, w.interactable, w.image); break;
+            case WidgetKind::Slider: p.slider(w); break;
+        }
+    }
+    for (const Canvas::Immediate& im : canvas.immediates())
+        p.button(im.screen_rect, im.style, im.label, im.held, true, im.style.normal);
+}
+
+}  // namespace engine::ui::detail

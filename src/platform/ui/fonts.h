@@ -1,0 +1,40 @@
+// The interface font: DejaVu Sans for Latin, Cyrillic, Vietnamese and Arabic, with
+// WenQuanYi Micro Hei merged in for Chinese and Japanese, all in one atlas.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine::ui {
+
+struct FontConfig {
+    std::string main_font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string cjk_font = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    float pixel_size = 32.0f;  ///< atlas size; labels scale from it
+    bool cjk_common = true;    ///< include the common Chinese and Japanese sets (else only extra_text's)
+    std::string extra_text;    ///< UTF-8 text whose every character must be in the atlas
+};
+
+/// Code-point ranges (pairs, inclusive, ending with 0) taken from the main font:
+/// Latin with its extensions and Vietnamese, Cyrillic, Arabic with its
+/// presentation forms, punctuation and currency signs.
+const std::vector<uint16_t>& main_glyph_ranges();
+
+struct FontCheck {
+    bool ok = false;             ///< the atlas built
+    std::string error;
+    std::pair<int, int> atlas_size{0, 0};  ///< texels
+    int glyphs = 0;
+    std::vector<uint32_t> missing;  ///< code points of the sample the atlas lacks
+};
+
+/// Builds the atlas on the CPU (no window needed) and reports which characters
+/// of `sample` (UTF-8) it cannot show.
+FontCheck check_fonts(const FontConfig& config, const std::string& sample);
+
+/// Decodes UTF-8 into code points; malformed bytes become U+FFFD.
+std::vector<uint32_t> decode_utf8(const std::string& text);
+
+}  // namespace engine::ui

@@ -1,0 +1,95 @@
+// ImGui context and backends. Events reach ImGui through the window's event hook;
+// the game still sees them unless an ImGui window has the mouse or keyboard.
+#include "platform/ui/imgui_layer.h"
+
+#include "platform/log/log.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/canvas_draw.h"
+#include "platform/ui/font_atlas.h"
+#include "platform/window/window.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+
+#include <cstdint>
+
+namespace engine::ui {
+
+std::unique_ptr<ImGuiLayer> ImGuiLayer::create(window::Window& window, const FontConfig& fonts, std::string* error) {
+    if (ImGui::GetCurrentContext()) {
+        if (error) *error = "an ImGui layer already runs (one per process)";
+        return nullptr;
+    }
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // no imgui.ini beside the player's files
+    io.LogFilename = nullptr;
+    ImGui::StyleColorsDark();
+    if (!detail::add_game_fonts(*io.Fonts, fonts, error)) {
+        ImGui::DestroyContext();
+        return nullptr;
+    }
+    auto* sdl_window = static_cast<SDL_Window*>(window.native_window());
+    if (!ImGui_ImplSDL2_InitForOpenGL(sdl_window, window.gl_context()) || !ImGui_ImplOpenGL3_Init("#version 330 core")) {
+        if (error) *error = "the ImGui backends do not start";
+        ImGui::DestroyContext();
+        return nullptr;
+    }
+    std::unique_ptr<ImGuiLayer> layer(new ImGuiLayer());
+    layer->window_ = &window;
+    window.set_event_hook([](const void* e) {
+        const auto* ev = static_cast<const SDL_Event*>(e);
+        ImGui_ImplSDL2_ProcessEvent(ev);
+        const ImGuiIO& io = ImGui::GetIO();
+        switch (ev->type) {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEWHEEL: return io.WantCaptureMouse;
+            case SDL_KEYDOWN:
+            case SDL_TEXTINPUT: return io.WantCaptureKeyboard;
+            default: return false;  // releases and moves always reach the game, so nothing sticks
+        }
+    });
+    return layer;
+}
+
+ImGuiLayer::~ImGuiLayer() {
+    if (window_) window_->set_event_hook(nullptr);
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+}
+
+void ImGuiLayer::begin_frame() {
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    frame_open_ = true;
+}
+
+void ImGuiLayer::draw(const Canvas& canvas, const render::Renderer& renderer) {
+    if (!frame_open_) return;
+    const ImGuiIO& io = ImGui::GetIO();
+    const ImVec2 ppp(io.DisplayFramebufferScale.x > 0 ? io.DisplayFramebufferScale.x : 1.0f,
+                     io.DisplayFramebufferScale.y > 0 ? io.DisplayFramebufferScale.y : 1.0f);
+    const float height = io.DisplaySize.y * ppp.y;
+    auto texture_of = [&](render::TextureId id) {
+        return reinterpret_cast<ImTextureID>(static_cast<intptr_t>(renderer.native_texture(id)));
+    };
+    detail::draw_canvas(*ImGui::GetBackgroundDrawList(), io.Fonts->Fonts.empty() ? nullptr : io.Fonts->Fonts[0], canvas,
+                        texture_of, ppp, height);
+}
+
+void ImGuiLayer::end_frame() {
+    if (!frame_open_) return;
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    frame_open_ = false;
+}
+
+bool ImGuiLayer::wants_mouse() const { return ImGui::GetIO().WantCaptureMouse; }
+bool ImGuiLayer::wants_keyboard() const { return ImGui::GetIO().WantCaptureKeyboard; }
+
+}  // namespace engine::ui

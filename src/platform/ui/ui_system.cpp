@@ -1,0 +1,272 @@
+// Mirroring scene components into the canvas. The widget tree is rebuilt only
+// when UI components come or go or an object changes parent; every frame just
+// copies field values across and reads back holds and slider values.
+#include "platform/ui/ui_system.h"
+
+#include "platform/input/input_system.h"
+#include "platform/log/log.h"
+#include "platform/object/engine.h"
+#include "platform/render/render_system.h"
+#include "platform/ui/imgui_layer.h"
+#include "platform/ui/ui_components.h"
+#include "platform/ui/ui_module.h"
+
+#include <algorithm>
+
+namespace engine::ui {
+
+namespace {
+
+Anchor anchor_from_name(const std::string& n) {
+    static const std::pair<const char*, Anchor> names[] = {
+        {"top_left", Anchor::TopLeft},       {"top", Anchor::Top},         {"top_right", Anchor::TopRight},
+        {"left", Anchor::Left},              {"centre", Anchor::Centre},   {"center", Anchor::Centre},
+        {"right", Anchor::Right},            {"bottom_left", Anchor::BottomLeft}, {"bottom", Anchor::Bottom},
+        {"bottom_right", Anchor::BottomRight}, {"stretch", Anchor::Stretch},
+    };
+    for (const auto& [name, a] : names)
+        if (n == name) return a;
+    return Anchor::Centre;
+}
+
+Align align_from_name(const std::string& n) {
+    if (n == "left") return Align::Left;
+    if (n == "right") return Align::Right;
+    return Align::Centre;
+}
+
+VAlign valign_from_name(const std::string& n) {
+    if (n == "top") return VAlign::Top;
+    if (n == "bottom") return VAlign::Bottom;
+    return VAlign::Middle;
+}
+
+FillMethod fill_from_name(const std::string& n) {
+    if (n == "horizontal") return FillMethod::Horizontal;
+    if (n == "vertical") return FillMethod::Vertical;
+    if (n == "radial") return FillMethod::Radial;
+    return FillMethod::None;
+}
+
+const RectSpec kFill{Anchor::Stretch, {0, 0}, {0, 0}};
+
+}  // namespace
+
+RectSpec UIRect::spec() const {
+    RectSpec s{anchor_from_name(anchor), position, size};
+    if (pivot.x >= 0.0f && pivot.y >= 0.0f) s.pivot = pivot;
+    return s;
+}
+
+UiSystem::UiSystem(Engine& engine) : engine_(engine) {}
+
+glm::vec2 UiSystem::screen_size() const {
+    if (auto* in = engine_.system<input::InputSystem>()) return in->state().screen_size();
+    if (auto* r = engine_.system<render::RenderSystem>()) return glm::vec2(r->screen_size());
+    return kReferenceSize;
+}
+
+void UiSystem::add(Component* c) {
+    members_.push_back(Ref<Component>(c));
+    dirty_ = true;
+}
+
+void UiSystem::remove(Component* c) {
+    std::erase_if(members_, [c](const Ref<Component>& r) { return !r || r.get() == c; });
+    dirty_ = true;
+}
+
+WidgetId UiSystem::widget_of(const Component* c) const {
+    for (const Entry& e : entries_)
+        if (e.component.get() == c) return e.widget;
+    for (const Panel& p : panels_)
+        if (p.rect.get() == c) return p.widget;
+    return {};
+}
+
+void UiSystem::rebuild() {
+    dirty_ = false;
+    canvas_.clear();
+    entries_.clear();
+    panels_.clear();
+    // Depth first in hierarchy order, so later siblings draw over earlier ones.
+    for (GameObject* root : engine_.root_objects()) build_object(*root, {});
+}
+
+void UiSystem::build_object(GameObject& object, WidgetId parent_panel) {
+    auto member = [&](Component* c) {
+        return std::any_of(members_.begin(), members_.end(), [c](const Ref<Component>& r) { return r.get() == c; });
+    };
+    WidgetId panel = parent_panel;
+    if (auto* rect = object.get_component<UIRect>(); rect && member(rect)) {
+        panel = canvas_.add_panel(object.path(), rect->spec(), ImageStyle({}, glm::vec4(0.0f)), parent_panel);
+        Transform* parent = object.transform().parent();
+        panels_.push_back({Ref<UIRect>(rect), ObjectRef(parent ? &parent->game_object() : nullptr), panel});
+    }
+    // The object's own widgets fill its rectangle: pictures first, the text on top.
+    const bool has_image = object.get_component<Image>() != nullptr;
+    for (int pass = 0; pass < 5; ++pass) {
+        for (const auto& owned : object.components()) {
+            Component* c = owned.get();
+            if (c->is_destroyed() || !member(c)) continue;
+            WidgetId w;
+            if (pass == 0 && dynamic_cast<Image*>(c)) {
+                w = canvas_.add_image(object.path() + "#image", kFill, ImageStyle(), panel);
+            } else if (pass == 1 && dynamic_cast<ScreenTexture*>(c)) {
+                w = canvas_.add_screen_rect(object.path() + "#screen_texture", kFill, ImageStyle(), panel);
+            } else if (pass == 2 && dynamic_cast<Button*>(c)) {
+                ButtonStyle style;
+                if (has_image) style.normal.colour = glm::vec4(0.0f);  // the Image is its face
+                Ref<Component> ref(c);
+                w = canvas_.add_button(object.path(), kFill, style,
+                                       [ref] {
+                                           if (auto* b = dynamic_cast<Button*>(ref.get())) b->click();
+                                       },
+                                       panel);
+            } else if (pass == 3 && dynamic_cast<Slider*>(c)) {
+                Ref<Component> ref(c);
+                w = canvas_.add_slider(object.path(), kFill, static_cast<Slider*>(c)->value,
+                                       [ref](float v) {
+                                           if (auto* s = dynamic_cast<Slider*>(ref.get())) s->set_value(v);
+                                       },
+                                       panel);
+            } else if (pass == 4 && dynamic_cast<Text*>(c)) {
+                w = canvas_.add_label(object.path() + "#text", kFill, "", TextStyle(), panel);
+            }
+            if (w) entries_.push_back({Ref<Component>(c), w, {}, {}, 0});
+        }
+    }
+    for (Transform* child : object.transform().children()) build_object(child->game_object(), panel);
+}
+
+render::TextureId UiSystem::resolve(Entry& e, const std::string& name) {
+    auto* r = engine_.system<render::RenderSystem>();
+    const uint32_t generation = r ? r->library_generation() : 0;
+    if (name != e.texture || generation != e.generation) {
+        e.texture = name;
+        e.generation = generation;
+        e.texture_id = r ? r->texture(name) : render::TextureId{};
+    }
+    return e.texture_id;
+}
+
+void UiSystem::sync() {
+    for (const Panel& p : panels_) {
+        UIRect* rect = p.rect.get();
+        Widget* w = canvas_.get(p.widget);
+        if (!rect || !w) {
+            dirty_ = true;
+            continue;
+        }
+        Transform* parent = rect->transform().parent();
+        if ((parent ? &parent->game_object() : nullptr) != p.parent.get()) dirty_ = true;
+        w->active = rect->game_object().active_self() && rect->enabled();
+        w->rect = rect->spec();
+    }
+    for (Entry& e : entries_) {
+        Component* c = e.component.get();
+        Widget* w = canvas_.get(e.widget);
+        if (!c || !w) {
+            dirty_ = true;
+            continue;
+        }
+        w->active = c->is_active_and_enabled();
+        if (auto* img = dynamic_cast<Image*>(c)) {
+            w->image = ImageStyle(resolve(e, img->texture), img->colour, fill_from_name(img->fill_method),
+                                  std::clamp(img->fill_amount, 0.0f, 1.0f), img->corner_radius);
+            if (auto* b = c->game_object().get_component<Button>(); b && b->held())
+                w->image.colour *= b->pressed_tint;
+        } else if (auto* st = dynamic_cast<ScreenTexture*>(c)) {
+            w->image = ImageStyle(resolve(e, st->texture), st->colour);
+        } else if (auto* b = dynamic_cast<Button*>(c)) {
+            w->interactable = b->interactable;
+            if (!c->game_object().get_component<Image>()) w->image.colour = b->colour;
+            w->text = c->game_object().get_component<Text>() ? std::string() : b->label;
+        } else if (auto* s = dynamic_cast<Slider*>(c)) {
+            w->interactable = s->interactable;
+            w->value = std::clamp(s->value, 0.0f, 1.0f);
+        } else if (auto* t = dynamic_cast<Text*>(c)) {
+            w->text = t->text;
+            w->text_style.size = t->font_size;
+            w->text_style.colour = t->colour;
+            w->text_style.align = align_from_name(t->alignment);
+            w->text_style.valign = valign_from_name(t->vertical);
+            w->text_style.shadow = t->shadow;
+        }
+    }
+}
+
+void UiSystem::read_back() {
+    for (Entry& e : entries_) {
+        auto* b = dynamic_cast<Button*>(e.component.get());
+        if (!b) continue;
+        if (const Widget* w = canvas_.get(e.widget)) {
+            b->held_ = w->held;
+            b->held_time_ = w->held_time;
+        }
+    }
+}
+
+void UiSystem::begin_frame() {
+    if (dirty_) rebuild();
+    sync();
+    if (dirty_) {
+        rebuild();
+        sync();
+    }
+    canvas_.begin_frame();
+    canvas_.layout(screen_size());
+    static const input::InputState no_input;
+    auto* in = engine_.system<input::InputSystem>();
+    // Holds count real time, so the interface still works while the game is paused.
+    canvas_.process_input(in ? in->state() : no_input, engine_.time().unscaled_delta_time);
+    read_back();
+}
+
+GameObject* UiSystem::resolve_target(std::string_view target) const {
+    if (target.empty()) return nullptr;
+    return engine_.find(target);
+}
+
+PressResult UiSystem::press(std::string_view target) {
+    if (GameObject* o = resolve_target(target)) {
+        for (Button* b : o->get_components<Button>()) {
+            if (!b->is_active_and_enabled() || !b->interactable) return PressResult::Inactive;
+            b->click();
+            return PressResult::Clicked;
+        }
+        return PressResult::NotFound;
+    }
+    return canvas_.press(target);
+}
+
+PressResult UiSystem::hold(std::string_view target, float seconds) {
+    GameObject* o = resolve_target(target);
+    Button* b = o ? o->get_component<Button>() : nullptr;
+    if (!b) return PressResult::NotFound;
+    if (dirty_) {
+        rebuild();
+        sync();
+    }
+    const PressResult r = canvas_.hold(widget_of(b), seconds);
+    read_back();
+    return r;
+}
+
+bool UiSystem::immediate_button(std::string_view label, const RectSpec& rect, const ButtonStyle& style) {
+    return canvas_.immediate_button(label, rect, style);
+}
+
+void UiSystem::draw(ImGuiLayer& layer) {
+    auto* r = engine_.system<render::RenderSystem>();
+    if (!r || !r->renderer()) return;
+    layer.draw(canvas_, *r->renderer());
+}
+
+UiSystem& install_ui(Engine& engine) {
+    input::install_input(engine);
+    if (auto* existing = engine.system<UiSystem>()) return *existing;
+    return engine.add_system(std::make_unique<UiSystem>(engine));
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,85 @@
+// The interface service of the engine. It mirrors the scene's UI components into
+// a Canvas, lays it out for the screen every frame before the game's updates,
+// turns touches into clicks, holds and slider changes, and answers the console's
+// press and hold. Immediate-mode buttons go through immediate_button during
+// updates. In a window, draw() paints the canvas with the ImGui layer.
+#pragma once
+
+#include "platform/ui/canvas.h"
+#include "platform/object/ref.h"
+#include "platform/object/system.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Engine;
+class Component;
+class GameObject;
+}  // namespace engine
+
+namespace engine::ui {
+
+class ImGuiLayer;
+class UIRect;
+
+class UiSystem : public System {
+public:
+    explicit UiSystem(Engine& engine);
+
+    Canvas& canvas() { return canvas_; }
+    const Canvas& canvas() const { return canvas_; }
+
+    /// Clicks the button on the object named by `target` (a path "/hud/fire" or a
+    /// root object's name), or else an immediate button with that label.
+    PressResult press(std::string_view target);
+    /// Holds that button down for `seconds` of real time.
+    PressResult hold(std::string_view target, float seconds);
+    /// An immediate-mode button for this frame (call from update); true when clicked.
+    bool immediate_button(std::string_view label, const RectSpec& rect, const ButtonStyle& style = {});
+
+    /// Whether a shown button or slider lies under the screen point (pixels, y up).
+    bool over_control(glm::vec2 point) const { return canvas_.over_control(point); }
+    /// Screen size the canvas is laid out for.
+    glm::vec2 screen_size() const;
+
+    /// Paints the canvas (windowed; textures come from the render system).
+    void draw(ImGuiLayer& layer);
+
+    // Component sign-in (awake / on_destroy) and widget look-up.
+    void add(Component* c);
+    void remove(Component* c);
+    WidgetId widget_of(const Component* c) const;
+
+    void begin_frame() override;
+
+private:
+    struct Entry {
+        Ref<Component> component;
+        WidgetId widget;
+        std::string texture;  // texture name last resolved
+        render::TextureId texture_id;
+        uint32_t generation = 0;  // render library it came from
+    };
+    struct Panel {
+        Ref<UIRect> rect;
+        ObjectRef parent;  // the object's parent when built, to notice re-parenting
+        WidgetId widget;
+    };
+    void rebuild();
+    void build_object(GameObject& object, WidgetId parent_panel);
+    void sync();
+    void read_back();
+    render::TextureId resolve(Entry& e, const std::string& name);
+    GameObject* resolve_target(std::string_view target) const;
+
+    Engine& engine_;
+    Canvas canvas_;
+    std::vector<Ref<Component>> members_;
+    std::vector<Entry> entries_;
+    std::vector<Panel> panels_;
+    bool dirty_ = true;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,85 @@
+// The widget kinds the game's screens are made of: panels, text labels, images
+// (with horizontal, vertical or radial fill), buttons with press-and-hold state,
+// 0..1 sliders and plain screen rectangles with hit tests. Pure data: the canvas
+// lays them out and drives them, the ImGui layer draws them.
+#pragma once
+
+#include "platform/render/frame.h"
+#include "platform/ui/layout.h"
+
+#include <glm/vec4.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace engine::ui {
+
+struct WidgetId {
+    uint32_t value = 0;
+    explicit operator bool() const { return value != 0; }
+};
+inline bool operator==(WidgetId a, WidgetId b) { return a.value == b.value; }
+
+enum class WidgetKind { Panel, Label, Image, Button, Slider, ScreenRect };
+
+enum class Align { Left, Centre, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+enum class FillMethod { None, Horizontal, Vertical, Radial };
+
+struct TextStyle {
+    float size = 28.0f;  ///< reference pixels
+    glm::vec4 colour{1.0f};
+    Align align = Align::Centre;
+    VAlign valign = VAlign::Middle;
+    bool shadow = true;  ///< a dark drop shadow for legibility over the world
+};
+
+struct ImageStyle {
+    ImageStyle() = default;
+    ImageStyle(render::TextureId tex, glm::vec4 c, FillMethod f = FillMethod::None, float amount = 1.0f, float radius = 0.0f)
+        : texture(tex), colour(c), fill(f), fill_amount(amount), corner_radius(radius) {}
+
+    render::TextureId texture;  ///< none: a plain colour rectangle
+    glm::vec4 colour{1.0f};
+    FillMethod fill = FillMethod::None;
+    float fill_amount = 1.0f;   ///< 0..1: share shown (from the left, the bottom, or clockwise from the top)
+    float corner_radius = 0.0f; ///< reference pixels, for untextured rectangles
+};
+
+struct ButtonStyle {
+    std::string label;
+    TextStyle text;
+    ImageStyle normal{render::TextureId{}, glm::vec4(0.1f, 0.12f, 0.14f, 0.7f), FillMethod::None, 1.0f, 10.0f};
+    glm::vec4 pressed_colour{0.35f, 0.4f, 0.45f, 0.85f};
+    glm::vec4 disabled_colour{0.2f, 0.2f, 0.2f, 0.4f};
+};
+
+struct Widget {
+    WidgetKind kind = WidgetKind::Panel;
+    std::string name;
+    RectSpec rect;
+    WidgetId parent;
+    bool active = true;        ///< shown and taking touches (a hidden panel hides its children)
+    bool interactable = true;  ///< buttons and sliders ignore touches when false
+    Rect screen_rect;          ///< window pixels, from the latest layout
+
+    std::string text;          ///< labels
+    TextStyle text_style;
+    ImageStyle image;          ///< images, panels (background), screen rects, slider track
+    ButtonStyle button;
+
+    // Buttons.
+    std::function<void()> on_click;
+    bool held = false;          ///< a touch that began on it is still down (press-and-hold)
+    float held_time = 0.0f;     ///< seconds held so far
+    float scripted_hold = 0.0f; ///< seconds left of a console hold
+    int clicks = 0;             ///< clicks so far (for tests and the console)
+
+    // Sliders.
+    float value = 0.0f;
+    std::function<void(float)> on_value_changed;
+};
+
+}  // namespace engine::ui

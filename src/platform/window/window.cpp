@@ -1,0 +1,215 @@
+// SDL2 window, context and event translation. Touch positions arrive normalised
+// with y down; the engine's input wants pixels with y up, like the mouse.
+#include "platform/window/window.h"
+
+#include "platform/log/log.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+namespace engine::window {
+
+struct Window::Impl {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool owns_sdl = false;
+    std::function<bool(const void*)> hook;
+    std::map<SDL_FingerID, int> fingers;  // SDL finger -> engine finger id (1, 2, ...)
+    bool mouse_down = false;
+    Uint64 start = 0;
+
+    glm::vec2 to_pixels_from_window(int x, int y) const {
+        int ww = 1, wh = 1, dw = 1, dh = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_GL_GetDrawableSize(window, &dw, &dh);
+        const float sx = static_cast<float>(dw) / std::max(ww, 1), sy = static_cast<float>(dh) / std::max(wh, 1);
+        return {x * sx, (wh - y) * sy};
+    }
+    glm::vec2 to_pixels_from_normalised(float x, float y) const {
+        int dw = 1, dh = 1;
+        SDL_GL_GetDrawableSize(window, &dw, &dh);
+        return {x * dw, (1.0f - y) * dh};
+    }
+    int finger_for(SDL_FingerID id, bool create) {
+        if (auto it = fingers.find(id); it != fingers.end()) return it->second;
+        if (!create) return -1;
+        // The smallest id not in use, so ids stay small like a phone's.
+        int n = 1;
+        while (std::any_of(fingers.begin(), fingers.end(), [n](const auto& f) { return f.second == n; })) ++n;
+        fingers[id] = n;
+        return n;
+    }
+};
+
+static std::string key_name(SDL_Keycode key) {
+    std::string s = SDL_GetKeyName(key);
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::unique_ptr<Window> Window::open(const WindowConfig& config, std::string* error) {
+    auto fail = [&](const std::string& text) {
+        if (error) *error = text;
+        return std::unique_ptr<Window>();
+    };
+    std::unique_ptr<Window> w(new Window());
+    w->impl_ = std::make_unique<Impl>();
+    Impl& d = *w->impl_;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            return fail(std::string("cannot open a window: ") + SDL_GetError());
+        d.owns_sdl = true;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    flags |= config.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    d.window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                std::max(config.width, 64), std::max(config.height, 64), flags);
+    if (!d.window) return fail(std::string("cannot open a window: ") + SDL_GetError());
+    d.context = SDL_GL_CreateContext(d.window);
+    if (!d.context) return fail(std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError());
+    SDL_GL_MakeCurrent(d.window, d.context);
+    const int version = epoxy_gl_version();
+    if (version < 33 || !epoxy_is_desktop_gl())
+        return fail("OpenGL 3.3 core is needed, the display offers " + std::to_string(version / 10) + "." +
+                    std::to_string(version % 10));
+    w->set_vsync(config.vsync);
+    d.start = SDL_GetPerformanceCounter();
+    SDL_StartTextInput();
+    return w;
+}
+
+Window::~Window() {
+    if (!impl_) return;
+    if (impl_->context) SDL_GL_DeleteContext(impl_->context);
+    if (impl_->window) SDL_DestroyWindow(impl_->window);
+    if (impl_->owns_sdl) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+PumpResult Window::pump(input::InputState& input) {
+    Impl& d = *impl_;
+    PumpResult r;
+    input.begin_frame();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (d.hook && d.hook(&e)) continue;
+        switch (e.type) {
+            case SDL_QUIT: r.quit = true; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) r.resized = true;
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    input.release_all();
+                    d.mouse_down = false;
+                    d.fingers.clear();
+                }
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) r.quit = true;
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggle_fullscreen();
+                input.set_key(key_name(e.key.keysym.sym), true);
+                break;
+            case SDL_KEYUP: input.set_key(key_name(e.key.keysym.sym), false); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;  // already seen as a touch
+                const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+                const int index = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
+                                 : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+                if (index >= 0) input.set_key("mouse " + std::to_string(index), down);
+                if (index == 0 && d.fingers.empty()) {
+                    const glm::vec2 p = d.to_pixels_from_window(e.button.x, e.button.y);
+                    if (down) input.finger_down(input::kMouseFinger, p);
+                    else input.finger_up(input::kMouseFinger, p);
+                    d.mouse_down = down;
+                }
+                break;
+            }
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                if (d.mouse_down) input.finger_move(input::kMouseFinger, d.to_pixels_from_window(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEWHEEL:
+                if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+                input.add_wheel(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
+                break;
+            case SDL_FINGERDOWN: {
+                if (d.mouse_down) {  // a real touch takes over from the mouse finger
+                    input.finger_up(input::kMouseFinger, input.pointer());
+                    d.mouse_down = false;
+                }
+                input.finger_down(d.finger_for(e.tfinger.fingerId, true), d.to_pixels_from_normalised(e.tfinger.x, e.tfinger.y));
+                break;
+            }
+            case SDL_FINGERMOTION: {
+                const int id = d.finger_for(e.tfinger.fingerId, false);
+                if (id > 0) input.finger_move(id, d.to_pixels_from_normalised(e.tfinger.x, e.tfinger.y));
+                break;
+            }
+            case SDL_FINGERUP: {
+                const int id = d.finger_for(e.tfinger.fingerId, false);
+                if (id > 0) input.finger_up(id, d.to_pixels_from_normalised(e.tfinger.x, e.tfinger.y));
+                d.fingers.erase(e.tfinger.fingerId);
+                break;
+            }
+            default: break;
+        }
+    }
+    input.set_screen_size(glm::vec2(drawable_size()));
+    return r;
+}
+
+void Window::swap() { SDL_GL_SwapWindow(impl_->window); }
+
+glm::ivec2 Window::drawable_size() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(impl_->window, &w, &h);
+    return {w, h};
+}
+
+bool Window::fullscreen() const {
+    return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::set_fullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        log::warning(std::string("window: cannot change fullscreen: ") + SDL_GetError());
+}
+
+void Window::set_vsync(bool on) {
+    // Adaptive vsync first (tears rather than stalls when late), then plain vsync.
+    if (on && SDL_GL_SetSwapInterval(-1) == 0) return;
+    SDL_GL_SetSwapInterval(on ? 1 : 0);
+}
+
+void Window::keep_screen_awake(bool on) {
+    if (on) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
+void Window::set_event_hook(std::function<bool(const void*)> hook) { impl_->hook = std::move(hook); }
+void* Window::native_window() const { return impl_->window; }
+void* Window::gl_context() const { return impl_->context; }
+
+std::string Window::gl_description() const {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::string("OpenGL ") + (version ? version : "?") + ", " + (renderer ? renderer : "?");
+}
+
+double Window::seconds() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - impl_->start) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace engine::window
