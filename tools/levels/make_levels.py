@@ -401,7 +401,8 @@ def weapon(name, number, model, **gun):
         fields.update(golden_bullet_obj="golden_bullet", golden_bullet_pos=f"{root}/muzzle")
     if "widgets" in HAVE:
         # Raising the scope narrows the view camera and shows the scope overlay.
-        fields.update(NormalCamera="/Player/main_camera", machine_zoom_panel="/zoom_panel")
+        fields.update(NormalCamera="/Player/main_camera", machine_zoom_panel="/zoom_panel",
+                      zoom_slider="/player_controls/zoom_slider")
     else:
         fields.update(rocket_launcher=f"{root}/model/rocket")
     fields.update(gun)
@@ -788,6 +789,17 @@ def start_panel():
                comp("Button", target="/game_starter", operation="start_the_game", label="START"))])
 
 
+def player_controls():
+    """The on-screen fire and scope buttons and the zoom slider (touch screens;
+    the mouse and keyboard do the same)."""
+    return widget("player_controls", "stretch", [0, 0], [0, 0], children=[
+        widget("fire_button", "bottom_right", [-120, 120], [150, 150], comp("Image", colour=[0.8, 0.16, 0.12, 0.85]),
+               comp("Button", target="/Player", operation="shoot_pressed", label="FIRE")),
+        widget("scope_button", "bottom_right", [-290, 80], [130, 64], comp("Image", colour=[0.1, 0.13, 0.15, 0.8]),
+               comp("Button", target="/Player", operation="zoom_pressed", label="SCOPE")),
+        widget("zoom_slider", "right", [-170, 40], [260, 30], comp("Slider", value=0.0))])
+
+
 def ingamegui():
     """The interface object: the level-end arbiter, with the display when it is built in."""
     if "ui" in HAVE and "widgets" in HAVE:
@@ -858,7 +870,7 @@ def scene():
         cam = "/Player/main_camera"
         player_cs += [comp("MouseLook"), comp("FPSController", FPSCamera=cam, FPSmain=cam),
                       comp("GunHanddle", FPScamera=cam, Guns=[f"{cam}/{w}" for w in WEAPONS]),
-                      comp("FPSInputController")]
+                      comp("FPSInputController"), comp("desktop_controls")]
         camera["children"] = player_weapons()
         layer = 8
         # The scope overlay shows only while the scope is up.
@@ -866,6 +878,8 @@ def scene():
                          components=[comp("ScreenTexture", texture="scope_overlay")] if "widgets" in HAVE else None)
         zoom_panel["active"] = False
         objects.append(zoom_panel)
+        if "widgets" in HAVE:
+            objects.append(player_controls())
         objects.append(obj("golden_bullet_setter", components=[comp("golden_bullet_setter")]))
     objects.append(obj("Player", [0, 8, 0], tag="Player", components=player_cs, children=[camera], layer=layer))
     return {"objects": objects}
