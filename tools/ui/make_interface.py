@@ -202,10 +202,14 @@ def ingame_gui():
         "out_of_rockets": p + "/hud/out_of_rockets", "rocket_count_left": p + "/hud/rockets",
         "but": p + "/hud/switch", "gunner_sprite": "icon_rifle", "rocket_sprite": "icon_rocket",
     }
-    children = [hud(), node("scratch", [W_rect("stretch", [0, 0], [0, 0])]), pause_panel(),
+    # Captions of the voice lines, low in the middle of the screen, over everything in play.
+    caption = node("caption", [W_rect("bottom", [0, 150], [760, 48]), W_image([0.0, 0.0, 0.0, 0.55])],
+                   [label("text", "stretch", [0, 0], [0, 0], "", 26, INK)], active=False)
+    children = [hud(), caption, node("scratch", [W_rect("stretch", [0, 0], [0, 0])]), pause_panel(),
                 results("win", "MISSION ACCOMPLISHED", GOLD, True),
                 results("fail", "MISSION FAILED", RED, False)] + prompts() + [loading(GUI + "/loading", [GUI + "/hud"])]
-    return node("ingamegui", [gui], children, tag="ingamegui")
+    captions = {"type": "caption_label", "label": GUI + "/caption/text", "panel": GUI + "/caption"}
+    return node("ingamegui", [gui, captions], children, tag="ingamegui")
 
 
 # ---- Sky and fog presets ------------------------------------------------------

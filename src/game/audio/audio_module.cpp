@@ -7,6 +7,7 @@
 #include "game/audio/ingame_music.h"
 #include "game/audio/interactive_sound_player.h"
 #include "game/audio/play_fx.h"
+#include "game/audio/caption_label.h"
 #include "game/audio/voice_captions.h"
 #include "platform/audio/audio_module.h"
 #include "platform/data/registry.h"
@@ -17,6 +18,7 @@ void register_game_audio_types(engine::Registry& r) {
     engine::register_audio_types(r);
 
     r.component<GameManager1>("GameManager1");
+    r.component<caption_label>("caption_label").field("label", &caption_label::label).field("panel", &caption_label::panel);
     r.static_field("GameManager1", "isMusicMute", &GameManager1::isMusicMute);
     r.static_field("GameManager1", "isSoundMute", &GameManager1::isSoundMute);
     r.static_field("GameManager1", "make_weapon_selection", &GameManager1::make_weapon_selection);
