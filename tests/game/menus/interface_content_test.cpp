@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "game/audio/audio_module.h"
 #include "game/level/GameManager.h"
 #include "game/level/level_module.h"
 #include "game/menus/menus_module.h"
@@ -68,6 +69,7 @@ protected:
         engine::log::set_stderr_enabled(false);
         auto& r = engine::Registry::instance();
         game::register_level_types(r);
+        game::register_game_audio_types(r);  // the voice-line captions
         game::register_ui_types(r);
         game::register_menus_types(r);
         game::register_scenery_types(r);
