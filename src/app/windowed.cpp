@@ -1,5 +1,6 @@
 #include "app/windowed.h"
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 
@@ -67,6 +68,7 @@ int run_windowed(engine::Engine& eng, engine::store::SettingsStore& store, const
     }
 
     auto* input = eng.system<engine::input::InputSystem>();
+    const auto started = std::chrono::steady_clock::now();
     long frame = 0;
     const long last = o.frames.value_or(-1);
     while (!eng.quit_requested() && fe->pump()) {
@@ -86,6 +88,10 @@ int run_windowed(engine::Engine& eng, engine::store::SettingsStore& store, const
         fe->present();
         if (final_frame) break;
     }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (seconds > 0)
+        engine::log::info("windowed: " + std::to_string(frame) + " frames in " + std::to_string(seconds) + " s (" +
+                          std::to_string(int(frame / seconds)) + " frames per second)");
     eng.quit();
     return 0;
 }

@@ -262,6 +262,21 @@ void Console::add_builtin_commands() {
     add_command("send?", "send? TARGET MESSAGE [ARG]",
                 send(SendOptions::DontRequireReceiver, "send? TARGET MESSAGE [ARG]"));
 
+    add_command("sendall", "sendall TAG MESSAGE [ARG]", [need](Console& c, auto& a, auto) {
+        if (!need(c, a, 2, "sendall TAG MESSAGE [ARG]")) return false;
+        Value arg;
+        if (a.size() > 2 && !c.parse_arg(a[2], arg)) return c.fail("bad argument " + a[2]);
+        MessageId id(a[1]);
+        int objects = 0;
+        for (GameObject* o : c.engine().find_all_with_tag(a[0])) {
+            if (o->is_destroyed()) continue;  // a receiver may destroy others on the list
+            o->send_message(id, arg, SendOptions::DontRequireReceiver);
+            ++objects;
+        }
+        c.result(Value(objects));
+        return true;
+    });
+
     add_command("call", "call TARGET COMPONENT OPERATION [ARG]", [need](Console& c, auto& a, auto) {
         if (!need(c, a, 3, "call TARGET COMPONENT OPERATION [ARG]")) return false;
         GameObject* o = c.resolve_target(a[0]);
