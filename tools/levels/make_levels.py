@@ -2,6 +2,7 @@
 """Writes the level scene "1", the thirty level environments and the soldier,
 vehicle, weapon and effect templates under assets/ (with the weapons' clips in
 assets/animation/weapon_clips.json), and the console scenarios of levels 1 and 3
+(won, lost, lost by standing still, the air strike, soldiers fighting back)
 under tests/scenarios/, from the compact level table below.
 
     tools/levels/make_levels.py            # write the files
@@ -63,7 +64,7 @@ HAVE = registered_groups()
 # soldier, 2 paratrooper, 3 standing shooter (the order of SOLDIER_PREFABS).
 # waves: waves sent; per: soldiers per wave; heli/hmv/drone: vehicles in the
 # level; birds: birds circling over it; fog: False keeps the fog off.
-MIN_ENEMIES = 2  # a wave starts when at most this many soldiers are alive
+MIN_ENEMIES = 1  # a wave starts when at most this many soldiers are alive
 
 
 def L(map_, var, waves, per, heli, hmv, drone, first, birds=0, fog=True):
@@ -74,36 +75,36 @@ def L(map_, var, waves, per, heli, hmv, drone, first, birds=0, fog=True):
 LEVELS = [
     None,  # level numbers are 1-based; entry 0 is never read
     #  map         var waves per heli hmv drone first soldiers      birds
-    L("valley",    0, 1,  3,  0, 0, 0, "0 0 1"),
-    L("compound",  0, 1,  4,  0, 0, 0, "0 1 0 1"),
-    L("harbour",   0, 2,  4,  0, 0, 0, "0 0 1 3"),
-    L("desert",    0, 2,  5,  0, 0, 0, "1 1 0 3"),
-    L("ridge",     0, 2,  5,  0, 0, 0, "0 1 2 3", fog=False),
-    L("valley",    1, 2,  6,  0, 0, 0, "0 1 1 2 3"),
-    L("compound",  1, 3,  5,  0, 0, 0, "0 0 1 1 3", birds=2),
-    L("harbour",   1, 3,  6,  0, 0, 0, "1 1 2 2 3"),
-    L("desert",    1, 3,  6,  0, 0, 0, "0 1 0 1 3 3", fog=False),
-    L("ridge",     1, 3,  7,  0, 1, 0, "0 1 2 2 3 3"),
-    L("valley",    2, 3,  7,  0, 1, 0, "0 0 1 1 2 3"),
-    L("compound",  2, 3,  8,  1, 1, 0, "1 1 1 2 3 3"),
-    L("harbour",   2, 4,  7,  1, 1, 0, "0 1 2 2 3 3", birds=3),
-    L("desert",    2, 4,  8,  1, 1, 1, "0 0 1 1 2 3 3"),
-    L("ridge",     2, 4,  8,  1, 2, 1, "0 1 1 2 2 3 3", fog=False),
-    L("valley",    3, 4,  9,  1, 2, 1, "1 1 1 2 2 3 3"),
-    L("compound",  3, 4,  9,  2, 1, 2, "0 0 1 1 2 2 3"),
-    L("harbour",   3, 4, 10,  2, 2, 1, "0 1 1 2 2 3 3 3"),
-    L("desert",    3, 5,  9,  1, 2, 2, "0 1 1 1 2 3 3 3", birds=3),
-    L("ridge",     3, 5, 10,  2, 2, 2, "0 0 1 1 2 2 3 3", fog=False),
-    L("valley",    4, 5, 10,  2, 3, 2, "1 1 1 1 2 2 3 3"),
-    L("compound",  4, 5, 11,  2, 2, 3, "0 1 1 2 2 2 3 3"),
-    L("harbour",   4, 5, 11,  3, 2, 2, "0 0 1 1 2 2 3 3 3"),
-    L("desert",    4, 5, 12,  2, 3, 3, "0 1 1 2 2 3 3 3", birds=4),
-    L("ridge",     4, 6, 11,  3, 3, 2, "1 1 1 2 2 2 3 3 3", fog=False),
-    L("valley",    5, 6, 12,  3, 3, 3, "0 1 1 1 2 2 3 3 3"),
-    L("compound",  5, 6, 12,  3, 3, 4, "0 0 1 1 2 2 2 3 3 3"),
-    L("harbour",   5, 6, 13,  4, 3, 3, "1 1 1 1 2 2 2 3 3 3", birds=4),
-    L("desert",    5, 6, 13,  4, 4, 4, "0 1 1 1 2 2 2 3 3 3"),
-    L("ridge",     5, 7, 14,  4, 4, 5, "1 1 1 1 2 2 2 2 3 3 3", birds=5, fog=False),
+    L("valley",    0, 1,   3,  0, 0, 0, "0 0 1 2"),  # the paratrooper fires unprovoked
+    L("compound",  0, 1,   4,  0, 0, 0, "0 1 0 1"),
+    L("harbour",   0, 2,   3,  0, 0, 0, "0 0 1 3"),
+    L("desert",    0, 2,   4,  0, 0, 0, "1 1 0 3"),
+    L("ridge",     0, 2,   4,  0, 0, 0, "0 1 2 3", fog=False),
+    L("valley",    1, 2,   5,  0, 0, 0, "0 1 1 2 3"),
+    L("compound",  1, 3,   4,  0, 0, 0, "0 0 1 1 3", birds=2),
+    L("harbour",   1, 3,   4,  0, 0, 0, "1 1 2 2 3"),
+    L("desert",    1, 3,   5,  0, 0, 0, "0 1 0 1 3 3", fog=False),
+    L("ridge",     1, 3,   5,  0, 1, 0, "0 1 2 2 3 3"),
+    L("valley",    2, 3,   5,  0, 1, 0, "0 1 1 2 3"),
+    L("compound",  2, 3,   5,  1, 0, 0, "1 1 2 3 3"),
+    L("harbour",   2, 3,   5,  0, 1, 0, "0 1 2 2 3", birds=3),
+    L("desert",    2, 3,   5,  1, 1, 1, "0 0 1 2 3"),
+    L("ridge",     2, 4,   4,  1, 1, 0, "0 1 1 2 3", fog=False),
+    L("valley",    3, 4,   4,  0, 1, 0, "1 1 2 3"),
+    L("compound",  3, 4,   4,  1, 0, 0, "0 1 2 3"),
+    L("harbour",   3, 4,   4,  1, 1, 0, "0 1 2 3"),
+    L("desert",    3, 4,   4,  0, 2, 0, "0 1 2 3", birds=3),
+    L("ridge",     3, 4,   4,  1, 1, 0, "0 0 2 3", fog=False),
+    L("valley",    4, 4,   4,  1, 2, 0, "1 1 2 3"),
+    L("compound",  4, 5,   4,  1, 1, 0, "0 1 2 3"),
+    L("harbour",   4, 5,   4,  2, 1, 0, "0 1 2 3"),
+    L("desert",    4, 5,   4,  1, 2, 0, "0 1 2 3", birds=4),
+    L("ridge",     4, 5,   4,  2, 2, 0, "1 1 2 3", fog=False),
+    L("valley",    5, 5,   4,  1, 2, 0, "0 1 2 3"),
+    L("compound",  5, 5,   4,  1, 2, 0, "0 1 2 3"),
+    L("harbour",   5, 6,   4,  2, 2, 0, "1 1 2 3", birds=4),
+    L("desert",    5, 6,   4,  2, 2, 0, "0 1 2 3"),
+    L("ridge",     5, 6,   5,  2, 2, 0, "1 1 2 3", birds=5, fog=False),
 ]
 LEVEL_COUNT = len(LEVELS) - 1
 
@@ -338,7 +339,7 @@ def vehicle(name, size, kind, model):
         else:
             cs.append(comp("humvee_controller", weapon=weapon_at, agent=f"/{name}",
                            destroyed_car="car_wreck", air_strike_explosion="blast_effect"))
-    weapon = vehicle_weapon(name, rockets=kind != "drone", fire_rate={"heli": 0.4, "car": 0.45, "drone": 0.6}[kind])
+    weapon = vehicle_weapon(name, rockets=kind != "drone", fire_rate={"heli": 1.2, "car": 1.4, "drone": 1.6}[kind])
     weapon["position"] = r2([0, size[1], size[2] / 2])
     return obj(name, tag="Enemy", components=cs, children=[weapon] + visual(model))
 
@@ -406,7 +407,14 @@ def weapon(name, number, model, **gun):
     else:
         fields.update(rocket_launcher=f"{root}/model/rocket")
     fields.update(gun)
-    o = obj(name, [0.22, -0.22, 0.55], components=[
+    sound = []
+    if "game_audio" in HAVE:
+        # The weapon's own speaker: fire, bolt and reload (its pitch follows slow motion).
+        fire = "rocket_launch" if gun.get("is_rocket_launcher") else "auto_fire" if gun.get("SemiAuto") else "sniper_fire"
+        fields.update(SoundGunFire=fire, SoundBoltStart="bolt_start", SoundBoltEnd="bolt_end",
+                      SoundReloadStart="reload_start", SoundReloadEnd="reload_end")
+        sound = [comp("AudioSource", pitch_follows_time_scale=True)]
+    o = obj(name, [0.22, -0.22, 0.55], components=sound + [
         comp("Animation", clip_files=[WEAPON_CLIPS], clips=["Idle", "Shoot", "Bolt", "Reload"], clip="Idle"), comp("Gun", **fields)],
         children=[obj("model", children=(visual(model) or []) + ([obj("rocket", [0, 0.05, 0.5])]
                                                                   if gun.get("is_rocket_launcher") else [])
@@ -417,6 +425,10 @@ def weapon(name, number, model, **gun):
 
 
 WEAPONS = ["rocket_launcher", "sniper_rifle", "auto_gun"]
+# The holder's list: index = weapon number. 1 the scoped rifle, 2 the second
+# (automatic) rifle, 5 the rocket launcher the shop sells, 0 the switch button's
+# alternate (the launcher); 3 and 4 have no weapons of their own yet and carry the rifles.
+WEAPON_SLOTS = ["rocket_launcher", "sniper_rifle", "auto_gun", "sniper_rifle", "auto_gun", "rocket_launcher"]
 
 
 def player_weapons():
@@ -473,6 +485,9 @@ def templates():
             comp("player_bullet_mover", is_rocket=True, explosion="blast_effect")])
         t["bullet_impact_effect"] = effect("bullet_impact_effect", "dust")
         t["golden_bullet"] = golden_bullet()
+        # The air-strike aircraft the consumables stock sends over the field.
+        t["air_strike_jet"] = obj("air_strike_jet", components=[comp("air_strike_movement")],
+                                  children=visual("drone", (5, 2, 8)))
     for n, o in t.items():
         assert o["name"] == n, n
     return t
@@ -706,6 +721,10 @@ class Env:
         m = self.m
         n = 4 + self.lv["var"] % 3
         far = m["z0"] + m["d"] - 6
+        if self.n == 1:
+            # Level 1's paratrooper fires on its own: it lands within reach of
+            # the player's post (enemy bullets from the far edge fall short).
+            far = min(far, 115)
         out = []
         for i in range(n):
             x = (-m["w"] / 2 + 10 + (m["w"] - 20) * (i + 0.5) / n) * self.mirror
@@ -753,7 +772,16 @@ class Env:
             else:
                 far_i = far
             hs.append(self.p(x * self.mirror, 0, far_i))
-            ex, ez = self.open_point(m["z0"] + m["d"] * 0.45, m["z0"] + m["d"] * 0.7, 3.0)
+            # A car stops 5 to 15 units short of its point, on the way from its
+            # spawn, and fires from there: the player must see all that stretch.
+            sx, _, sz = hs[-1]
+            for _ in range(200):
+                ex, ez = self.open_point(m["z0"] + m["d"] * 0.45, m["z0"] + m["d"] * 0.7, 3.0)
+                dx, dz = sx - ex, sz - ez
+                ln = math.hypot(dx, dz) or 1.0
+                if all(self.in_sight(ex + dx / ln * t + ox, ez + dz / ln * t, 1.2)
+                       for t in (0, 5, 10, 15) for ox in (-1.0, 1.0)):
+                    break
             he.append([ex, 0, ez])
         out.append(self.points("humvee_start", "humvee_spawn_pos", hs))
         out.append(self.points("humvee_stop", "humvee_end_pos", he))
@@ -830,7 +858,7 @@ def scene():
                 f"/enemy_spawner/drone_start_pos/drone_start_{i}" for i in range(3)])],
                 children=[obj(f"drone_start_{i}", [-40 + 40 * i, 20, 190]) for i in range(3)])]),
         obj("tut_manager", tag="tut_manager", components=[comp("tut_manager", enemy_hint_obj="enemy_hint")]),
-        obj("store_item_controller", tag="store_item_controller", components=[comp("store_item_controller")]),
+        obj("store_item_controller", tag="store_item_controller", components=[comp("store_item_controller", **({"jet": "air_strike_jet"} if "weapon" in HAVE else {}))]),
     ]
     if "scenery" in HAVE:
         # Sky, light and fog presets per level (the scenery part's template).
@@ -869,7 +897,7 @@ def scene():
         # the weapons ride on the camera. The player's layer is one the weapons' rays skip.
         cam = "/Player/main_camera"
         player_cs += [comp("MouseLook"), comp("FPSController", FPSCamera=cam, FPSmain=cam),
-                      comp("GunHanddle", FPScamera=cam, Guns=[f"{cam}/{w}" for w in WEAPONS]),
+                      comp("GunHanddle", FPScamera=cam, Guns=[f"{cam}/{w}" for w in WEAPON_SLOTS]),
                       comp("FPSInputController"), comp("desktop_controls")]
         camera["children"] = player_weapons()
         layer = 8
@@ -936,8 +964,38 @@ def scenarios():
     out = {os.path.join(here, "level_1_win.txt"): "\n".join(win) + "\n",
            os.path.join(here, "level_1_lose.txt"): "\n".join(lose) + "\n"}
     if {"movement", "weapon", "vehicles", "ui"} <= HAVE:
+        out[os.path.join(here, "level_1_stand_still_loses.txt")] = "\n".join(stand_still()) + "\n"
+        out[os.path.join(here, "level_1_air_strike_kills.txt")] = "\n".join(air_strike()) + "\n"
+    if {"movement", "weapon", "vehicles", "ui"} <= HAVE:
         out[os.path.join(here, "level_3_soldiers_fight_back.txt")] = "\n".join(fight_back()) + "\n"
     return out
+
+
+def stand_still():
+    """Level 1 with a player who never fires: the paratrooper opens fire once it
+    has landed, and within five minutes of game time the player is dead."""
+    assert 2 in LEVELS[1]["first"]
+    return ["# Level 1 with a player who only stands still: the paratrooper fires on its",
+            "# own after landing, and the level is lost within five minutes of game time.", "",
+            "level 1", "call @game_starter game_starter start_the_game", "wait 1",
+            "get @player_damage_controller player_damage_controller overall_damage", "expect 0",
+            "wait 299",
+            "get @player_damage_controller player_damage_controller is_player_dead", "expect true",
+            "get @GameManager GameManager game_end_called", "expect true",
+            "get @GameManager GameManager is_game_status", "expect false"] + arrival_checks("false")
+
+
+def air_strike():
+    """Level 1's air strike from the interface's button: the jet sweeps over and
+    every soldier on the field falls."""
+    first = len(LEVELS[1]["first"])
+    return ["# Level 1: the air-strike button sends the jet, and every soldier on the field falls.", "",
+            "level 1", "call @game_starter game_starter start_the_game", "wait 1",
+            "count enemy_soldier", f"expect {first}",
+            "get @store_item_controller store_item_controller air_strike_count", "expect 1",
+            "call @InGameGUI InGameGUI air_strike_pressed", "wait 4",
+            "static GameManager soldier_killed", f"expect {first}",
+            "get @store_item_controller store_item_controller air_strike_count", "expect 0"]
 
 
 def fight_back():

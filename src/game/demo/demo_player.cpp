@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/demo/demo_finger.h"
+#include "game/enemies/enemy_controller.h"
 #include "game/level/game_starter.h"
 #include "game/player/weapon/FPSInputController.h"
 #include "game/player/weapon/Gun.h"
@@ -158,14 +159,24 @@ engine::GameObject* demo_player::choose_target() {
     const double now = engine().time().time;
     engine::GameObject* best = nullptr;
     float best_score = std::numeric_limits<float>::max();
+    // Soldiers fall to a shot or two, vehicles take many: `vehicle_penalty`
+    // can hold the cars and drones back while soldiers are up.
+    const bool soldiers_up = engine().count_with_tag("enemy_soldier") > 0;
     for (const char* tag : {"enemy_soldier", "Enemy"}) {
         for (engine::GameObject* o : engine().find_all_with_tag(tag)) {
             if (!alive_enemy(o)) continue;
             if (skipped_ == o && now < skipped_until_) continue;
             const glm::vec3 to = aim_point_of(*o) - eye;
-            // The nearest turn first, as a person sweeps the view; distance
-            // breaks ties; one that cannot be seen comes last.
-            float score = angle_between(fwd, to) + 0.02f * glm::length(to);
+            // The nearest turn first, as a person sweeps the view; nearer
+            // soldiers count for more (their shots hit more often); one that
+            // cannot be seen comes last.
+            float score = angle_between(fwd, to) + threat_weight * glm::length(to);
+            // A landed paratrooper or a standing shooter fires without pause
+            // from where it stands: it goes first.
+            if (auto* shooter = o->get_component<enemy_controller>(); shooter && !shooter->is_running)
+                score -= shooter_priority;
+            if (soldiers_up && o->compare_tag("Enemy") && !o->get_component("heli_controller"))
+                score += vehicle_penalty;
             if (!visible_point(*o)) score += 1000.0f;
             if (score < best_score) {
                 best_score = score;

@@ -33,6 +33,9 @@ public:
     float item_cooldown = 4.0f;      ///< game seconds between item presses
     float blocked_time = 2.0f;       ///< aiming this long without a clear shot drops the target, s
     float flush_delay = 6.0f;        ///< every enemy hidden this long: a rocket on their cover, s
+    float vehicle_penalty = 0.0f;    ///< added to a vehicle's score while soldiers are up, degrees
+    float shooter_priority = 90.0f;  ///< taken off the score of a soldier firing from where it stands, degrees
+    float threat_weight = 0.05f;     ///< degrees of turn one unit of distance is worth when picking a target (nearer soldiers hit more)
 
     // Run-time state, readable from the console.
     engine::ObjectRef target;        ///< the enemy being aimed at

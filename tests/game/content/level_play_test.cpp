@@ -60,7 +60,7 @@ TEST_F(LevelPlay, KillingEverySoldierOfLevelOneWinsAndTellsTheInterfaceAfterFour
     ASSERT_GE(won_at, 0.0);
     EXPECT_NEAR(probe->at - won_at, 0.4, 1.0 / 60 + 1e-6);
     EXPECT_EQ(manager_static("waves_completed"), 1);
-    EXPECT_EQ(manager_static("soldier_killed"), 3 + 1 * 3);  // three first soldiers, one wave of three
+    EXPECT_EQ(manager_static("soldier_killed"), 4 + 1 * 3);  // four first soldiers, one wave of three
     EXPECT_EQ(eng->count_with_tag("enemy_soldier"), 0);
 }
 

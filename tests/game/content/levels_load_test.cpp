@@ -66,7 +66,7 @@ TEST_F(ContentTest, SpawnerTablesCoverEveryLevelAndGetHarder) {
     for (const auto* t : {&sp->number_of_waves, &sp->max_number_of_waves, &sp->number_of_helis,
                           &sp->number_of_humvees, &sp->number_of_drone})
         ASSERT_EQ(t->size(), size_t(kLevels + 1));
-    int last_soldiers = 0;
+    int last_soldiers = 0, drones = 0;
     for (int n = 1; n <= kLevels; ++n) {
         int soldiers = sp->number_of_waves[n] * sp->max_number_of_waves[n];
         EXPECT_GE(soldiers, last_soldiers) << "level " << n;
@@ -76,9 +76,14 @@ TEST_F(ContentTest, SpawnerTablesCoverEveryLevelAndGetHarder) {
             EXPECT_EQ(vehicles, 0) << "level " << n;
         }
         if (n >= 14) {
-            EXPECT_GT(sp->number_of_helis[n] * sp->number_of_humvees[n] * sp->number_of_drone[n], 0) << "level " << n;
+            EXPECT_GT(sp->number_of_helis[n] + sp->number_of_humvees[n], 0) << "level " << n;
         }
+        if (n >= 20) {
+            EXPECT_GT(sp->number_of_helis[n] * sp->number_of_humvees[n], 0) << "level " << n;
+        }
+        drones += sp->number_of_drone[n];
     }
+    EXPECT_GT(drones, 0);  // a drone joins at least one level
     EXPECT_GE(sp->number_of_waves[kLevels], 3 * sp->number_of_waves[1]);
 }
 
