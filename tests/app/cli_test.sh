@@ -45,5 +45,14 @@ check exec-failing-script 1 --headless --data-dir "$tmp/data" --exec "$tmp/bad.t
 grep -q '^! expected 7, got 42$' "$tmp/out" || { echo "FAIL exec prints the failure"; fails=$((fails + 1)); }
 check exec-missing-file 1 --headless --data-dir "$tmp/data" --exec "$tmp/none.txt"
 
-echo "$((12 - fails)) passed, $fails failed"
+# A window with no display to open: one clear line, status 1, never a crash.
+DISPLAY= WAYLAND_DISPLAY= "$bin" --level 1 --data-dir "$tmp/data" >"$tmp/out" 2>"$tmp/err"
+got=$?
+if [ "$got" != 1 ] || ! grep -q '^longshot: cannot open a window' "$tmp/err"; then
+    echo "FAIL no-display: status $got"; cat "$tmp/err"; fails=$((fails + 1))
+else
+    echo "ok   no-display"
+fi
+
+echo "$((13 - fails)) passed, $fails failed"
 [ "$fails" = 0 ]

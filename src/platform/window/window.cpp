@@ -8,6 +8,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cctype>
 #include <map>
 
@@ -63,6 +64,14 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config, std::string* er
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             return fail(std::string("cannot open a window: ") + SDL_GetError());
         d.owns_sdl = true;
+    }
+    // With no display SDL falls back to drivers that draw nowhere; a player would
+    // see nothing, so that counts as no display unless someone asked for it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy") && !(asked && *asked)) {
+        if (d.owns_sdl) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return fail("cannot open a window: no display (set DISPLAY, or run under xvfb-run; --headless needs none)");
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
