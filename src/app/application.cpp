@@ -55,7 +55,8 @@ bool set_level_number(int level) {
     return true;
 }
 
-/// The first scene: --scene, --level (the level scene "1"), else the start-up scene.
+}  // namespace
+
 bool load_first_scene(engine::Engine& eng, const Options& o) {
     if (o.level) {
         if (!set_level_number(*o.level)) engine::log::warning("This build has no level number to set.");
@@ -68,8 +69,6 @@ bool load_first_scene(engine::Engine& eng, const Options& o) {
     engine::log::error("No scene to start in under " + eng.assets_dir() + "/scenes");
     return false;
 }
-
-}  // namespace
 
 int run(const Options& o) {
     LogFile log_file;

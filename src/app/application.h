@@ -5,7 +5,15 @@
 
 #include "app/options.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace app {
+
+/// Loads the first scene: --scene, --level N (the level scene "1" with that
+/// level number), else the start-up scene. False, with an error line, when none loads.
+bool load_first_scene(engine::Engine& engine, const Options& options);
 
 /// Runs the program; returns the process exit status.
 int run(const Options& options);

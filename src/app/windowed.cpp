@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/application.h"
 #include "app/autoplay.h"
 #include "app/modules.h"
 #include "app/options.h"
@@ -11,7 +12,6 @@
 #include "game/demo/demo_player.h"
 #include "platform/console/console.h"
 #include "platform/console_window/console_window.h"
-#include "platform/data/registry.h"
 #include "platform/input/input_system.h"
 #include "platform/log/log.h"
 #include "platform/object/engine.h"
@@ -20,21 +20,6 @@
 #include "platform/ui/imgui_layer.h"
 
 namespace app {
-namespace {
-
-bool load_first(engine::Engine& eng, const Options& o) {
-    if (o.level) {
-        if (const auto* f = engine::Registry::instance().static_field("GameManager", "level_no"))
-            f->set(engine::Value(*o.level));
-        return eng.load_scene("1");
-    }
-    if (!o.scene.empty()) return eng.load_scene(o.scene);
-    for (const char* name : {"startup", "main_menu", "1"})
-        if (eng.load_scene(name)) return true;
-    return false;
-}
-
-}  // namespace
 
 int run_windowed(engine::Engine& eng, engine::store::SettingsStore& store, const Options& o) {
     engine::ui::FrontEndConfig cfg;
@@ -57,7 +42,7 @@ int run_windowed(engine::Engine& eng, engine::store::SettingsStore& store, const
     window_ptr = &console_window;
     fe->set_overlay([&console_window] { console_window.draw(); });
 
-    if (!load_first(eng, o)) {
+    if (!load_first_scene(eng, o)) {
         std::fprintf(stderr, "longshot: the first scene could not be loaded (see the log)\n");
         return 1;
     }

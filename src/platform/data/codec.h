@@ -129,9 +129,6 @@ struct Codec<glm::vec4> {
     static Value to_value(const glm::vec4& v) { return v; }
 };
 
-glm::quat euler_to_quat(const glm::vec3& degrees);
-glm::vec3 quat_to_euler(const glm::quat& q);
-
 template <>
 struct Codec<glm::quat> {
     static FieldType type() { return {FieldKind::Rotation, FieldKind::Rotation, "rotation"}; }

@@ -126,7 +126,6 @@ int GameObject::send_message(MessageId message, const Value& arg, SendOptions op
         if (!op) continue;
         ++receivers;
         op->call(*c, arg);
-        if (is_destroyed() && i >= components_.size()) break;
     }
     if (receivers == 0 && options == SendOptions::RequireReceiver)
         log::error("SendMessage " + message.name() + " has no receiver! (object " + path() + ")");

@@ -37,8 +37,8 @@ void enemy_attacking_1::find_parts() {
 
 void enemy_attacking_1::awake() {
     find_parts();
-    // Scene files cannot switch a component off, so the attacker waits on its
-    // own while the soldier still has a wandering phase to hand over from.
+    // Only one phase runs at a time: the attacker waits while the soldier still
+    // has a wandering phase to hand over from, whatever order they were added in.
     if (auto* wanderer = game_object().get_component<enemy_movement2>(); wanderer && wanderer->enabled())
         set_enabled(false);
 }
