@@ -9,6 +9,7 @@
 #include "app/autoplay.h"
 #include "app/modules.h"
 #include "app/windowed.h"
+#include "game/core/level_entry.h"
 #include "platform/console/console.h"
 #include "platform/data/registry.h"
 #include "platform/log/log.h"
@@ -48,20 +49,11 @@ private:
     int sink_ = 0;
 };
 
-bool set_level_number(int level) {
-    const engine::StaticFieldInfo* f = engine::Registry::instance().static_field("GameManager", "level_no");
-    if (!f) return false;
-    f->set(engine::Value(level));
-    return true;
-}
-
 }  // namespace
 
 bool load_first_scene(engine::Engine& eng, const Options& o) {
-    if (o.level) {
-        if (!set_level_number(*o.level)) engine::log::warning("This build has no level number to set.");
-        return eng.load_scene("1");
-    }
+    // The demo player plays a level (level 1 unless one is named) unless a scene is named.
+    if (o.level || (o.autoplay && o.scene.empty())) return game::start_level(eng, o.level.value_or(1));
     if (!o.scene.empty()) return eng.load_scene(o.scene);
     for (const char* name : {"startup", "main_menu", "1"}) {
         if (std::filesystem::exists(eng.assets_dir() + "/scenes/" + name + ".json")) return eng.load_scene(name);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/core/keys.h"
+#include "game/core/level_entry.h"
 #include "game/level/GameManager.h"
 #include "game/level/enemy_spawner.h"
 #include "game/level/game_starter.h"
@@ -227,7 +228,14 @@ void go_through_loading(engine::Engine& eng, const engine::ObjectRef& loading_ob
 void InGameGUI::restart_btn_pressed() {
     send_banner_request();
     engine().time().time_scale = 1.0f;
-    go_through_loading(engine(), loading_obj, "start_loading_loaded", {});
+    // The same level again, entered the one way every level is.
+    if (loading_obj) {
+        prepare_level(engine(), GameManager::level_no);
+        go_through_loading(engine(), loading_obj, "start_loading_loaded", {});
+    } else {
+        engine::log::warning("InGameGUI: no loading screen set, loading directly");
+        start_level(engine(), GameManager::level_no);
+    }
     click_sound();
 }
 
@@ -241,7 +249,8 @@ void InGameGUI::home_btn_pressed() {
 void InGameGUI::next_button_pressed() {
     engine().time().time_scale = 1.0f;
     level_no += 1;
-    GameManager::level_no = level_no;
+    // The menu's level list comes next; the number is in place when a level is chosen.
+    prepare_level(engine(), level_no);
     set_static_bool("GameManager1", "make_weapon_selection", true);
     go_through_loading(engine(), loading_obj, "start_loading", engine::Value("main_menu"));
     click_sound();
