@@ -78,6 +78,11 @@ int run(const Options& o) {
     engine::Engine eng(cfg);
     eng.set_store(&store);
     register_all_types(engine::Registry::instance());
+    // Two things under one name would make scenes and the console reach the wrong one.
+    if (const auto& problems = engine::Registry::instance().problems(); !problems.empty()) {
+        std::fprintf(stderr, "longshot: %zu component registrations were refused (see the log)\n", problems.size());
+        return 1;
+    }
     install_services(eng, o);
     connect_input(eng);
 
