@@ -2,7 +2,7 @@
 // prints frames per second and the 99th-percentile frame time. Needs a display:
 //   xvfb-run -a -s "-screen 0 1280x720x24" longshot_render_bench
 // (on Mesa's software renderer set LP_NUM_THREADS=2 to measure two cores).
-#include "platform/render/demo/demo_scene.h"
+#include "render/demo_scene.h"
 #include "platform/render/renderer.h"
 #include "platform/window/window.h"
 
