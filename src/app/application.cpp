@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/autoplay.h"
+#include "app/list_types.h"
 #include "app/modules.h"
 #include "app/windowed.h"
 #include "game/core/level_entry.h"
@@ -63,6 +64,12 @@ bool load_first_scene(engine::Engine& eng, const Options& o) {
 }
 
 int run(const Options& o) {
+    if (o.list_types) {
+        register_all_types(engine::Registry::instance());
+        if (!engine::Registry::instance().problems().empty()) return 1;  // each already logged
+        std::cout << registered_types_json(engine::Registry::instance()) << std::endl;
+        return 0;
+    }
     LogFile log_file;
     // Headless console runs print log lines through the console, in order.
     if (!o.exec_file.empty()) engine::log::set_stderr_enabled(false);

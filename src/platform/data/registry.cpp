@@ -1,5 +1,7 @@
 #include "platform/data/registry.h"
 
+#include <algorithm>
+
 #include "platform/log/log.h"
 
 namespace engine {
@@ -26,6 +28,13 @@ const FieldInfo* TypeInfo::field(std::string_view name) const {
     for (auto& f : fields_)
         if (f.name == name) return &f;
     return nullptr;
+}
+
+std::vector<const OperationInfo*> TypeInfo::operations() const {
+    std::vector<const OperationInfo*> out;
+    for (auto& [_, op] : ops_) out.push_back(&op);
+    std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->name < b->name; });
+    return out;
 }
 
 Registry& Registry::instance() {
@@ -103,6 +112,12 @@ const StaticFieldInfo* Registry::static_field(std::string_view owner, std::strin
 std::vector<std::string> Registry::type_names() const {
     std::vector<std::string> out;
     for (auto& [n, _] : by_name_) out.push_back(n);
+    return out;
+}
+
+std::vector<const StaticFieldInfo*> Registry::static_fields() const {
+    std::vector<const StaticFieldInfo*> out;
+    for (auto& [_, s] : statics_) out.push_back(&s);
     return out;
 }
 

@@ -59,6 +59,8 @@ public:
         return it == ops_.end() ? nullptr : &it->second;
     }
     const OperationInfo* operation(std::string_view name) const { return operation(MessageId(name)); }
+    /// Every operation, by name.
+    std::vector<const OperationInfo*> operations() const;
     std::unique_ptr<Component> create() const { return factory_ ? factory_() : nullptr; }
 
 private:
@@ -259,6 +261,8 @@ public:
     const TypeInfo& info_for(TypeId id, std::string_view fallback_name);
     const StaticFieldInfo* static_field(std::string_view owner, std::string_view name) const;
     std::vector<std::string> type_names() const;
+    /// Every static field, by owner and name.
+    std::vector<const StaticFieldInfo*> static_fields() const;
 
     /// Every registration refused so far, one line each (empty when all is well).
     const std::vector<std::string>& problems() const { return problems_; }
