@@ -1,8 +1,9 @@
 // The level-end arbiter (on the "ingamegui" object, next to the interface). It
-// holds the level number and the level's shared counters, decides victory (all
-// waves sent, no soldier left, every vehicle of the level destroyed; checked on
-// every sixth frame) or failure (the player died), and 0.4 s later tells the
-// interface how the level ended with "game_is_ended".
+// names the level number (kept in game/core) and holds the level's shared
+// counters, decides victory (all waves sent, no soldier left, every vehicle of
+// the level destroyed; checked on every sixth frame) or failure (the player
+// died), and 0.4 s later tells the interface how the level ended with
+// "game_is_ended".
 #pragma once
 
 #include "game/core/level_number.h"
