@@ -821,7 +821,7 @@ def scene_dressing(env):
             obj("cloth", [0, 5.3, 0], children=visual("crate", (0.05, 1.0, 1.6), "camo_desert", (0, 0, 0.8)))])
     rx, rz = spot((m["w"] / 2 - 5) * mirror, m["z0"] + m["d"] * 0.5)
     pieces = [obj(f"piece_{i}", [rx + dx, 0.3, rz + dz], components=[
-        comp("BoxCollider", size=[0.6, 0.6, 0.6]), comp("Rigidbody", mass=20.0), comp("remove_parent")],
+        comp("BoxCollider", size=[0.6, 0.6, 0.6]), comp("Rigidbody", mass=1.0), comp("remove_parent")],
         children=box_visual((0.6, 0.6, 0.6), "concrete"))
         for i, (dx, dz) in enumerate([(0, 0), (0.8, 0.3), (-0.7, 0.5), (0.2, -0.8)])]
     rubble = obj("rubble", components=[
