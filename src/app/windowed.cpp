@@ -20,6 +20,34 @@
 #include "platform/ui/imgui_layer.h"
 
 namespace app {
+namespace {
+
+/// A console script in a real window: every frame the script steps is drawn at
+/// the fixed 1/60 s step, so a windowed run plays out as the headless one does
+/// and its `screenshot` commands capture what a player would see.
+int run_windowed_script(engine::Engine& eng, engine::ui::FrontEnd& fe, engine::Console& console, const Options& o) {
+    bool window_open = true;
+    console.set_frame_runner([&] {
+        if (window_open) window_open = fe.pump();
+        if (!window_open) {
+            eng.request_quit();
+            return;
+        }
+        eng.step_frame(1.0f / 60.0f);
+        fe.present();
+    });
+    bool ok = console.run_file(o.exec_file);
+    if (ok && !o.screenshot.empty()) {
+        console.run_line("screenshot " + o.screenshot);
+        console.step(1);
+        ok = console.failures() == 0;
+    }
+    std::cout.flush();
+    eng.quit();
+    return ok ? 0 : 1;
+}
+
+}  // namespace
 
 int run_windowed(engine::Engine& eng, engine::store::SettingsStore& store, const Options& o) {
     engine::ui::FrontEndConfig cfg;
@@ -32,10 +60,13 @@ int run_windowed(engine::Engine& eng, engine::store::SettingsStore& store, const
     }
     engine::log::info("OpenGL: " + fe->window().gl_description());
 
-    // The console opens with the backquote key; its output is shown in the window.
+    // The console opens with the backquote key; its output is shown in the window
+    // (and printed, for a script run with --exec).
+    const bool scripted = !o.exec_file.empty();
     engine::ConsoleWindow* window_ptr = nullptr;
-    engine::Console console(eng, &store, [&window_ptr](const std::string& line) {
+    engine::Console console(eng, &store, [&window_ptr, scripted](const std::string& line) {
         if (window_ptr) window_ptr->add_line(line);
+        if (scripted) std::cout << line << '\n';
     });
     add_console_commands(console);
     engine::ConsoleWindow console_window(console);
@@ -51,6 +82,8 @@ int run_windowed(engine::Engine& eng, engine::store::SettingsStore& store, const
         if (auto* in = eng.system<engine::input::InputSystem>()) game::install_demo(eng, in->state());
         eng.create_object("demo_player")->add_component<game::demo_player>();
     }
+
+    if (scripted) return run_windowed_script(eng, *fe, console, o);
 
     auto* input = eng.system<engine::input::InputSystem>();
     const auto started = std::chrono::steady_clock::now();

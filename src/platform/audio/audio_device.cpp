@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include <glm/geometric.hpp>
+
 #include "platform/audio/mixer.h"
 #include "platform/audio/openal_output.h"
 #include "platform/log/log.h"
@@ -70,6 +72,20 @@ void AudioDevice::flush() {
 void AudioDevice::lose_output(const std::string& reason) {
     engine::log::warning("audio device \"" + device_name_ + "\" lost (" + reason + "); sound goes on silent");
     output_.reset();
+}
+
+void AudioDevice::set_listener(const glm::vec3& position, const glm::vec3& forward, const glm::vec3& up) {
+    auto finite = [](const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+    if (!finite(position) || !finite(forward) || !finite(up) || glm::length(forward) < 1e-6f) return;
+    Listener& l = mixer_->listener;
+    l.position = position;
+    l.forward = glm::normalize(forward);
+    // Right-handed axes from the camera's forward and up (right = forward x up,
+    // matching the transform's +X when forward is +Z and up is +Y).
+    glm::vec3 right = glm::cross(up, l.forward);
+    if (glm::length(right) < 1e-6f) right = glm::vec3(1, 0, 0);
+    l.right = glm::normalize(right);
+    l.up = glm::cross(l.forward, l.right);
 }
 
 void AudioDevice::set_time_scale(float scale) {

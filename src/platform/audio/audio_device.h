@@ -66,6 +66,11 @@ public:
     void set_master_volume(float volume);
     float master_volume() const;
 
+    /// Where the game is heard from (the main camera): position and axes.
+    void set_listener(const glm::vec3& position, const glm::vec3& forward, const glm::vec3& up);
+    /// Sounds of the last flush, as the card was asked to play them (also when silent).
+    const std::vector<Voice>& voices() const { return voices_; }
+
     /// True when nothing is heard (no card, or the card was lost).
     bool is_silent() const { return output_ == nullptr; }
     /// The device named in the start-up line ("none (silent)" when silent from the start).

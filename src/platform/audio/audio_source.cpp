@@ -46,6 +46,11 @@ void AudioSource::sync() {
     source_.set_looping(loop);
     source_.set_mute(mute);
     source_.set_pitch_follows_time_scale(pitch_follows_time_scale, min_time_scale_pitch);
+    source_.set_spatial(spatial);
+    if (spatial) {
+        source_.set_distance_range(min_distance, max_distance);
+        source_.set_position(transform().position());
+    }
 }
 
 void AudioSource::play() {
@@ -76,7 +81,10 @@ float AudioSource::clip_length() const { return clip ? float(clip->length()) : 0
 void AudioListener::awake() { system_ = engine().system<AudioSystem>(); }
 
 void AudioListener::update() {
-    if (system_) system_->device().set_master_volume(volume);
+    if (!system_) return;
+    system_->device().set_master_volume(volume);
+    const auto& t = transform();
+    system_->device().set_listener(t.position(), t.forward(), t.up());
 }
 
 }  // namespace engine::audio

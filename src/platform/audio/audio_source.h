@@ -1,7 +1,9 @@
 // The "AudioSource" component: the sound of one scene object. Scene files set
 // its clip, volume, pitch, looping and mute; game code plays the clip, plays
 // one-shots over it (which overlap) and asks whether it is still sounding.
-// Sources are not placed in space: the game is heard from the first person.
+// A source is heard from the listener's head (interface sounds, voice lines)
+// unless it is `spatial`: then it sounds from its object's position, panned
+// and fading with distance from the AudioListener (the main camera).
 #pragma once
 
 #include "platform/audio/clip.h"
@@ -24,6 +26,9 @@ public:
     bool play_on_awake = false;           ///< Plays the clip whenever the component is enabled.
     bool pitch_follows_time_scale = false;  ///< Pitch × the time scale (slow motion deepens it)...
     float min_time_scale_pitch = 0.5f;      ///< ...but × no less than this.
+    bool spatial = false;         ///< Heard from this object's position (enemy fire, vehicles, blasts, birds).
+    float min_distance = 5.0f;    ///< Full volume up to here (units)...
+    float max_distance = 400.0f;  ///< ...then min/distance, no quieter than at this distance.
 
     /// Starts `clip` from its beginning (restarts it when sounding).
     void play();
@@ -58,8 +63,8 @@ private:
     AudioSystem* system_ = nullptr;
 };
 
-/// The "AudioListener" component: marks the object the game is heard from (the
-/// main camera). Sound is not placed in space, so it only carries the overall volume.
+/// The "AudioListener" component: the object the game is heard from (the main
+/// camera). Its position and axes place the spatial sources; it carries the overall volume.
 class AudioListener : public engine::Component {
 public:
     float volume = 1.0f;  ///< Overall volume 0 to 1, applied while the listener is enabled.

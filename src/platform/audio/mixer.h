@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "platform/audio/clip.h"
 #include "platform/audio/output.h"
 
@@ -35,7 +37,22 @@ struct SourceState {
     bool follows_time_scale = false;
     float min_pitch = 0.5f;
 
+    /// Placed in space: heard from `place`, quieter with distance past
+    /// `min_distance` (inverse distance, clamped at `max_distance`).
+    bool spatial = false;
+    glm::vec3 place{0, 0, 0};
+    float min_distance = 5;
+    float max_distance = 400;
+
     size_t index = 0;  ///< Place in the mixer's list.
+};
+
+/// Where the game is heard from: the main camera's position and axes.
+struct Listener {
+    glm::vec3 position{0, 0, 0};
+    glm::vec3 right{1, 0, 0};
+    glm::vec3 up{0, 1, 0};
+    glm::vec3 forward{0, 0, 1};
 };
 
 class Mixer {
@@ -61,8 +78,12 @@ public:
     void collect(std::vector<Voice>& out) const;
 
     float effective_pitch(const SourceState& s) const;
+    /// Distance gain (0 to 1) and listener-frame direction of a placed source.
+    float distance_gain(const SourceState& s) const;
+    glm::vec3 direction_of(const SourceState& s) const;
     float time_scale = 1;
     float master = 1;
+    Listener listener;
     size_t source_count() const { return states_.size(); }
 
 private:

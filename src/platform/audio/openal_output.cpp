@@ -1,11 +1,15 @@
 // OpenAL output: a fixed pool of OpenAL sources shared by every voice, and one
 // buffer per clip, uploaded the first time the clip sounds. Sources are
-// listener-relative with no roll-off: the game is heard from the first person.
+// listener-relative with no roll-off: the mixer has already applied distance,
+// and each source sits one unit away in its voice's direction so the card pans
+// it (mono clips; stereo clips play as they are).
 #include "platform/audio/openal_output.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+
+#include <glm/vec3.hpp>
 
 #include <algorithm>
 #include <unordered_map>
@@ -107,6 +111,7 @@ private:
         uint64_t voice = 0;
         float gain = -1, pitch = -1;
         bool looping = false, paused = false;
+        glm::vec3 direction{0, 0, 0};
     };
     struct Buffer {
         ALuint al = 0;
@@ -143,6 +148,7 @@ private:
         alSourcef(s.al, AL_PITCH, v.pitch);
         alSourcei(s.al, AL_LOOPING, v.looping ? AL_TRUE : AL_FALSE);
         alSourcef(s.al, AL_SEC_OFFSET, float(v.start_position));
+        place(s, v.direction);
         s.gain = v.gain;
         s.pitch = v.pitch;
         s.looping = v.looping;
@@ -150,7 +156,14 @@ private:
         if (!v.paused) alSourcePlay(s.al);
     }
 
+    // The voice's frame has z ahead; OpenAL's listener looks down -z.
+    void place(Slot& s, const glm::vec3& direction) {
+        s.direction = direction;
+        alSource3f(s.al, AL_POSITION, direction.x, direction.y, -direction.z);
+    }
+
     void update(Slot& s, const Voice& v) {
+        if (s.direction != v.direction) place(s, v.direction);
         if (s.gain != v.gain) alSourcef(s.al, AL_GAIN, s.gain = v.gain);
         if (s.pitch != v.pitch) alSourcef(s.al, AL_PITCH, s.pitch = v.pitch);
         if (s.looping != v.looping) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "platform/audio/clip.h"
 
 namespace engine::audio {
@@ -22,6 +24,14 @@ struct Voice {
     float pitch = 1;       ///< Playback rate; 0.5 is an octave down and twice as long.
     bool looping = false;
     bool paused = false;
+    /// Where the sound comes from, as a unit vector in the listener's frame
+    /// (x right, y up, z ahead); straight ahead for sounds not placed in space.
+    glm::vec3 direction{0, 0, 1};
+
+    /// Equal-power stereo gains: a sound to the listener's right is louder on
+    /// the right channel; one straight ahead (or not placed) is even.
+    float left_gain() const;
+    float right_gain() const;
 };
 
 class Output {

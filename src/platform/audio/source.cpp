@@ -37,6 +37,23 @@ void Source::release() {
     mixer_.reset();
 }
 
+void Source::set_spatial(bool spatial) {
+    if (state_) state_->spatial = spatial;
+}
+
+bool Source::spatial() const { return state_ && state_->spatial; }
+
+void Source::set_position(const glm::vec3& position) {
+    if (state_ && std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z))
+        state_->place = position;
+}
+
+void Source::set_distance_range(float min_distance, float max_distance) {
+    if (!state_) return;
+    if (std::isfinite(min_distance) && min_distance > 0) state_->min_distance = min_distance;
+    if (std::isfinite(max_distance)) state_->max_distance = std::max(max_distance, state_->min_distance);
+}
+
 void Source::set_clip(ClipPtr clip) {
     if (!state_) return;
     state_->clip = std::move(clip);

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include <glm/vec3.hpp>
+
 #include "platform/audio/clip.h"
 
 namespace engine::audio {
@@ -64,6 +66,15 @@ public:
     /// A muted source goes on playing (and timing) without being heard.
     void set_mute(bool mute);
     bool mute() const;
+
+    /// Placed in space (3-D) or heard from the listener's head (2-D, the default:
+    /// interface sounds and voice lines). A placed source is heard from `position`
+    /// at full volume up to `min_distance` units, then fading as min/distance
+    /// until `max_distance`.
+    void set_spatial(bool spatial);
+    bool spatial() const;
+    void set_position(const glm::vec3& position);
+    void set_distance_range(float min_distance, float max_distance);
 
     /// Position of the clip in seconds (0 when not playing).
     double time() const;

@@ -101,7 +101,10 @@ void Console::add_command(std::string name, std::string usage, Handler handler) 
 }
 
 void Console::step(int frames) {
-    for (int i = 0; i < frames && !engine_.quit_requested(); ++i) engine_.step_frame(1.0f / 60.0f);
+    for (int i = 0; i < frames && !engine_.quit_requested(); ++i) {
+        if (frame_runner_) frame_runner_();
+        else engine_.step_frame(1.0f / 60.0f);
+    }
 }
 
 GameObject* Console::resolve_target(std::string_view target) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/messaging/value.h"
@@ -57,6 +58,10 @@ public:
     bool parse_arg(std::string_view text, Value& out);
     /// Runs frames of the fixed step (1/60 s).
     void step(int frames);
+    /// Runs one frame instead of a bare engine step: a window pumps its events,
+    /// steps and presents, so a script's frames are drawn (and screenshots taken).
+    using FrameRunner = std::function<void()>;
+    void set_frame_runner(FrameRunner runner) { frame_runner_ = std::move(runner); }
 
 private:
     struct Command {
@@ -73,6 +78,7 @@ private:
     bool has_result_ = false;
     int failures_ = 0;
     int sink_ = 0;
+    FrameRunner frame_runner_;
 };
 
 }  // namespace engine

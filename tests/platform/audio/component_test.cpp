@@ -187,6 +187,65 @@ TEST_F(AudioComponentTest, FieldsWrittenByGameCodeReachTheSound) {
     EXPECT_FALSE(sys.device().is_silent());
 }
 
+// Placed sources on the silent device: the listener is the camera, a source to
+// its right is louder on the right channel, distance lowers the gain, and
+// 2-D sources (voice lines, interface) stay centred whatever the camera does.
+TEST_F(AudioComponentTest, SpatialSourcesArePannedAndFadeWithDistance) {
+    auto* camera = eng.create_object("camera");
+    camera->add_component<AudioListener>();
+    struct Case {
+        glm::vec3 at;
+        bool spatial;
+        bool louder_right;
+        bool louder_left;
+    };
+    const Case cases[] = {
+        {{20, 0, 0}, true, true, false},    // right of the camera
+        {{-20, 0, 0}, true, false, true},   // left
+        {{0, 0, 20}, true, false, false},   // straight ahead: even
+        {{20, 0, 0}, false, false, false},  // a 2-D source is never panned
+    };
+    for (const Case& c : cases) {
+        auto* src = make_source("placed");
+        src->transform().set_position(c.at);
+        src->spatial = c.spatial;
+        src->clip = tone("loop", 5.0);
+        src->loop = true;
+        src->play();
+        eng.step_frame(0.02f);
+        ASSERT_EQ(audio.device().voices().size(), 1u);
+        const Voice& v = audio.device().voices()[0];
+        EXPECT_EQ(v.right_gain() > v.left_gain() + 0.1f, c.louder_right) << c.at.x;
+        EXPECT_EQ(v.left_gain() > v.right_gain() + 0.1f, c.louder_left) << c.at.x;
+        eng.destroy(&src->game_object());
+        eng.step_frame(0.02f);
+    }
+
+    // Turning the camera half round swaps the sides.
+    auto* src = make_source("placed");
+    src->transform().set_position({20, 0, 0});
+    src->spatial = true;
+    src->clip = tone("loop", 5.0);
+    src->loop = true;
+    src->play();
+    camera->transform().set_euler_angles({0, 180, 0});
+    eng.step_frame(0.02f);
+    const Voice behind = audio.device().voices().at(0);
+    EXPECT_GT(behind.left_gain(), behind.right_gain());
+
+    // Full volume inside min_distance, then min/distance.
+    camera->transform().set_euler_angles({0, 0, 0});
+    src->transform().set_position({0, 0, 4});
+    eng.step_frame(0.02f);
+    EXPECT_FLOAT_EQ(audio.device().voices().at(0).gain, 1.0f);
+    src->transform().set_position({0, 0, 50});
+    eng.step_frame(0.02f);
+    EXPECT_NEAR(audio.device().voices().at(0).gain, 0.1f, 1e-4f);
+    src->transform().set_position({0, 0, 5000});
+    eng.step_frame(0.02f);
+    EXPECT_NEAR(audio.device().voices().at(0).gain, 5.0f / 400.0f, 1e-4f);
+}
+
 TEST_F(AudioComponentTest, DisablingStopsAndPlayOnAwakeStartsAgain) {
     AudioSource* s = make_source();
     s->clip = tone("music", 2.0);
