@@ -239,9 +239,9 @@ def shop_notice():
     """Where the item shop will be: where to buy, the player's coins and stock, and a
     way back to the panel that opened it (the game stands still while it shows)."""
     shop = card("shop", "ITEM SHOP", GOLD, [
-        label("where", "centre", [0, 95], [560, 40], "Kits, air strikes and rockets are sold", 26),
-        label("where_2", "centre", [0, 60], [560, 40], "in the shop between missions.", 26),
-    ] + stock_row(-10) + [
+        label("where", "centre", [0, 78], [560, 36], "Kits, air strikes and rockets are sold", 26),
+        label("where_2", "centre", [0, 44], [560, 36], "in the shop between missions.", 26),
+    ] + stock_row(-25) + [
         button("back", "centre", [0, -120], [240, 66], "back_pressed", "BACK", ACCENT, target=GUI + "/shop"),
     ], size=(660, 400), extra=[{"type": "item_shop_notice", "default_panel": GUI + "/hud"}])
     return shop
