@@ -124,9 +124,9 @@ def hud():
         # A passing notice: the launcher is empty (shown by the weapon on every try).
         node("out_of_rockets", [W_rect("right", [-190, 130], [140, 36]), W_text("NO ROCKETS", 22, RED),
                                 {"type": "diable_after", "disable_after": 1.5}], active=False),
-        # Top centre: the player's coins.
-        node("coins_icon", [W_rect("top", [-40, -50], [34, 34]), W_image(GOLD, "icon_circle")]),
-        node("coins", [W_rect("top", [30, -50], [90, 50]), W_text("0", 30, GOLD, "left"), W_value("coins")]),
+        # Top right, left of the kills: the player's coins.
+        node("coins_icon", [W_rect("top_right", [-280, -54], [34, 34]), W_image(GOLD, "icon_circle")]),
+        node("coins", [W_rect("top_right", [-190, -50], [80, 50]), W_text("0", 30, GOLD, "left"), W_value("coins")]),
         # Shown by the weapon on a head hit; rises and hides when its clip has run.
         node("head_shot", [W_rect("centre", [0, 90], [360, 60]), W_text("HEAD SHOT!", 40, GOLD),
                            W_clip("fired_anim_1"), {"type": "on_enable_text", "text_field": GUI + "/hud/head_shot"}],
