@@ -594,6 +594,7 @@ class Env:
                    level_elements=lv["first"], player_start_pos=start, rot_x_limits=[hi, lo, head],
                    should_not_fog=not lv["fog"], speed_of_bird=[3.5 + 0.1 * lv["var"], 5.0 + 0.2 * lv["var"]],
                    speed_of_chasing=4.0 + 0.25 * lv["var"])
+        children += scene_dressing(self)
         return obj(self.root, tag="env", components=[rec], children=children)
 
     def ground(self):
@@ -817,6 +818,37 @@ class Env:
                                [self.p(-15 + 15 * i, 12 + 2 * i, m["z0"] + 30 + 6 * i) for i in range(3)]))
         out.append(self.container("drone_moving_container", "drone_pt", 5, (10, 18), (m["z0"] + 20, m["z0"] + 60)))
         return out
+
+
+def scene_dressing(env):
+    """Props that dress a level, placed last so that nothing above depends on them:
+    a flag that waves slowly at the back of the field, and rubble by its side that
+    is thrown up when the fight begins. Both are laid out in their own groups and
+    leave them on their first frame, each piece a root object of its own."""
+    if "scenery" not in HAVE:
+        return []
+    m, mirror = env.m, env.mirror
+
+    def spot(x, z):
+        for step in range(12):
+            if env.free(x, z - 2 * step, 1.0):
+                return x, z - 2 * step
+        return x, z
+
+    fx, fz = spot(-(m["w"] / 2 - 4) * mirror, m["z0"] + m["d"] - 4)
+    flag = obj("flag", [fx, 0, fz], components=[
+        comp("Animation", clip_files=["animation/interface_clips.json"], clips=["flag_wave"], clip="flag_wave"),
+        comp("animation_acc_time", animation_name="flag_wave"), comp("disbale_parent")],
+        children=visual("crate", (0.12, 6.0, 0.12), "concrete", (0, 3.0, 0)) + [
+            obj("cloth", [0, 5.3, 0], children=visual("crate", (0.05, 1.0, 1.6), "camo_desert", (0, 0, 0.8)))])
+    rx, rz = spot((m["w"] / 2 - 5) * mirror, m["z0"] + m["d"] * 0.5)
+    pieces = [obj(f"piece_{i}", [rx + dx, 0.3, rz + dz], components=[
+        comp("BoxCollider", size=[0.6, 0.6, 0.6]), comp("Rigidbody", mass=1.0), comp("remove_parent")],
+        children=box_visual((0.6, 0.6, 0.6), "concrete"))
+        for i, (dx, dz) in enumerate([(0, 0), (0.8, 0.3), (-0.7, 0.5), (0.2, -0.8)])]
+    rubble = obj("rubble", components=[
+        comp("upperja", parts=[env.path("dressing", "rubble", p["name"]) for p in pieces])], children=pieces)
+    return [obj("dressing", children=[flag, rubble])]
 
 
 # ---------------------------------------------------------------------------
