@@ -2,11 +2,21 @@
 #include "game/enemies/vehicles/enemy_effect_controller.h"
 
 #include "game/enemies/shared_state.h"
+#include "game/enemies/vehicles/bird_movement_1.h"
 #include "game/enemies/vehicles/scene_links.h"
 #include "platform/log/log.h"
 #include "platform/object/engine.h"
 
 namespace game {
+
+engine::GameObject& enemy_effect_controller::bird_of(engine::Component& bird_anim) {
+    // Birds fly under the level's environment object, so the top of the clip
+    // player's hierarchy is the environment: the strike goes to the nearest
+    // object up the chain that is a bird, and to the top only when none is.
+    for (engine::Transform* t = &bird_anim.transform(); t; t = t->parent())
+        if (t->game_object().get_component<bird_movement_1>()) return t->game_object();
+    return bird_anim.transform().root()->game_object();
+}
 
 void enemy_effect_controller::start() {
     player_obj = links::player();
@@ -28,10 +38,7 @@ engine::Routine enemy_effect_controller::wait_for_fade(engine::Ref<engine::Compo
     // Without an overlay fade there is nothing to wait for.
     while (fade_inout_script && fade_inout_script->incrementStep < 1.0f)
         co_await engine::next_frame();
-    if (engine::Component* a = bird_anim.get()) {
-        engine::Transform* root = a->transform().root();
-        root->game_object().send_message("start_killing_player");
-    }
+    if (engine::Component* a = bird_anim.get()) bird_of(*a).send_message("start_killing_player");
     if (player_obj) player_obj->send_message("hide_gun");
 }
 

@@ -34,6 +34,9 @@ class enemy_effect_controller : public engine::Component {
     /// Starts the slow-motion sequence for the bird whose clip player is `bird_anim`.
     void start_the_effect(engine::Component* bird_anim);
 
+    /// The bird a clip player belongs to: the object that answers "start_killing_player".
+    static engine::GameObject& bird_of(engine::Component& bird_anim);
+
   private:
     engine::Routine wait_for_fade(engine::Ref<engine::Component> bird_anim);
 };
