@@ -531,6 +531,9 @@ COVER_TEXTURE = {"sandbags": "sandbag", "wall": "concrete", "crates": "wood_crat
 GROUND_TEXTURE = {"valley": "ground_grass", "compound": "ground_dirt", "harbour": "concrete", "desert": "ground_sand",
                   "ridge": "ground_snow"}
 COVER_SIZE = {"sandbags": (4.0, 1.1, 1.0), "wall": (6.0, 1.3, 0.5), "crates": (3.0, 1.4, 1.5), "rocks": (5.0, 1.2, 2.0)}
+# Clearance of a pillar's firing point from the pillar's back face, units: the
+# agents' radius (0.4) plus the mesh's cell rounding, with room to spare.
+PILLAR_GAP = 0.95
 POSTS = [(0, 0), (-20, 0), (20, 0), (-35, 5), (35, 5), (0, -5)]  # player post (x, z) by variant
 
 
@@ -678,12 +681,14 @@ class Env:
             self.solids.append((x, z, 0.75, 0.75, 4.0))
             # The point is behind the pillar's edge, half in its cover: the player
             # sees a soldier's shoulders there (an attacker fires from it too) and
-            # all of it at the point it steps out to.
+            # all of it at the point it steps out to. It keeps PILLAR_GAP from the
+            # pillar's back face, so the navmesh (kept an agent's radius and a
+            # cell or two off every obstacle) reaches it.
             spot = None
             first = 1.0 if rng.random() < 0.5 else -1.0
             for side in (first, -first):
                 for off in (0.7, 0.9, 1.1, 1.3, 1.5):
-                    fx, fz = x + off * side, z + 1.3
+                    fx, fz = x + off * side, z + 0.75 + PILLAR_GAP
                     if self.in_sight(fx, fz, 1.5) and self.in_sight(fx + 1.3 * side, fz, 0.8):
                         spot = (fx, fz, side)
                         break
