@@ -348,7 +348,7 @@ def vehicle(name, size, kind, model):
         else:
             cs.append(comp("humvee_controller", weapon=weapon_at, agent=f"/{name}",
                            destroyed_car="car_wreck", air_strike_explosion="blast_effect"))
-    weapon = vehicle_weapon(name, rockets=kind != "drone", fire_rate={"heli": 1.2, "car": 1.4, "drone": 1.6}[kind])
+    weapon = vehicle_weapon(name, rockets=kind != "drone", fire_rate={"heli": 4.0, "car": 4.5, "drone": 5.0}[kind])
     weapon["position"] = r2([0, size[1], size[2] / 2])
     return obj(name, tag="Enemy", components=cs, children=[weapon] + visual(model))
 
@@ -606,17 +606,9 @@ class Env:
     def post(self):
         px, pz = POSTS[self.lv["var"]]
         x, _, z = self.p(px, 0, pz)
-        # A parapet round the top: the player fires over it, and it takes the
-        # enemy shots aimed low at the player.
-        parapet = []
-        for i, (px_, pz_, w, d) in enumerate(((0, 1.85, 4.0, 0.3), (0, -1.85, 4.0, 0.3),
-                                              (1.85, 0, 0.3, 3.4), (-1.85, 0, 0.3, 3.4))):
-            parapet.append(obj(f"parapet_{i}", [px_, 7.5, pz_], tag="building_blocker",
-                               components=[comp("BoxCollider", size=[w, 0.9, d], center=[0, 0.45, 0])],
-                               children=box_visual((w, 0.9, d), "concrete")))
         return obj("player_post", [x, 0, z], tag="building_blocker",
                    components=[comp("BoxCollider", size=[4.0, 7.5, 4.0], center=[0, 3.75, 0])],
-                   children=[obj("player_start", [0, 8.0, 0])] + parapet + box_visual((4.0, 7.5, 4.0), "concrete"))
+                   children=[obj("player_start", [0, 8.0, 0])] + box_visual((4.0, 7.5, 4.0), "concrete"))
 
     def look_limits(self):
         # Face the middle of the field from the post; the view turns 75 degrees each way.
