@@ -269,6 +269,22 @@ TEST_F(Birds, TheStrikeReachesABirdThatFliesUnderTheLevelsEnvironment) {
     EXPECT_FLOAT_EQ(eng.time().time_scale, 1.0f) << "normal speed once the strike lands";
 }
 
+TEST_F(Birds, ABirdShotDownBeforeItsStrikeCallsTheAttackOff) {
+    auto* player = add_player_with_look({0, 0, 0});
+    auto* fx = add_effect(0.5f);
+    bird_movement_1* b = add_bird({10, 0, 0});
+    eng.step_frame();
+    fx->start_the_effect(b->anim.get());
+    ASSERT_FLOAT_EQ(eng.time().time_scale, 0.2f);
+    ASSERT_FALSE(fx->touch_script->enabled());
+    eng.destroy(&b->game_object());  // the player's shot
+    run(1.0f);
+    EXPECT_FLOAT_EQ(eng.time().time_scale, 1.0f) << "not left in slow motion";
+    EXPECT_TRUE(fx->touch_script->enabled()) << "the look control is back";
+    EXPECT_FALSE(fx->fade_in_object->active_self()) << "the overlay is gone";
+    EXPECT_EQ(player->count("hide_gun"), 0);
+}
+
 TEST_F(Birds, OverlayFadeRunsInRealTime) {
     auto* overlay = eng.create_object("overlay");
     auto* img = overlay->add_component<vstub::Image>();
