@@ -312,7 +312,9 @@ def soldier_template(kind, name):
             else None),
         obj("head", [0, 1.65, 0], tag="head", components=[comp("SphereCollider", radius=0.16, is_trigger=True)]),
         health_bar(name),
-        obj("muzzle", [0.25, 1.45, 0.6]),  # where the soldier's bullets leave
+        # Where the soldier's bullets leave: at its eyes' height, so a soldier
+        # firing over the cover it stands behind clears it.
+        obj("muzzle", [0.25, 1.6, 0.6]),
     ]
     if kind in ("paratrooper", "shooter"):
         children += [obj("blood_point", [0, 1.3, 0]),
@@ -327,6 +329,13 @@ def dead_body(kind):
     return obj(name, tag="dead_soldier", components=[comp("texture_no", obj=f"/{name}/model")],
                children=[obj("model", [0, 0.15, 0], rot=[-90, 0, 0],
                              components=model_components("body", not_random=True))])
+
+
+def player_body():
+    """The player's lifeless body, left at the post when a bird kills the player."""
+    return obj("player_body", children=[obj("model", [0, 0.15, 0], rot=[-90, 0, 0],
+                                            components=[comp("MeshRenderer", model="soldier")]
+                                            if "render" in HAVE else None)])
 
 
 def effect(name, kind):
@@ -361,7 +370,7 @@ def vehicle(name, size, kind, model):
         else:
             cs.append(comp("humvee_controller", weapon=weapon_at, agent=f"/{name}",
                            destroyed_car="car_wreck", air_strike_explosion="blast_effect"))
-    weapon = vehicle_weapon(name, rockets=kind != "drone", fire_rate={"heli": 1.2, "car": 1.4, "drone": 1.6}[kind])
+    weapon = vehicle_weapon(name, rockets=kind != "drone", fire_rate={"heli": 4.0, "car": 4.5, "drone": 5.0}[kind])
     weapon["position"] = r2([0, size[1], size[2] / 2])
     return obj(name, tag="Enemy", components=cs, children=[weapon] + visual(model))
 
@@ -373,20 +382,27 @@ def wreck(name, size, model):
 
 def projectile(name, rocket):
     """An enemy bullet or rocket: it flies to the point its shooter sets and is gone there."""
-    cs = [comp("SphereCollider", radius=0.15 if rocket else 0.08, is_trigger=True),
-          comp("Rigidbody", mass=0.1, is_kinematic=True, use_gravity=False)]
+    # The sphere is the size the mover sweeps along its path; it needs no body.
+    cs = [comp("SphereCollider", radius=0.15 if rocket else 0.08, is_trigger=True)]
     if "vehicles" in HAVE:
-        cs.append(comp("enemy_bullet_mover", is_rocket=rocket))
         if rocket:
-            cs.append(comp("Damage", Effect="blast_effect", Damage=20))
+            # A direct hit deals the mover's damage; the impact shows the blast.
+            cs += [comp("enemy_bullet_mover", is_rocket=True, damage=20.0),
+                   comp("Damage", Effect="blast_effect", Damage=20)]
+        else:
+            cs.append(comp("enemy_bullet_mover"))
     return obj(name, tag="enemy_bullet", components=cs)
 
 
 def bird():
-    cs = [comp("SphereCollider", radius=0.4, is_trigger=True)]
+    """A bird of prey. Tagged as the soldiers are, so the player's first hit
+    alarms it with them and it dives; the level is won only once it is down.
+    Its solid body is what the player's shots hit, and one rifle shot fells it."""
+    cs = [comp("SphereCollider", radius=0.7)]
     if "vehicles" in HAVE:
-        cs.append(comp("bird_movement_1", animations=["", "fly", "dive", "strike", "after_strike"]))
-    return obj("bird", components=cs, children=visual("bird", (2, 2, 2)))
+        cs += [comp("bird_movement_1", animations=["", "fly", "dive", "strike", "after_strike"]),
+               comp("enemy_damage_manager", total_health=50.0)]
+    return obj("bird", tag="enemy_soldier", components=cs, children=visual("bird", (2, 2, 2)))
 
 
 # ---------------------------------------------------------------------------
@@ -498,6 +514,7 @@ def templates():
         "enemy_bullet": projectile("enemy_bullet", False),
         "enemy_rocket": projectile("enemy_rocket", True),
         "bird": bird(),
+        "player_body": player_body(),
         "enemy_hint": obj("enemy_hint", components=[comp("hint_mover", speed=25.0)] + marker([1.0, 0.25])),
     }
     if "weapon" in HAVE:
@@ -536,6 +553,9 @@ COVER_TEXTURE = {"sandbags": "sandbag", "wall": "concrete", "crates": "wood_crat
 GROUND_TEXTURE = {"valley": "ground_grass", "compound": "ground_dirt", "harbour": "concrete", "desert": "ground_sand",
                   "ridge": "ground_snow"}
 COVER_SIZE = {"sandbags": (4.0, 1.1, 1.0), "wall": (6.0, 1.3, 0.5), "crates": (3.0, 1.4, 1.5), "rocks": (5.0, 1.2, 2.0)}
+# Clearance of a pillar's firing point from the pillar's back face, units: the
+# agents' radius (0.4) plus the mesh's cell rounding, with room to spare.
+PILLAR_GAP = 0.95
 POSTS = [(0, 0), (-20, 0), (20, 0), (-35, 5), (35, 5), (0, -5)]  # player post (x, z) by variant
 
 
@@ -676,12 +696,14 @@ class Env:
             self.solids.append((x, z, 0.75, 0.75, 4.0))
             # The point is behind the pillar's edge, half in its cover: the player
             # sees a soldier's shoulders there (an attacker fires from it too) and
-            # all of it at the point it steps out to.
+            # all of it at the point it steps out to. It keeps PILLAR_GAP from the
+            # pillar's back face, so the navmesh (kept an agent's radius and a
+            # cell or two off every obstacle) reaches it.
             spot = None
             first = 1.0 if rng.random() < 0.5 else -1.0
             for side in (first, -first):
                 for off in (0.7, 0.9, 1.1, 1.3, 1.5):
-                    fx, fz = x + off * side, z + 1.3
+                    fx, fz = x + off * side, z + 0.75 + PILLAR_GAP
                     if self.in_sight(fx, fz, 1.5) and self.in_sight(fx + 1.3 * side, fz, 0.8):
                         spot = (fx, fz, side)
                         break
@@ -929,7 +951,16 @@ def scene():
         objects.append(obj("enemy_effect_controller", tag="enemy_effect_controller", components=[comp(
             "enemy_effect_controller", fade_in_object="/bird_overlay", player_obj="/Player",
             fade_inout_script="/bird_overlay")]))
-        objects.append(obj("bird_overlay", active=False, components=[comp("curve_fadeout_image")]))
+        overlay = [comp("curve_fadeout_image", fade_duration=1.5)]
+        cracks = None
+        if "widgets" in HAVE:
+            # A dark red veil closes over the view as the bird comes; cracks show when it strikes.
+            overlay = [comp("UIRect", anchor="stretch", position=[0, 0], size=[0, 0]),
+                       comp("Image", colour=[0.25, 0.02, 0.02, 0.0])] + overlay
+            cracks = [comp("UIRect", anchor="stretch", position=[0, 0], size=[0, 0]),
+                      comp("Image", colour=[0.82, 0.86, 0.9, 0.35])]
+        objects.append(obj("bird_overlay", active=False, components=overlay))
+        objects.append(obj("bird_cracks", active=False, components=cracks))
     # The voice-line announcer and the camera's sound effects are the audio part's templates.
     if "game_audio" in HAVE:
         objects.append({"template": "interactive_sound", "name": "interactive_sound"})
@@ -944,7 +975,13 @@ def scene():
         objects.append(obj("render_settings", components=[comp("RenderSettings", skybox="sky_day")]))
     player_cs = [comp("CapsuleCollider", radius=0.4, height=1.8, center=[0, 0.9, 0])]
     if "ui" in HAVE:
-        player_cs.append(comp("player_damage_controller"))  # reports its health to the interface
+        bird_kill = {}
+        if "vehicles" in HAVE:
+            # What a bird's strike shows: cracks over the view, the in-play panel gone, the body.
+            bird_kill = dict(scraths="/bird_cracks", ragdol_player="player_body")
+            if "widgets" in HAVE:
+                bird_kill["ingame_panel"] = "/ingamegui/hud"
+        player_cs.append(comp("player_damage_controller", **bird_kill))  # reports its health to the interface
     layer = None
     if "weapon" in HAVE:
         # The look control, the weapon holder and the fire buttons' entry points;

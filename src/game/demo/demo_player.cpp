@@ -175,6 +175,8 @@ engine::GameObject* demo_player::choose_target() {
             // from where it stands: it goes first.
             if (auto* shooter = o->get_component<enemy_controller>(); shooter && !shooter->is_running)
                 score -= shooter_priority;
+            // So does a bird: once alarmed it dives at the player and kills outright.
+            if (o->get_component("bird_movement_1")) score -= shooter_priority;
             if (soldiers_up && o->compare_tag("Enemy") && !o->get_component("heli_controller"))
                 score += vehicle_penalty;
             if (!visible_point(*o)) score += 1000.0f;

@@ -302,6 +302,15 @@ std::vector<RaycastHit> PhysicsSystem::raycast_all(const Ray& ray, float max_dis
     return out;
 }
 
+std::vector<RaycastHit> PhysicsSystem::sphere_cast_all(const Ray& ray, float radius, float max_distance,
+                                                       LayerMask mask, QueryTriggers triggers) {
+    sync_if_stale();
+    std::vector<RaycastHit> out;
+    for (const RayHit& hit : world_.sphere_cast_all(ray, radius, max_distance, mask, triggers))
+        if (auto scene_hit = to_scene_hit(*this, hit)) out.push_back(*scene_hit);
+    return out;
+}
+
 std::optional<RaycastHit> PhysicsSystem::raycast_from_camera(const Transform& camera, float fov_y_degrees,
                                                              glm::vec2 screen_point, glm::vec2 viewport,
                                                              float max_distance, LayerMask mask,

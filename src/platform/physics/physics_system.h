@@ -63,6 +63,11 @@ public:
     /// Every collider the ray meets, nearest first.
     std::vector<RaycastHit> raycast_all(const Ray& ray, float max_distance, LayerMask mask = LayerMask::all(),
                                         QueryTriggers triggers = QueryTriggers::Ignore);
+    /// Every collider a sphere of `radius` meets moving along the ray, nearest
+    /// first (see World::sphere_cast_all).
+    std::vector<RaycastHit> sphere_cast_all(const Ray& ray, float radius, float max_distance,
+                                            LayerMask mask = LayerMask::all(),
+                                            QueryTriggers triggers = QueryTriggers::Ignore);
     /// The ray from a camera object through a screen point (pixels, origin bottom-left)
     /// of a viewport, with the camera's vertical field of view in degrees.
     std::optional<RaycastHit> raycast_from_camera(const Transform& camera, float fov_y_degrees,

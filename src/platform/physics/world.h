@@ -118,6 +118,15 @@ public:
     std::vector<RayHit> raycast_all(const Ray& ray, float max_distance,
                                     LayerMask mask = LayerMask::all(),
                                     QueryTriggers triggers = QueryTriggers::Ignore) const;
+    /// Every collider a sphere of `radius` meets while it moves along the ray from
+    /// `ray.origin` for `max_distance`, nearest first (at most one hit per collider);
+    /// `distance` is how far the sphere's centre travelled to the touch and `point`
+    /// where it touches. Colliders the sphere starts in are not hit, as with rays.
+    /// A radius of 0 or less casts a ray. Used to sweep fast projectiles, which
+    /// would otherwise pass through thin targets between two frames.
+    std::vector<RayHit> sphere_cast_all(const Ray& ray, float radius, float max_distance,
+                                        LayerMask mask = LayerMask::all(),
+                                        QueryTriggers triggers = QueryTriggers::Ignore) const;
     /// Every collider touching or inside the sphere (`center`, `radius`), each once,
     /// in a stable order (by slot).
     std::vector<OverlapHit> overlap_sphere(glm::vec3 center, float radius,

@@ -98,6 +98,43 @@ private:
     QueryTriggers triggers_;
 };
 
+// Collects every accepted collider a swept sphere meets, the nearest touch per collider.
+// The closest fraction is never lowered, so Bullet reports every object on the way.
+class SweepCollector : public btCollisionWorld::ConvexResultCallback {
+public:
+    SweepCollector(LayerMask mask, QueryTriggers triggers) : mask_(mask), triggers_(triggers) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask_, triggers_);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normal_in_world) override {
+        const btCollisionObject* o = result.m_hitCollisionObject;
+        if (result.m_hitFraction <= 0.0f) return m_closestHitFraction;  // started inside it
+        btVector3 normal = normal_in_world ? result.m_hitNormalLocal
+                                           : o->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        Hit hit{o, result.m_hitFraction, normal, result.m_hitPointLocal};
+        auto same = std::find_if(hits.begin(), hits.end(), [o](const Hit& h) { return h.object == o; });
+        if (same == hits.end())
+            hits.push_back(hit);
+        else if (hit.fraction < same->fraction)
+            *same = hit;
+        return m_closestHitFraction;
+    }
+
+    struct Hit {
+        const btCollisionObject* object = nullptr;
+        float fraction = 1.0f;
+        btVector3 normal;
+        btVector3 point;
+    };
+    std::vector<Hit> hits;
+
+private:
+    LayerMask mask_;
+    QueryTriggers triggers_;
+};
+
 // Normalised direction and end point of a query ray; false for a ray that cannot be cast.
 bool prepare(const Ray& ray, float max_distance, glm::vec3& dir, float& length) {
     if (!detail::all_finite(ray.origin) || !detail::all_finite(ray.direction) ||
@@ -149,6 +186,33 @@ std::vector<RayHit> World::raycast_all(const Ray& ray, float max_distance, Layer
     RayCollector collector(mask, triggers, true);
     impl_->world.rayTest(to_bt(ray.origin), to_bt(ray.origin + dir * length), collector);
     for (const auto& h : collector.hits()) out.push_back(make_hit(impl_->records, ray, dir, length, h.object, h.fraction, h.normal));
+    std::sort(out.begin(), out.end(), [](const RayHit& a, const RayHit& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.collider.index1 < b.collider.index1;
+    });
+    return out;
+}
+
+std::vector<RayHit> World::sphere_cast_all(const Ray& ray, float radius, float max_distance, LayerMask mask,
+                                           QueryTriggers triggers) const {
+    if (!(radius > 0.0f)) return raycast_all(ray, max_distance, mask, triggers);
+    std::vector<RayHit> out;
+    glm::vec3 dir;
+    float length;
+    if (!prepare(ray, max_distance, dir, length)) return out;
+    if (!std::isfinite(radius)) {
+        log::error("physics: sphere cast with a non-finite radius finds nothing");
+        return out;
+    }
+    btSphereShape sphere(radius);
+    const btTransform from(btQuaternion::getIdentity(), to_bt(ray.origin));
+    const btTransform to(btQuaternion::getIdentity(), to_bt(ray.origin + dir * length));
+    SweepCollector collector(mask, triggers);
+    impl_->world.convexSweepTest(&sphere, from, to, collector);
+    for (const auto& h : collector.hits) {
+        RayHit hit = make_hit(impl_->records, ray, dir, length, h.object, h.fraction, h.normal);
+        hit.point = to_glm(h.point);  // where the sphere touches, not its centre
+        out.push_back(hit);
+    }
     std::sort(out.begin(), out.end(), [](const RayHit& a, const RayHit& b) {
         return a.distance != b.distance ? a.distance < b.distance : a.collider.index1 < b.collider.index1;
     });

@@ -24,7 +24,10 @@ TEST_P(LevelLoad, LoadsWithNoErrorLineAndPlacesItsFirstSoldiers) {
     ASSERT_EQ(eng->count_with_tag("env"), 1);
     auto* rec = eng->find_with_tag("env")->get_component<game::array_start_pos>();
     ASSERT_NE(rec, nullptr);
-    EXPECT_EQ(eng->count_with_tag("enemy_soldier"), int(rec->level_elements.size()));
+    // The first soldiers, and on bird levels the birds (alarmed with the soldiers).
+    int birds = 0;
+    for (engine::GameObject* o : eng->find_all_with_tag("enemy_soldier")) birds += o->get_component("bird_movement_1") != nullptr;
+    EXPECT_EQ(eng->count_with_tag("enemy_soldier") - birds, int(rec->level_elements.size()));
     // The world waits behind the start panel, the player on the level's post.
     EXPECT_EQ(eng->time().time_scale, 0.0f);
     engine::GameObject* player = eng->find_with_tag("Player");

@@ -99,6 +99,28 @@ TEST_F(AttackingTest, AfterDuckingItRunsToANewPosition) {
     EXPECT_TRUE(dist()->attacking_free_poses[size_t(at->mover_pos_number)]);
 }
 
+TEST_F(AttackingTest, APointTheMeshStopsJustShortOfCountsAsReachedOnceTheRunStalls) {
+    // Both attack points lie just past the mesh's edge (x = 40, kept an agent's
+    // radius in): the agent ends its path 0.2 to 0.5 short of them.
+    obj("f_block_a")->transform().set_position({39.9f, 0, 14});
+    obj("f_block_b")->transform().set_position({39.9f, 0, -14});
+    make({30, 0, 0});
+    ASSERT_TRUE(run_until([&] { return !at->is_running; }, 30.0f)) << "the soldier would stand there for good";
+    const float d = flat(soldier->transform().position(), at->target_transform->transform().position());
+    EXPECT_GE(d, 0.2f);
+    EXPECT_LT(d, enemy_attacking_1::kStuckArrival);
+    EXPECT_EQ(at->current_state_name, "shooting_state") << "it fires from there";
+}
+
+TEST_F(AttackingTest, ASoldierSentToAPointOffTheMeshRunsOnToAnotherOne) {
+    obj("f_block_a")->transform().set_position({70, 0, 14});  // nowhere near the mesh
+    make({0, 0, 0});
+    ASSERT_TRUE(run_until([&] { return !at->is_running && at->target_transform.get() == obj("f_block_b"); }, 30.0f));
+    EXPECT_LT(flat(soldier->transform().position(), pos("f_block_b")), 0.2f);
+    EXPECT_EQ(at->current_state_name, "shooting_state");
+    EXPECT_FALSE(dist()->attacking_free_poses[0]) << "the point it gave up is free again";
+}
+
 TEST_F(AttackingTest, NoBulletsWhileTheGoldenBulletCameraRuns) {
     make({0, 0, 0});
     arrive();

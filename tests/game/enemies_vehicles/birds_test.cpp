@@ -248,6 +248,43 @@ TEST_F(Birds, EffectControllerOrdersTheStrikeWhenTheOverlayIsIn) {
     EXPECT_EQ(player->count("hide_gun"), 2);
 }
 
+TEST_F(Birds, TheStrikeReachesABirdThatFliesUnderTheLevelsEnvironment) {
+    // Levels keep their birds under the environment object: the strike must go
+    // to the bird, not to the top of its hierarchy.
+    auto* player = add_player_with_look({0, 0, 0});
+    auto* fx = add_effect(0.2f);
+    auto* env = eng.create_object("env_level");
+    auto* env_probe = env->add_component<vstub::BirdProbe>();
+    auto* flock = eng.create_object("birds", env);
+    bird_movement_1* b = add_bird({10, 0, 0});
+    b->game_object().transform().set_parent(&flock->transform());
+    eng.step_frame();
+    fx->start_the_effect(b->anim.get());
+    run(0.5f);
+    EXPECT_EQ(env_probe->count("start_killing_player"), 0);
+    EXPECT_TRUE(b->kill_the_player || b->player_killed) << "the bird strikes";
+    run(3.0f);  // 0.5 s of game time at a fifth of the speed
+    EXPECT_TRUE(b->player_killed);
+    EXPECT_EQ(player->count("kill_the_player"), 1);
+    EXPECT_FLOAT_EQ(eng.time().time_scale, 1.0f) << "normal speed once the strike lands";
+}
+
+TEST_F(Birds, ABirdShotDownBeforeItsStrikeCallsTheAttackOff) {
+    auto* player = add_player_with_look({0, 0, 0});
+    auto* fx = add_effect(0.5f);
+    bird_movement_1* b = add_bird({10, 0, 0});
+    eng.step_frame();
+    fx->start_the_effect(b->anim.get());
+    ASSERT_FLOAT_EQ(eng.time().time_scale, 0.2f);
+    ASSERT_FALSE(fx->touch_script->enabled());
+    eng.destroy(&b->game_object());  // the player's shot
+    run(1.0f);
+    EXPECT_FLOAT_EQ(eng.time().time_scale, 1.0f) << "not left in slow motion";
+    EXPECT_TRUE(fx->touch_script->enabled()) << "the look control is back";
+    EXPECT_FALSE(fx->fade_in_object->active_self()) << "the overlay is gone";
+    EXPECT_EQ(player->count("hide_gun"), 0);
+}
+
 TEST_F(Birds, OverlayFadeRunsInRealTime) {
     auto* overlay = eng.create_object("overlay");
     auto* img = overlay->add_component<vstub::Image>();

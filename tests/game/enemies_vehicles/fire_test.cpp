@@ -69,6 +69,54 @@ TEST_F(Fire, BulletThroughThePlayerHurtsOnceAndFliesOn) {
     EXPECT_EQ(player->damage.size(), 1u);
 }
 
+TEST_F(Fire, ABulletHitsWhatItsPathCrossesAtAnyFrameRate) {
+    // A thin target 0.4 deep: at 150 units a second the bullet crosses it in
+    // under a physics step, between any two frames.
+    auto* player = add_player({0, 0, 10}, 0.4f);
+    for (float hz : {24.0f, 30.0f, 60.0f, 144.0f, 300.0f}) {
+        player->damage.clear();
+        for (int i = 0; i < 10; ++i) shoot("bullet", {0, 0, -30.0f - 1.7f * float(i)}, {0, 0, 40});
+        for (int f = 0; f < int(hz); ++f) eng.step_frame(1.0f / hz);
+        EXPECT_EQ(player->damage.size(), 10u) << hz << " frames a second";
+        EXPECT_EQ(eng.count_with_tag("enemy_bullet"), 0);
+    }
+}
+
+TEST_F(Fire, SolidGeometryStopsBulletsAndRocketsButFellowEnemiesDoNot) {
+    load(R"({"objects":[
+        {"name":"wall", "position":[0,0,10], "components":[{"type":"BoxCollider", "size":[4,4,0.5]}]},
+        {"name":"soldier", "tag":"enemy_soldier", "position":[6,0,10], "components":[{"type":"BoxCollider", "size":[2,4,2]}]},
+        {"name":"car", "tag":"Enemy", "position":[-6,0,10], "components":[{"type":"BoxCollider", "size":[2,4,2]}]}]})");
+    add_camera();
+    auto* player = add_player({0, 0, 20}, 1.0f);
+    struct Case {
+        const char* name;
+        const char* tmpl;
+        float x;
+        size_t wounds;
+        int effects;  // explosions shown
+    } cases[] = {
+        {"a bullet into the wall", "bullet", 0.0f, 0, 0},
+        {"a rocket into the wall explodes there", "rocket", 0.0f, 0, 1},
+        {"a bullet through a soldier", "bullet", 6.0f, 1, 0},
+        {"a rocket through a vehicle", "rocket", -6.0f, 1, 1},
+    };
+    for (const Case& c : cases) {
+        player->damage.clear();
+        auto* m = shoot(c.tmpl, {c.x, 0, 0}, {c.x, 0, 30});
+        engine::ObjectRef p(&m->game_object());
+        player->transform().set_position({c.x, 0, 20});
+        run(0.1f);
+        if (c.wounds == 0) {
+            EXPECT_FALSE(p) << c.name << ": it ends at the wall";
+        }
+        run(0.4f);
+        EXPECT_EQ(player->damage.size(), c.wounds) << c.name;
+        EXPECT_EQ(eng.count_with_tag("effect"), c.effects) << c.name;
+        run(3.5f);  // the explosion is gone again
+    }
+}
+
 TEST_F(Fire, BulletWoundsTheRealPlayerByLevel) {
     game::register_player_types(engine::Registry::instance());
     game::GameManager::level_no = 7;

@@ -1,6 +1,8 @@
 // Type-2 soldier attacking phase; see enemy_attacking_1.h.
 #include "game/enemies/movement/enemy_attacking_1.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "game/enemies/movement/answer_list.h"
@@ -84,6 +86,9 @@ void enemy_attacking_1::move_to_next_pos() {
         if (target_transform) agent->set_destination(target_transform->transform().position());
     }
     is_running = true;
+    best_distance = target_transform ? glm::distance(transform().position(), target_transform->transform().position())
+                                     : 0.0f;
+    stuck_time = 0.0f;
     set_bool("running", true);
     if (agent) agent->set_speed(engine().random().range(3.5f, 4.5f));
     set_float("rand_running", 0.0f);
@@ -101,13 +106,18 @@ void enemy_attacking_1::update() {
             golden_bullet_start = false;
             if (agent && agent->enabled()) agent->resume();
         }
+        if (is_running) stuck_time += engine().time().delta_time;
         if (is_running && ++counter >= 5) {
             counter = 0;
-            if (target_transform &&
-                glm::distance(transform().position(), target_transform->transform().position()) < kArrival) {
+            const float d = target_transform
+                                ? glm::distance(transform().position(), target_transform->transform().position())
+                                : 0.0f;
+            if (target_transform && d < kArrival) {
                 if (agent && agent->enabled()) agent->reset_path();
                 is_running = false;
                 start_attack();
+            } else if (target_transform) {
+                check_stuck(d);
             }
         }
     }
@@ -122,6 +132,25 @@ void enemy_attacking_1::update() {
     } else {
         check_end_state();
     }
+}
+
+void enemy_attacking_1::check_stuck(float distance) {
+    // A soldier held by a hit reaction is not stuck.
+    if (distance < best_distance - 0.05f || (agent && agent->enabled() && agent->is_stopped())) {
+        best_distance = std::min(best_distance, distance);
+        stuck_time = 0.0f;
+        return;
+    }
+    if (stuck_time < kStuckSeconds) return;
+    stuck_time = 0.0f;
+    if (distance < kStuckArrival) {
+        if (agent && agent->enabled()) agent->reset_path();
+        is_running = false;
+        start_attack();
+        return;
+    }
+    is_running = false;  // until the next point is given
+    request_for_next_attacking_pos();
 }
 
 void enemy_attacking_1::start_attack() {

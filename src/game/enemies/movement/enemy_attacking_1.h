@@ -2,6 +2,9 @@
 // from cover to fire 6 to 15 shots at the player (one per shooting state of its
 // animator, every fifth bullet straight at the player), ducks, and runs on to
 // another attack position. Enabled by the wandering phase at its hand-over.
+// A run that stops getting closer for a few seconds (a point the mesh stops
+// short of, a crowd in the way) ends at the point when near it, else at
+// another point, so no soldier stands for good just short of its point.
 #pragma once
 
 #include <string>
@@ -45,6 +48,8 @@ class enemy_attacking_1 : public engine::Component {
     int max_shooting_allowed = 5;   ///< drawn again at every position, 5 to 14
     engine::ObjectRef player_transform;  ///< the object tagged "Player"
     bool golden_bullet_start = false;    ///< stopped for the golden bullet; resume after it
+    float best_distance = 0.0f;  ///< nearest the soldier has come to target_transform on this run
+    float stuck_time = 0.0f;     ///< game seconds since it last came nearer
 
     void awake() override;
     void start() override;
@@ -72,7 +77,15 @@ class enemy_attacking_1 : public engine::Component {
     /// Gives the attack position back (on death).
     void release_position();
 
+    /// Seconds without getting closer after which a run counts as stuck.
+    static constexpr float kStuckSeconds = 3.0f;
+    /// A stuck soldier this close to its point takes it as reached, units.
+    static constexpr float kStuckArrival = 1.0f;
+
   private:
+    /// A run that stopped getting closer: the point is taken as reached when
+    /// near, otherwise the soldier runs on to another one.
+    void check_stuck(float distance);
     void find_parts();
     void wait_for(int state);
     void fire();

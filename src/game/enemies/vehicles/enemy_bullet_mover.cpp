@@ -2,13 +2,31 @@
 #include "game/enemies/vehicles/enemy_bullet_mover.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/enemies/shared_state.h"
 #include "game/enemies/vehicles/scene_links.h"
 #include "game/enemies/vehicles/steering.h"
 #include "platform/object/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_system.h"
 
 namespace game {
+
+namespace {
+
+/// Enemies and their parts: their own side's fire passes them.
+bool enemy_side(const engine::GameObject& hit) {
+    for (const engine::Transform* t = &hit.transform(); t; t = t->parent()) {
+        const engine::GameObject& o = t->game_object();
+        if (o.compare_tag("enemy_soldier") || o.compare_tag("Enemy") || o.compare_tag("head") ||
+            o.compare_tag("dead_soldier") || o.compare_tag("enemy_bullet"))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 float enemy_bullet_mover::bullet_damage(int level_no) {
     return float(std::clamp(level_no / 2, 2, 5));
@@ -24,14 +42,61 @@ void enemy_bullet_mover::start() {
 }
 
 void enemy_bullet_mover::update() {
-    if (target == glm::vec3(0.0f)) return;
+    if (target == glm::vec3(0.0f) || game_object().is_destroyed()) return;
     glm::vec3 pos = transform().position();
     if (!steer::same_point(pos, target)) {
-        transform().set_position(
-            steer::move_towards(pos, target, kSpeed * engine().time().delta_time));
+        glm::vec3 next = steer::move_towards(pos, target, kSpeed * engine().time().delta_time);
+        if (sweep(pos, next)) return;
+        transform().set_position(next);
         return;
     }
     arrive();
+}
+
+float enemy_bullet_mover::radius() const {
+    const auto* sphere = game_object().get_component<engine::physics::SphereCollider>();
+    if (!sphere) return 0.0f;
+    const glm::vec3 s = glm::abs(transform().lossy_scale());
+    return sphere->radius * std::max({s.x, s.y, s.z});
+}
+
+bool enemy_bullet_mover::sweep(const glm::vec3& from, const glm::vec3& to) {
+    auto* physics = engine().system<engine::physics::PhysicsSystem>();
+    const float length = glm::distance(from, to);
+    if (!physics || length <= 0.0f) return false;
+    const engine::physics::Ray ray{from, (to - from) / length};
+    for (const auto& hit : physics->sphere_cast_all(ray, radius(), length)) {
+        if (!hit.object || hit.object->is_destroyed()) continue;
+        if (hit.object->compare_tag("Player")) {
+            if (touch_player(*hit.object)) return true;
+            continue;
+        }
+        if (enemy_side(*hit.object)) continue;
+        stop_at(from + ray.direction * hit.distance);
+        return true;
+    }
+    return false;
+}
+
+bool enemy_bullet_mover::touch_player(engine::GameObject& player) {
+    if (player_touched_) return false;
+    player_touched_ = true;
+    player.send_message("make_damage", damage);
+    if (!is_rocket) return false;  // a bullet flies on to its target
+    links::shake_camera();
+    game_object().send_message("show_explosion");
+    game_object().send_message("Active");
+    engine().destroy(&game_object());
+    return true;
+}
+
+void enemy_bullet_mover::stop_at(const glm::vec3& at) {
+    transform().set_position(at);
+    if (is_rocket) {
+        game_object().send_message("show_explosion");
+        game_object().send_message("Active");
+    }
+    engine().destroy(&game_object());
 }
 
 void enemy_bullet_mover::arrive() {
@@ -44,15 +109,6 @@ void enemy_bullet_mover::arrive() {
         }
     }
     engine().destroy(&game_object());
-}
-
-void enemy_bullet_mover::on_trigger_enter(engine::GameObject& other) {
-    if (!other.compare_tag("Player") || game_object().is_destroyed()) return;
-    other.send_message("make_damage", damage);
-    if (!is_rocket) return;  // a bullet flies on to its target
-    links::shake_camera();
-    game_object().send_message("show_explosion");
-    game_object().send_message("Active");
 }
 
 }  // namespace game

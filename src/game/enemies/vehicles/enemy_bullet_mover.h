@@ -3,6 +3,12 @@
 // gone on arrival. It wounds the player only by touching the player's collider
 // on the way. A rocket explodes on that contact; one that misses explodes at its
 // target and may still hurt the player with its blast.
+//
+// Each frame the projectile sweeps its own sphere along the stretch it flies,
+// so what it touches does not depend on the frame rate (at 150 units a second
+// it would jump clean over the player between two frames). Solid level
+// geometry on the way (buildings, cover, the ground) stops it there; enemies
+// (soldiers, vehicles, birds) are not hit by their own side's fire.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -28,13 +34,21 @@ class enemy_bullet_mover : public engine::Component {
     void awake() override;
     void start() override;
     void update() override;
-    void on_trigger_enter(engine::GameObject& other) override;
 
     /// A bullet's damage on a level: level / 2 in whole numbers, clamped to [2, 5].
     static float bullet_damage(int level_no);
 
   private:
+    /// Sweeps from `from` to `to`; true when something there ended the flight.
+    bool sweep(const glm::vec3& from, const glm::vec3& to);
+    /// Touching the player; true when the projectile ends there (a rocket).
+    bool touch_player(engine::GameObject& player);
+    /// Stopped by level geometry with its centre at `at`.
+    void stop_at(const glm::vec3& at);
+    float radius() const;
     void arrive();
+
+    bool player_touched_ = false;  // one wound per projectile
 };
 
 }  // namespace game

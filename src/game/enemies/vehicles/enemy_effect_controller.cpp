@@ -2,11 +2,21 @@
 #include "game/enemies/vehicles/enemy_effect_controller.h"
 
 #include "game/enemies/shared_state.h"
+#include "game/enemies/vehicles/bird_movement_1.h"
 #include "game/enemies/vehicles/scene_links.h"
 #include "platform/log/log.h"
 #include "platform/object/engine.h"
 
 namespace game {
+
+engine::GameObject& enemy_effect_controller::bird_of(engine::Component& bird_anim) {
+    // Birds fly under the level's environment object, so the top of the clip
+    // player's hierarchy is the environment: the strike goes to the nearest
+    // object up the chain that is a bird, and to the top only when none is.
+    for (engine::Transform* t = &bird_anim.transform(); t; t = t->parent())
+        if (t->game_object().get_component<bird_movement_1>()) return t->game_object();
+    return bird_anim.transform().root()->game_object();
+}
 
 void enemy_effect_controller::start() {
     player_obj = links::player();
@@ -24,14 +34,24 @@ void enemy_effect_controller::start_the_effect(engine::Component* bird_anim) {
     start_routine(wait_for_fade(engine::Ref<engine::Component>(bird_anim)));
 }
 
+void enemy_effect_controller::call_off() {
+    if (enemy_anim) return;  // another bird's attack still runs
+    engine().time().time_scale = 1.0f;
+    if (touch_script) touch_script->set_enabled(true);
+    if (fade_in_object) fade_in_object->set_active(false);
+}
+
 engine::Routine enemy_effect_controller::wait_for_fade(engine::Ref<engine::Component> bird_anim) {
     // Without an overlay fade there is nothing to wait for.
     while (fade_inout_script && fade_inout_script->incrementStep < 1.0f)
         co_await engine::next_frame();
-    if (engine::Component* a = bird_anim.get()) {
-        engine::Transform* root = a->transform().root();
-        root->game_object().send_message("start_killing_player");
+    engine::Component* a = bird_anim.get();
+    if (!a) {
+        // The bird was shot down while it hovered: the attack is off.
+        call_off();
+        co_return;
     }
+    bird_of(*a).send_message("start_killing_player");
     if (player_obj) player_obj->send_message("hide_gun");
 }
 

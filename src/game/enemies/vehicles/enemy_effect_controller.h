@@ -3,7 +3,8 @@
 // bird with the look control locked, and the game runs at a fifth of its
 // speed. Once the overlay has faded in, the bird is told to strike and the
 // player's gun is hidden. Each request runs its own wait, so a bird that asks
-// twice is told to strike twice.
+// twice is told to strike twice. A bird shot down before the overlay is in
+// calls the attack off: normal speed, the look control back, the overlay gone.
 #pragma once
 
 #include "game/enemies/vehicles/curve_fadeout_image.h"
@@ -34,7 +35,12 @@ class enemy_effect_controller : public engine::Component {
     /// Starts the slow-motion sequence for the bird whose clip player is `bird_anim`.
     void start_the_effect(engine::Component* bird_anim);
 
+    /// The bird a clip player belongs to: the object that answers "start_killing_player".
+    static engine::GameObject& bird_of(engine::Component& bird_anim);
+
   private:
+    /// A bird shot down before its strike: normal speed, the look control and a clear view again.
+    void call_off();
     engine::Routine wait_for_fade(engine::Ref<engine::Component> bird_anim);
 };
 
