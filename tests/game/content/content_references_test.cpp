@@ -85,6 +85,7 @@ const std::map<std::string, Refs> kTable = {
     {"enemy_damage", {{"blood_prefab", "dead_rag_doll", "explosion_prefeb", "barrel_explosion", "health_dis_contrl"},
                       {"animator"}}},
     {"enemy_properties", {}}, {"change_textures", {}}, {"texture_no", {{"obj"}, {}}},
+    {"enemy_damage_manager", {}},
     {"health_bar_controller", {{"fg_object"}, {"fg_image_bar"}}},
     {"enemy_movement1", {{}, {"anim", "player_look_pos", "pos_dest", "dest_positions_script", "en_dam", "navmesh",
                               "target_transform", "target_transform_for_firing", "target_pro_script", "rec_pos_pillar"}}},
@@ -156,9 +157,6 @@ const std::vector<Pending> kPending = {
     {"MouseLook", "slider_obj", "the look control is wired to the zoom slider"},
     {"MouseLook", "slider_tex", "the look control is wired to the zoom slider"},
     {"player_damage_controller", "damage_shower_texture", "the damage flash overlay is wired elsewhere"},
-    {"player_damage_controller", "scraths", "bird kill: points at /ingamegui/scratch/claws"},
-    {"player_damage_controller", "ingame_panel", "bird kill: points at /ingamegui/hud"},
-    {"player_damage_controller", "ragdol_player", "bird kill: the player's lifeless body"},
     {"fade_in_out", "render_to_fade", "the golden bullet's fade is wired elsewhere"},
 };
 // clang-format on
