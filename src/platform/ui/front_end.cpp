@@ -67,6 +67,9 @@ void FrontEnd::count_frame() {
         fps_ = fps_frames_ / (now - fps_since_);
         fps_since_ = now;
         fps_frames_ = 0;
+        fps_counted_ = true;
+    } else if (!fps_counted_ && fps_frames_ >= 2) {
+        fps_ = (fps_frames_ - 1) / (now - fps_since_);  // a first figure before the first half second
     }
 }
 

@@ -74,6 +74,7 @@ private:
     double fps_ = 0.0;
     double fps_since_ = -1.0;  // start of the current half-second count
     int fps_frames_ = 0;
+    bool fps_counted_ = false;
     void count_frame();
 };
 
