@@ -70,8 +70,8 @@ bool is_software_renderer(std::string_view gl_renderer) {
 PresetChoice choose_preset(std::string_view gl_renderer) {
     PresetChoice c;
     if (is_software_renderer(gl_renderer)) {
-        // Name the rasteriser by its first word ("llvmpipe (LLVM 15.0.6, 256 bits)" -> llvmpipe).
-        std::string name(gl_renderer.substr(0, gl_renderer.find(' ')));
+        // Name the rasteriser without its build details ("llvmpipe (LLVM 15.0.6, 256 bits)" -> llvmpipe).
+        std::string name(gl_renderer.substr(0, gl_renderer.find(" (")));
         c.preset = GraphicsPreset::Medium;
         c.reason = "software renderer " + name;
     } else if (gl_renderer.empty()) {
