@@ -7,8 +7,10 @@
 #include <iostream>
 
 #include "app/autoplay.h"
+#include "app/list_types.h"
 #include "app/modules.h"
 #include "app/windowed.h"
+#include "game/core/level_entry.h"
 #include "platform/console/console.h"
 #include "platform/data/registry.h"
 #include "platform/log/log.h"
@@ -48,20 +50,11 @@ private:
     int sink_ = 0;
 };
 
-bool set_level_number(int level) {
-    const engine::StaticFieldInfo* f = engine::Registry::instance().static_field("GameManager", "level_no");
-    if (!f) return false;
-    f->set(engine::Value(level));
-    return true;
-}
-
 }  // namespace
 
 bool load_first_scene(engine::Engine& eng, const Options& o) {
-    if (o.level) {
-        if (!set_level_number(*o.level)) engine::log::warning("This build has no level number to set.");
-        return eng.load_scene("1");
-    }
+    // The demo player plays a level (level 1 unless one is named) unless a scene is named.
+    if (o.level || (o.autoplay && o.scene.empty())) return game::start_level(eng, o.level.value_or(1));
     if (!o.scene.empty()) return eng.load_scene(o.scene);
     for (const char* name : {"startup", "main_menu", "1"}) {
         if (std::filesystem::exists(eng.assets_dir() + "/scenes/" + name + ".json")) return eng.load_scene(name);
@@ -71,6 +64,12 @@ bool load_first_scene(engine::Engine& eng, const Options& o) {
 }
 
 int run(const Options& o) {
+    if (o.list_types) {
+        register_all_types(engine::Registry::instance());
+        if (!engine::Registry::instance().problems().empty()) return 1;  // each already logged
+        std::cout << registered_types_json(engine::Registry::instance()) << std::endl;
+        return 0;
+    }
     LogFile log_file;
     // Headless console runs print log lines through the console, in order.
     if (!o.exec_file.empty()) engine::log::set_stderr_enabled(false);
@@ -86,6 +85,11 @@ int run(const Options& o) {
     engine::Engine eng(cfg);
     eng.set_store(&store);
     register_all_types(engine::Registry::instance());
+    // Two things under one name would make scenes and the console reach the wrong one.
+    if (const auto& problems = engine::Registry::instance().problems(); !problems.empty()) {
+        std::fprintf(stderr, "longshot: %zu component registrations were refused (see the log)\n", problems.size());
+        return 1;
+    }
     install_services(eng, o);
     connect_input(eng);
 

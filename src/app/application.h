@@ -11,8 +11,9 @@ class Engine;
 
 namespace app {
 
-/// Loads the first scene: --scene, --level N (the level scene "1" with that
-/// level number), else the start-up scene. False, with an error line, when none loads.
+/// Loads the first scene: --level N (or --autoplay, level 1 unless named)
+/// enters that level through game::start_level; else --scene; else the
+/// start-up scene. False, with an error line, when none loads.
 bool load_first_scene(engine::Engine& engine, const Options& options);
 
 /// Runs the program; returns the process exit status.

@@ -5,14 +5,12 @@
 #include <iostream>
 
 #include "platform/input/input_system.h"
-#include "game/core/keys.h"
+#include "game/core/level_entry.h"
 #include "game/demo/demo_module.h"
 #include "game/demo/demo_player.h"
 #include "game/demo/demo_run.h"
-#include "platform/data/registry.h"
 #include "platform/log/log.h"
 #include "platform/object/engine.h"
-#include "platform/store/settings_store.h"
 
 namespace app {
 
@@ -28,15 +26,8 @@ std::string play_level(engine::Engine& eng, int level, double max_game_seconds, 
     const long frame_bound = max_frames >= 0 ? max_frames : static_cast<long>(max_game_seconds * 60.0 * 20.0) + 3600;
     game::demo_run run(level, max_game_seconds, frame_bound);
 
-    // A level reached through the start-up scene and the main menu finds their
-    // first-start defaults (coins, medical kits, air strikes, rockets) in place.
-    if (auto* st = eng.store()) {
-        game::keys::install_startup_defaults(*st);
-        game::keys::init_if_missing(*st, game::keys::levels_unlocked);
-    }
-    const engine::StaticFieldInfo* level_no = engine::Registry::instance().static_field("GameManager", "level_no");
-    if (level_no) level_no->set(engine::Value(level));
-    if (!level_no || !eng.load_scene("1")) {
+    // The demo player starts from exactly the stock a person has on reaching the level.
+    if (!game::start_level(eng, level)) {
         engine::log::error("autoplay: cannot load the level scene");
         return run.json_line(wall());
     }

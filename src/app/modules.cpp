@@ -1,6 +1,7 @@
 #include "app/modules.h"
 
 #include "app/input_driver.h"
+#include "app/level_command.h"
 #include "app/options.h"
 #include "game/audio/audio_module.h"
 #include "game/core/core_module.h"
@@ -72,6 +73,7 @@ void connect_input(const engine::Engine& engine) {
 }
 
 void add_console_commands(engine::Console& console) {
+    add_level_command(console);
     game::add_weapon_commands(console);
     add_input_commands(console);
 }

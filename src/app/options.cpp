@@ -40,6 +40,7 @@ std::string usage_text() {
            "A first-person sniper game.\n\n"
            "  --help                 show this help and exit\n"
            "  --version              show the version and exit\n"
+           "  --list-types           print the registered component types and their fields as JSON and exit\n"
            "  --headless             run without a window, sound or display, at a fixed 60 Hz step\n"
            "  --windowed             open in a window (default)\n"
            "  --fullscreen           open fullscreen at the desktop's size (F11 toggles)\n"
@@ -71,6 +72,7 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
         std::string v;
         if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
+        else if (a == "--list-types") o.list_types = true;
         else if (a == "--headless") o.headless = true;
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--windowed") o.fullscreen = false;

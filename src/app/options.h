@@ -12,6 +12,7 @@ namespace app {
 struct Options {
     bool help = false;
     bool version = false;
+    bool list_types = false;         // --list-types
     bool headless = false;
     std::optional<bool> fullscreen;  // --fullscreen / --windowed
     std::string scene;               // --scene NAME

@@ -27,6 +27,27 @@ check level-out-of-range 2 --level 31
 check missing-value 2 --seed
 check bad-frames 2 --frames -4
 
+# The registered component types, with their fields and field types, as JSON.
+check list-types 0 --list-types
+python3 - "$tmp/out" <<'PY' || { echo "FAIL list-types JSON"; fails=$((fails + 1)); }
+import json, sys
+d = json.load(open(sys.argv[1]))
+types = {t["name"]: t for t in d["types"]}
+gun = {f["name"]: f["type"] for f in types["Gun"]["fields"]}
+assert gun["rocket_count"] == "int" and gun["is_rocket_launcher"] == "bool", gun
+assert "start_the_game" in types["game_starter"]["operations"]
+assert {"owner": "GameManager", "name": "level_no", "type": "int"} in d["statics"]
+PY
+
+# The level generator without the program: one clear line, status 2.
+python3 "$(dirname "$0")/../../tools/levels/make_levels.py" --check --longshot "$tmp/no_such_program" >"$tmp/out" 2>"$tmp/err"
+got=$?
+if [ "$got" != 2 ] || [ "$(wc -l <"$tmp/err")" != 1 ] || ! grep -q '^make_levels: no longshot program at ' "$tmp/err"; then
+    echo "FAIL make-levels-without-program: status $got"; cat "$tmp/err"; fails=$((fails + 1))
+else
+    echo "ok   make-levels-without-program"
+fi
+
 cat >"$tmp/good.txt" <<'SCRIPT'
 # keys survive in the data directory
 key set total_coins int 42
@@ -54,5 +75,5 @@ else
     echo "ok   no-display"
 fi
 
-echo "$((13 - fails)) passed, $fails failed"
+echo "$((15 - fails)) passed, $fails failed"
 [ "$fails" = 0 ]

@@ -7,6 +7,7 @@ under tests/scenarios/, from the compact level table below.
 
     tools/levels/make_levels.py            # write the files
     tools/levels/make_levels.py --check    # exit 1 when a written file is out of date
+    ... [--longshot PATH]                  # the built program (else $LONGSHOT, else build/src/app/longshot)
 
 Each level is one line of LEVELS: the map it is built on, a layout variant
 (which moves the player's post, mirrors the map, picks other cover and other
@@ -14,10 +15,10 @@ points), its waves and vehicles, the soldiers standing there at the start and
 whether birds circle over it. Five maps are reused with different layouts, so
 every level plays differently.
 
-Components come in groups that the program registers as its parts land
-(src/app/modules.cpp). A group is used only when its registration call is
-there, so the files written always load in the program as it is built; when a
-part is added, run this again. To give every soldier one more component, add
+Components come in groups that the program registers as its parts land; the
+built program lists what it registers (`longshot --list-types`). A group is
+used only when the program has it, so the files written always load in the
+program as it is built; when a part is added, build and run this again. To give every soldier one more component, add
 it to soldier_components() (one line).
 """
 
@@ -26,6 +27,7 @@ import math
 import os
 import random
 import re
+import subprocess
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -34,30 +36,50 @@ SCENES = os.path.join(ROOT, "assets", "scenes")
 
 # ---------------------------------------------------------------------------
 # Parts of the game that are wired into the content once the program registers
-# them: group -> the registration call looked for in src/app/modules.cpp.
+# them: group -> a component type that the part registers, looked for in what
+# the built program lists (`longshot --list-types`).
 GROUPS = {
-    "game_audio": r"register_game_audio_types\s*\(",
-    "ui": r"game::register_ui_types\s*\(",
-    "widgets": r"engine::(ui::)?register_ui_types\s*\(",
-    "scenery": r"register_scenery_types\s*\(",
-    "anim": r"register_anim_types\s*\(",
-    "weapon": r"register_weapon_types\s*\(",
-    "movement": r"register_(enemies_)?movement_types\s*\(",
-    "vehicles": r"register_(enemies_)?vehicles?_types\s*\(",
-    "render": r"register_render_types\s*\(",
+    "game_audio": "interactive_sound_player",
+    "ui": "InGameGUI",
+    "widgets": "UIRect",
+    "scenery": "env_start_meta",
+    "anim": "Animator",
+    "weapon": "Gun",
+    "movement": "enemy_movement1",
+    "vehicles": "heli_controller",
+    "render": "MeshRenderer",
 }
+DEFAULT_LONGSHOT = os.path.join(ROOT, "build", "src", "app", "longshot")
 
 
-def registered_groups():
+class NoProgram(Exception):
+    """The program to ask for its component types is missing or did not answer."""
+
+
+def longshot_path(argv):
+    """--longshot PATH, else $LONGSHOT, else the default build's program."""
+    if "--longshot" in argv:
+        i = argv.index("--longshot")
+        if i + 1 >= len(argv):
+            raise NoProgram("--longshot needs the path of the longshot program")
+        return argv[i + 1]
+    return os.environ.get("LONGSHOT") or DEFAULT_LONGSHOT
+
+
+def registered_groups(longshot):
+    if not (os.path.isfile(longshot) and os.access(longshot, os.X_OK)):
+        raise NoProgram(f"no longshot program at {longshot} (build it, or give --longshot PATH or LONGSHOT)")
     try:
-        with open(os.path.join(ROOT, "src", "app", "modules.cpp"), encoding="utf-8") as f:
-            text = f.read()
-    except OSError:
-        return set()
-    return {g for g, pattern in GROUPS.items() if re.search(pattern, text)}
+        run = subprocess.run([longshot, "--list-types"], capture_output=True, text=True, timeout=120)
+        types = {t["name"] for t in json.loads(run.stdout)["types"]} if run.returncode == 0 else None
+    except (OSError, subprocess.TimeoutExpired, ValueError, KeyError, TypeError):
+        types = None
+    if types is None:
+        raise NoProgram(f"{longshot} --list-types gave no type list")
+    return {g for g, type_name in GROUPS.items() if type_name in types}
 
 
-HAVE = registered_groups()
+HAVE = set()  # filled by main() from the program's registered types
 
 # ---------------------------------------------------------------------------
 # The thirty levels. Template numbers in `first`: 0 type-1 soldier, 1 type-2
@@ -572,6 +594,7 @@ class Env:
                    level_elements=lv["first"], player_start_pos=start, rot_x_limits=[hi, lo, head],
                    should_not_fog=not lv["fog"], speed_of_bird=[3.5 + 0.1 * lv["var"], 5.0 + 0.2 * lv["var"]],
                    speed_of_chasing=4.0 + 0.25 * lv["var"])
+        children += scene_dressing(self)
         return obj(self.root, tag="env", components=[rec], children=children)
 
     def ground(self):
@@ -795,6 +818,37 @@ class Env:
                                [self.p(-15 + 15 * i, 12 + 2 * i, m["z0"] + 30 + 6 * i) for i in range(3)]))
         out.append(self.container("drone_moving_container", "drone_pt", 5, (10, 18), (m["z0"] + 20, m["z0"] + 60)))
         return out
+
+
+def scene_dressing(env):
+    """Props that dress a level, placed last so that nothing above depends on them:
+    a flag that waves slowly at the back of the field, and rubble by its side that
+    is thrown up when the fight begins. Both are laid out in their own groups and
+    leave them on their first frame, each piece a root object of its own."""
+    if "scenery" not in HAVE:
+        return []
+    m, mirror = env.m, env.mirror
+
+    def spot(x, z):
+        for step in range(12):
+            if env.free(x, z - 2 * step, 1.0):
+                return x, z - 2 * step
+        return x, z
+
+    fx, fz = spot(-(m["w"] / 2 - 4) * mirror, m["z0"] + m["d"] - 4)
+    flag = obj("flag", [fx, 0, fz], components=[
+        comp("Animation", clip_files=["animation/interface_clips.json"], clips=["flag_wave"], clip="flag_wave"),
+        comp("animation_acc_time", animation_name="flag_wave"), comp("disbale_parent")],
+        children=visual("crate", (0.12, 6.0, 0.12), "concrete", (0, 3.0, 0)) + [
+            obj("cloth", [0, 5.3, 0], children=visual("crate", (0.05, 1.0, 1.6), "camo_desert", (0, 0, 0.8)))])
+    rx, rz = spot((m["w"] / 2 - 5) * mirror, m["z0"] + m["d"] * 0.5)
+    pieces = [obj(f"piece_{i}", [rx + dx, 0.3, rz + dz], components=[
+        comp("BoxCollider", size=[0.6, 0.6, 0.6]), comp("Rigidbody", mass=1.0), comp("remove_parent")],
+        children=box_visual((0.6, 0.6, 0.6), "concrete"))
+        for i, (dx, dz) in enumerate([(0, 0), (0.8, 0.3), (-0.7, 0.5), (0.2, -0.8)])]
+    rubble = obj("rubble", components=[
+        comp("upperja", parts=[env.path("dressing", "rubble", p["name"]) for p in pieces])], children=pieces)
+    return [obj("dressing", children=[flag, rubble])]
 
 
 # ---------------------------------------------------------------------------
@@ -1057,7 +1111,13 @@ def outputs():
 
 
 def main(argv):
+    global HAVE
     check = "--check" in argv
+    try:
+        HAVE = registered_groups(longshot_path(argv))
+    except NoProgram as e:
+        print(f"make_levels: {e}", file=sys.stderr)
+        return 2
     stale = []
     for path, text in outputs().items():
         old = None

@@ -8,6 +8,7 @@
                                 levels with the scene-wide shadow stripping
     scenes/main_menu.json       a plain list of the thirty levels (until the
                                 main menu proper exists) with its loading screen
+    animation/interface_clips.json  the interface's and the scene dressing's clips
 
     tools/ui/make_interface.py            # write the files
     tools/ui/make_interface.py --check    # exit 1 when a written file is out of date
@@ -52,6 +53,19 @@ def W_image(colour, sprite="", fill=1.0):
 
 def W_button(target, op, label="", colour=BUTTON):
     return {"type": "Button", "label": label, "target": target, "on_click": op, "color": colour}
+
+
+def W_value(kind):
+    """A label that shows one stored count (show_values): coins, medic, airstrike or rocket."""
+    return {"type": "show_values", "value_type": {"coins": 0, "stars": 1, "medic": 2, "airstrike": 3,
+                                                   "rocket": 4}[kind]}
+
+
+CLIPS = "animation/interface_clips.json"
+
+
+def W_clip(name):
+    return {"type": "Animation", "clip_files": [CLIPS], "clips": [name], "play_automatically": False}
 
 
 # ---- Objects -------------------------------------------------------------------
@@ -107,21 +121,45 @@ def hud():
         node("switch", [W_rect("right", [-80, 130], [110, 80]), W_image(INK, "icon_rifle"),
                         W_button(GUI, "switch_gun")]),
         node("rockets", [W_rect("right", [-80, 75], [80, 30]), W_text("0", 24, GOLD)], active=False),
-        node("out_of_rockets", [W_rect("right", [-190, 130], [140, 36]), W_text("NO ROCKETS", 22, RED)],
+        # A passing notice: the launcher is empty (shown by the weapon on every try).
+        node("out_of_rockets", [W_rect("right", [-190, 130], [140, 36]), W_text("NO ROCKETS", 22, RED),
+                                {"type": "diable_after", "disable_after": 1.5}], active=False),
+        # Top right, left of the kills: the player's coins.
+        node("coins_icon", [W_rect("top_right", [-280, -54], [34, 34]), W_image(GOLD, "icon_circle")]),
+        node("coins", [W_rect("top_right", [-190, -50], [80, 50]), W_text("0", 30, GOLD, "left"), W_value("coins")]),
+        # Shown by the weapon on a head hit; rises and hides when its clip has run.
+        node("head_shot", [W_rect("centre", [0, 90], [360, 60]), W_text("HEAD SHOT!", 40, GOLD),
+                           W_clip("fired_anim_1"), {"type": "on_enable_text", "text_field": GUI + "/hud/head_shot"}],
              active=False),
+        # The order of the day, over the start of the fight; gone four seconds into it.
+        node("objective", [W_rect("top", [0, -130], [640, 44]), W_image([0.0, 0.0, 0.0, 0.45]),
+                           W_text("HOLD THE POST - CLEAR EVERY WAVE", 26), {"type": "destroy_after", "destroy_time": 4}]),
     ])
+
+
+def stock_row(y, kinds=("coins", "medic", "airstrike", "rocket")):
+    """Captions with the stored counts beside them, in one centred row."""
+    names = {"coins": "COINS", "medic": "MED KITS", "airstrike": "AIR STRIKES", "rocket": "ROCKETS"}
+    out, width = [], 150
+    for i, k in enumerate(kinds):
+        x = (i - (len(kinds) - 1) / 2) * width
+        out.append(label(f"{k}_caption", "centre", [x, y + 18], [width, 26], names[k], 18, INK))
+        out.append(node(f"{k}_count", [W_rect("centre", [x, y - 10], [width, 34]), W_text("0", 28, GOLD),
+                                       W_value(k)]))
+    return out
 
 
 def pause_panel():
     return card("pause", "PAUSED", INK, [
-        button("resume", "centre", [0, 60], [320, 72], "resume_pressed", "RESUME", ACCENT),
-        button("restart", "centre", [0, -30], [320, 72], "restart_btn_pressed", "RESTART"),
-        button("home", "centre", [0, -120], [320, 72], "home_btn_pressed", "MAIN MENU"),
-    ])
+        button("resume", "centre", [0, 80], [320, 72], "resume_pressed", "RESUME", ACCENT),
+        button("restart", "centre", [0, -10], [320, 72], "restart_btn_pressed", "RESTART"),
+        button("home", "centre", [0, -100], [320, 72], "home_btn_pressed", "MAIN MENU"),
+    ] + stock_row(-185), size=(640, 500))
 
 
 def results(name, title, colour, victory):
-    rows = []
+    rows = [label("total_caption", "centre", [-110, -10], [220, 36], "YOUR COINS", 22, INK, "left"),
+            node("total", [W_rect("centre", [150, -10], [120, 36]), W_text("0", 26, GOLD), W_value("coins")])]
     if victory:
         # The kill count of the results is one label (InGameGUI.game_end_enimies_killed_count).
         rows += [
@@ -129,21 +167,39 @@ def results(name, title, colour, victory):
             label("kills", "centre", [150, 90], [120, 40], "0", 30, GOLD),
             label("coins_caption", "centre", [-110, 40], [220, 40], "REWARD", 24, INK, "left"),
             label("coins", "centre", [150, 40], [120, 40], "0", 30, GOLD),
-            button("double", "centre", [-150, -40], [260, 64], "", "DOUBLE COINS", GREEN, tag="double_coins"),
-            button("share", "centre", [150, -40], [260, 64], "share_game", "SHARE +100"),
-            button("next", "centre", [0, -125], [300, 70], "next_button_pressed", "NEXT LEVEL", ACCENT),
+            button("double", "centre", [-150, -70], [260, 64], "", "DOUBLE COINS", GREEN, tag="double_coins"),
+            button("share", "centre", [150, -70], [260, 64], "share_game", "SHARE +100"),
+            button("next", "centre", [0, -150], [300, 70], "next_button_pressed", "NEXT LEVEL", ACCENT),
             button("home", "bottom_left", [70, 50], [110, 50], "home_btn_pressed", "MENU"),
             button("rate", "bottom_right", [-70, 50], [110, 50], "rate_us_pressed", "RATE"),
         ]
     else:
         rows += [
-            label("ask", "centre", [0, 90], [560, 50], "Your post has fallen. Try again?", 28),
-            button("restart", "centre", [0, 0], [300, 70], "restart_btn_pressed", "TRY AGAIN", ACCENT),
+            label("ask", "centre", [0, 100], [560, 50], "Your post has fallen. Try again?", 28),
+            button("restart", "centre", [0, 40], [300, 70], "restart_btn_pressed", "TRY AGAIN", ACCENT),
             button("shop", "centre", [-150, -90], [260, 64], "buy_button_pressed", "ITEM SHOP"),
             button("share", "centre", [150, -90], [260, 64], "share_game", "SHARE +100"),
             button("home", "bottom_left", [70, 50], [110, 50], "home_btn_pressed", "MENU"),
         ]
-    return card(name, title, colour, rows, size=(680, 460))
+    at = f"{GUI}/{name}/card"
+    inner = [f"{at}/title"] + [f"{at}/{r['name']}" for r in rows]
+    if victory:
+        # The card pops up, fading to opaque, and its contents show once it has grown.
+        motion = [{"type": "popup_scaling", "initial_scale_factor": 0.3, "final_scale_factor": 1.0, "speed": 1.0,
+                   "next_obj": inner},
+                  {"type": "curve_fadeout", "speed": 1.5}]
+    else:
+        # The card slides in from the left; its buttons show on the way.
+        motion = [{"type": "curveMove", "speed": 1.2, "quickSlideDistance": [-400, 0, 0],
+                   "next_obj": [p for p in inner if p.rsplit("/", 1)[1] in ("restart", "shop", "share", "home")]}]
+    panel_ = card(name, title, colour, rows, size=(680, 480))
+    panel_["children"][0]["components"] += motion
+    if victory:
+        # The reward flies from its line down into the player's coins and is gone.
+        panel_["children"].append(node("coin_chip", [
+            W_rect("centre", [150, -10], [40, 40]), W_image(GOLD, "icon_circle"),
+            {"type": "curve_move_disable", "speed": 0.5, "quickSlideDistance": [0, 50, 0]}]))
+    return panel_
 
 
 def prompts():
@@ -165,11 +221,42 @@ def prompts():
         label("amount", "centre", [0, 10], [300, 70], "0", 48, GOLD),
         button("ok", "centre", [0, -90], [200, 60], "ok_pressed_doubled", "OK", ACCENT),
     ], size=(480, 300))
+    # A slower pop-up; its OK button shows half way.
+    doubled["children"][0]["components"].append(
+        {"type": "popup_scaling_disable", "initial_scale_factor": 0.5, "final_scale_factor": 1.0, "speed": 2.0,
+         "next_obj": [GUI + "/doubled/card/ok"]})
     added = card("share_added", "+100 COINS", GREEN, [
         label("thanks", "centre", [0, 10], [420, 60], "Thanks for sharing!", 28),
+        # "+100" rises over the card when it shows, and is gone when its clip has run.
+        node("plus", [W_rect("top", [0, -100], [200, 50]), W_text("+100", 40, GOLD), W_clip("fired_anim_1"),
+                      {"type": "on_enable_anim", "text_mesh": GUI + "/share_added/card/plus"}]),
         button("ok", "centre", [0, -90], [200, 60], "ok_pressed_share_added_coins", "OK", ACCENT),
     ], size=(480, 300))
     return [rate, share, doubled, added]
+
+
+def shop_notice():
+    """Where the item shop will be: where to buy, the player's coins and stock, and a
+    way back to the panel that opened it (the game stands still while it shows)."""
+    shop = card("shop", "ITEM SHOP", GOLD, [
+        label("where", "centre", [0, 78], [560, 36], "Kits, air strikes and rockets are sold", 26),
+        label("where_2", "centre", [0, 44], [560, 36], "in the shop between missions.", 26),
+    ] + stock_row(-25) + [
+        button("back", "centre", [0, -120], [240, 66], "back_pressed", "BACK", ACCENT, target=GUI + "/shop"),
+    ], size=(660, 400), extra=[{"type": "item_shop_notice", "default_panel": GUI + "/hud"}])
+    return shop
+
+
+def scratches():
+    """The screen-crack overlay: three claw marks that draw in, then stretch."""
+    marks = []
+    for i, (x, y) in enumerate([(-160, 90), (-40, 20), (80, -50)]):
+        marks.append(node(f"mark_{i}", [W_rect("centre", [x, y], [140, 14]), W_image([0.25, 0.02, 0.02, 0.35])], [
+            node("ink", [W_rect("stretch", [0, 0], [0, 0]),
+                         dict(W_image([0.7, 0.05, 0.05, 0.9], "", 0.0), fill_method="horizontal")])]))
+        marks[-1]["components"].append({"type": "scratch_effect", "child_image": f"{GUI}/scratch/claws/mark_{i}/ink"})
+    return node("scratch", [W_rect("stretch", [0, 0], [0, 0])], [
+        node("claws", [W_rect("stretch", [0, 0], [0, 0])], marks, active=False)])
 
 
 def loading(at, hide):
@@ -199,15 +286,17 @@ def ingame_gui():
         "health_value_count": p + "/hud/health", "enemies_killed_count": p + "/hud/kills",
         "game_end_total_coins": p + "/win/card/coins",
         "game_end_enimies_killed_count": p + "/win/card/kills",
+        "store_panel": p + "/shop",
         "out_of_rockets": p + "/hud/out_of_rockets", "rocket_count_left": p + "/hud/rockets",
         "but": p + "/hud/switch", "gunner_sprite": "icon_rifle", "rocket_sprite": "icon_rocket",
     }
     # Captions of the voice lines, low in the middle of the screen, over everything in play.
     caption = node("caption", [W_rect("bottom", [0, 150], [760, 48]), W_image([0.0, 0.0, 0.0, 0.55])],
                    [label("text", "stretch", [0, 0], [0, 0], "", 26, INK)], active=False)
-    children = [hud(), caption, node("scratch", [W_rect("stretch", [0, 0], [0, 0])]), pause_panel(),
+    children = [hud(), caption, scratches(), pause_panel(),
                 results("win", "MISSION ACCOMPLISHED", GOLD, True),
-                results("fail", "MISSION FAILED", RED, False)] + prompts() + [loading(GUI + "/loading", [GUI + "/hud"])]
+                results("fail", "MISSION FAILED", RED, False)] + prompts() + [shop_notice(),
+                                                                              loading(GUI + "/loading", [GUI + "/hud"])]
     captions = {"type": "caption_label", "label": GUI + "/caption/text", "panel": GUI + "/caption"}
     return node("ingamegui", [gui, captions], children, tag="ingamegui")
 
@@ -250,10 +339,23 @@ def main_menu():
     return {"objects": [levels, loading("/loading", ["/levels"])]}
 
 
+def clips():
+    """Interface clips move the object itself; dressing clips swing a prop's named part."""
+    def key(t, x, y, z):
+        return [t, x, y, z]
+    return {"clips": [
+        {"name": "fired_anim_1", "length": 0.9, "wrap": "once",
+         "tracks": [{"part": "", "position": [key(0, 0, -20, 0), key(0.25, 0, 10, 0), key(0.9, 0, 60, 0)]}]},
+        {"name": "flag_wave", "length": 2.0, "wrap": "loop",
+         "tracks": [{"part": "cloth", "rotation": [key(0, 0, -25, 0), key(1.0, 0, 25, 0), key(2.0, 0, -25, 0)]}]},
+    ]}
+
+
 FILES = {
     "templates/ingame_gui.json": ingame_gui,
     "templates/env_presets.json": env_presets,
     "scenes/main_menu.json": main_menu,
+    CLIPS: clips,
 }
 
 

@@ -4,7 +4,7 @@
 //   xvfb-run -a -s "-screen 0 1280x720x24" longshot_render_bench [--preset low|medium|high]
 // (on Mesa's software renderer, `taskset -c 0,1` measures two cores). Without
 // --preset every preset runs; other arguments go to Google Benchmark.
-#include "platform/render/demo/demo_scene.h"
+#include "render/demo_scene.h"
 #include "platform/render/renderer.h"
 #include "platform/render/renderer_presets.h"
 #include "platform/window/window.h"

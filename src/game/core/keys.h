@@ -46,11 +46,11 @@ inline constexpr FloatKey music_value{"music_value", 1.0f};
 inline constexpr FloatKey sound_value{"sound_value", 1.0f};
 
 // ---- Installed by their owners when those are first created ----
-inline constexpr IntKey levels_unlocked{"levels_unlocked", 1};      // main menu, first frame
+inline constexpr IntKey levels_unlocked{"levels_unlocked", 1};      // main menu, first frame; level entry
 inline constexpr IntKey weapon_sel_1{"weapon_sel_1", 1};            // game_data, first read
 inline constexpr IntKey shield_count{"shield_count", 0};            // in-level consumables
 inline constexpr IntKey saved_missiles{"saved_missiles", 0};        // wave spawner
-inline constexpr IntKey language_selected{"language_selected", 1};  // main menu (country gate open)
+inline constexpr IntKey language_selected{"language_selected", 1};  // main menu (country gate open); level entry
 inline constexpr IntKey dev_rel{"dev_rel", 0};                      // release-date gate
 inline constexpr IntKey video_watched{"video_watched", 0};          // level display, first frame
 

@@ -1,10 +1,12 @@
 // The level-end arbiter (on the "ingamegui" object, next to the interface). It
-// holds the level number and the level's shared counters, decides victory (all
-// waves sent, no soldier left, every vehicle of the level destroyed; checked on
-// every sixth frame) or failure (the player died), and 0.4 s later tells the
-// interface how the level ended with "game_is_ended".
+// names the level number (kept in game/core) and holds the level's shared
+// counters, decides victory (all waves sent, no soldier left, every vehicle of
+// the level destroyed; checked on every sixth frame) or failure (the player
+// died), and 0.4 s later tells the interface how the level ended with
+// "game_is_ended".
 #pragma once
 
+#include "game/core/level_number.h"
 #include "platform/object/component.h"
 
 namespace game {
@@ -12,7 +14,7 @@ namespace game {
 class GameManager : public engine::Component {
 public:
     // Shared across the game; level_no survives scene loads.
-    static inline int level_no = 0;           ///< level being played, 1-based
+    static inline int& level_no = current_level_no;  ///< level being played, 1-based (owned by game/core)
     static inline int humvee_destroyed = 0;   ///< armoured cars destroyed in this level
     static inline int heli_destroyed = 0;     ///< helicopters destroyed in this level
     static inline int drone_destroyed = 0;    ///< drones destroyed in this level

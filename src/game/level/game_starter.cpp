@@ -17,7 +17,9 @@ int game_starter::correct_level_no() {
         level_corrected_ = true;
         int level = GameManager::level_no;
         if (level == 0) level = 1;
-        if (level >= int(env_array.size())) {
+        // A negative number (console, a bad scene value) would index before the
+        // first environment: it gets the same fallback as one beyond the last.
+        if (level < 0 || level >= int(env_array.size())) {
             engine::log::info("level number is greater than what we have made");
             level = 1;
         }

@@ -1,19 +1,19 @@
 // The plain level list's button; see level_button.h.
 #include "game/menus/level_button.h"
 
-#include "game/level/GameManager.h"
+#include "game/core/level_entry.h"
 #include "platform/object/engine.h"
 
 namespace game {
 
 void level_button::pressed() {
-    GameManager::level_no = level;
     engine().time().time_scale = 1.0f;
     if (engine::GameObject* l = loading_obj.get()) {
+        prepare_level(engine(), level);
         l->set_active(true);
-        l->send_message("start_loading", engine::Value("1"));
+        l->send_message("start_loading", engine::Value(level_scene));
     } else {
-        engine().load_scene("1");
+        start_level(engine(), level);
     }
 }
 

@@ -1,6 +1,7 @@
 // A level button of the plain level list that stands in for the main menu's
-// level selection: it sets the level number and loads the level scene "1"
-// through the loading screen.
+// level selection: it enters its level the one way every entry does (the
+// first-start stock, the level number, the level scene "1"), through the
+// loading screen.
 #pragma once
 
 #include "platform/object/component.h"
@@ -13,7 +14,7 @@ public:
     int level = 1;                 ///< the level this button starts (1-based)
     engine::ObjectRef loading_obj;  ///< the loading screen (loads directly without one)
 
-    /// The button: level number set, level scene loaded.
+    /// The button: the level entered through the loading screen.
     void pressed();
 };
 

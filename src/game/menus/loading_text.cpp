@@ -38,7 +38,7 @@ engine::Routine loading_text::load_routine(std::string scene) {
     co_await engine::next_frame();
     auto op = engine().load_scene_async(scene);
     op->allow_activation = false;
-    while (!op->is_done() && !loaded) {
+    while (!op->is_done() && !op->allow_activation) {
         float p = op->progress();
         widgets::set_fill(loading_bar.get(), p);
         int percent = int(std::clamp(p / 0.9f, 0.0f, 1.0f) * 100.0f);
@@ -48,6 +48,9 @@ engine::Routine loading_text::load_routine(std::string scene) {
             loaded = true;
             widgets::set_text(percentage_loaded.get(), "Done");
             widgets::set_fill(loading_bar.get(), 1.0f);
+            // Released in the same frame, the scene would switch before "Done"
+            // was ever drawn: show it for one frame first.
+            co_await engine::next_frame();
             op->allow_activation = true;
         } else {
             widgets::set_fill(loading_bar.get(), 0.98f);

@@ -4,11 +4,13 @@
 #include <algorithm>
 
 #include "game/core/keys.h"
+#include "game/core/level_entry.h"
 #include "game/level/GameManager.h"
 #include "game/level/enemy_spawner.h"
 #include "game/level/game_starter.h"
 #include "game/level/play_mode.h"
 #include "game/ui/outside_services.h"
+#include "game/ui/show_values.h"
 #include "game/ui/widget_seams.h"
 #include "platform/data/registry.h"
 #include "platform/log/log.h"
@@ -84,9 +86,17 @@ void InGameGUI::update_rocket_count_left(int rockets) {
 void InGameGUI::set_weapon_number(int number) { weapon_number_is = number; }
 
 void InGameGUI::share_add_coins() {
+    // Until sharing reports back whether anything was shared, a press is all we
+    // know of: one bonus per results panel, or every press would pay.
+    if (share_bonus_paid) {
+        engine::log::info("InGameGUI: the share bonus of this level is paid already");
+        return;
+    }
+    share_bonus_paid = true;
     if (auto* st = engine().store()) st->set_int(keys::total_coins.name, keys::get(*st, keys::total_coins) + 100);
     total_coins += 100;
     show_coins();
+    refresh_value_displays();
 }
 
 void InGameGUI::refresh_values() { call_op(store_controller.get(), "calculate_variable_values"); }
@@ -135,6 +145,7 @@ void InGameGUI::reward_video_add_coins() {
     total_coins *= 2;
     widgets::set_text(double_coins_text.get(), std::to_string(total_coins));
     show_coins();
+    refresh_value_displays();
 }
 
 // ---- Level end --------------------------------------------------------------
@@ -227,7 +238,14 @@ void go_through_loading(engine::Engine& eng, const engine::ObjectRef& loading_ob
 void InGameGUI::restart_btn_pressed() {
     send_banner_request();
     engine().time().time_scale = 1.0f;
-    go_through_loading(engine(), loading_obj, "start_loading_loaded", {});
+    // The same level again, entered the one way every level is.
+    if (loading_obj) {
+        prepare_level(engine(), GameManager::level_no);
+        go_through_loading(engine(), loading_obj, "start_loading_loaded", {});
+    } else {
+        engine::log::warning("InGameGUI: no loading screen set, loading directly");
+        start_level(engine(), GameManager::level_no);
+    }
     click_sound();
 }
 
@@ -241,13 +259,19 @@ void InGameGUI::home_btn_pressed() {
 void InGameGUI::next_button_pressed() {
     engine().time().time_scale = 1.0f;
     level_no += 1;
-    GameManager::level_no = level_no;
+    // The menu's level list comes next; the number is in place when a level is chosen.
+    prepare_level(engine(), level_no);
     set_static_bool("GameManager1", "make_weapon_selection", true);
     go_through_loading(engine(), loading_obj, "start_loading", engine::Value("main_menu"));
     click_sound();
 }
 
 void InGameGUI::buy_button_pressed() {
+    // Without a shop to show, hiding the panel would leave the player nowhere.
+    if (!store_panel) {
+        engine::log::warning("InGameGUI: no item shop in this scene");
+        return;
+    }
     show(store_panel, true);
     if (store_panel) store_panel->send_message("set_prev_panel", engine::Value(level_fail_panel.get()));
     show(level_fail_panel, false);
@@ -256,6 +280,10 @@ void InGameGUI::buy_button_pressed() {
 
 void InGameGUI::open_shop_from_play() {
     send_banner_request();
+    if (!store_panel) {
+        engine::log::warning("InGameGUI: no item shop in this scene");
+        return;
+    }
     show(store_panel, true);
     if (store_panel) store_panel->send_message("set_prev_panel", engine::Value(ingame_penel.get()));
     show(ingame_penel, false);
@@ -297,8 +325,9 @@ void InGameGUI::rate_us_pressed() {
 void InGameGUI::share_game() {
     if (auto* st = engine().store()) st->set_int(keys::share_us_propmt.name, 1);
     outside::share_game(engine());
-    share_add_coins();
     show(share_us_panel, false);
+    if (share_bonus_paid) return;  // shared again: no second bonus, no second thanks
+    share_add_coins();
     show(share_added_coins, true);
 }
 
@@ -336,6 +365,10 @@ void InGameGUI::send_interstitial_request() {
 void InGameGUI::click_sound() { outside::camera_message(engine(), "play_click_sound", false); }
 
 void InGameGUI::show_coins() { widgets::set_text(game_end_total_coins.get(), std::to_string(total_coins)); }
+
+void InGameGUI::refresh_value_displays() {
+    for (show_values* v : engine().find_objects_of_type<show_values>()) v->show();
+}
 
 void InGameGUI::reset_statics() {
     rate_us_iterator = 1;

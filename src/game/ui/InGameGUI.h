@@ -50,6 +50,7 @@ public:
     int total_level_rockets = 0;  ///< the level's rocket allowance
     int rocket_remaining = 0;     ///< rockets left in a missile launcher
     int weapon_number_is = 0;     ///< weapon in hand, as last reported
+    bool share_bonus_paid = false;  ///< the share bonus of this level end has been paid
 
     // ---- Set in the scene ----
     engine::ObjectRef loading_obj;
@@ -88,7 +89,8 @@ public:
     void health_changes(int overall_damage);
     void update_rocket_count_left(int rockets);
     void set_weapon_number(int number);
-    /// Share bonus: 100 coins to the store and to the shown reward.
+    /// Share bonus: 100 coins to the store and to the shown reward, once per
+    /// level end (sharing again pays nothing).
     void share_add_coins();
     /// Re-reads the stock of consumables through the store controller.
     void refresh_values();
@@ -140,6 +142,8 @@ private:
     void open_shop_from_play();
     void click_sound();
     void show_coins();
+    /// Every stored-count display in the scene shows the store afresh.
+    void refresh_value_displays();
 };
 
 }  // namespace game

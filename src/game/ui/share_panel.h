@@ -11,7 +11,8 @@ public:
     engine::ObjectRef added_coins_panel;  ///< confirmation that the bonus was added
 
     /// Remembers the share ("share_us_propmt" = 1), shares the game, shows the
-    /// confirmation, asks the interface for the bonus and hides the prompt.
+    /// confirmation, asks the interface for the bonus (unless this level end's
+    /// bonus is paid already) and hides the prompt.
     void share_us_ingame_pressed();
     /// Hides the prompt.
     void share_close_ingame_pressed();

@@ -14,11 +14,12 @@ namespace game {
 
 void show_values::awake() {
     if (!text) text = &game_object();
+    // Read with the first-start defaults, as the rest of the game reads these keys.
     if (auto* st = engine().store()) {
-        coins_count = st->get_int(keys::total_coins.name);
-        medic = st->get_int(keys::medic_pack_count.name);
-        airstrike = st->get_int(keys::air_strike_count.name);
-        rocket = st->get_int(keys::rocket_count.name);
+        coins_count = keys::get(*st, keys::total_coins);
+        medic = keys::get(*st, keys::medic_pack_count);
+        airstrike = keys::get(*st, keys::air_strike_count);
+        rocket = keys::get(*st, keys::rocket_count);
     }
 }
 
@@ -40,13 +41,13 @@ void show_values::start() { copy_levels_count(); }
 
 void show_values::show() {
     auto* st = engine().store();
-    auto stored = [st](std::string_view key) { return st ? st->get_int(key) : 0; };
+    auto stored = [st](const keys::IntKey& key) { return st ? keys::get(*st, key) : 0; };
     int value = 0;
     switch (type) {
-        case value_type::coins: value = coins_count = stored(keys::total_coins.name); break;
-        case value_type::medic: value = medic = stored(keys::medic_pack_count.name); break;
-        case value_type::airstrike: value = airstrike = stored(keys::air_strike_count.name); break;
-        case value_type::rocket: value = rocket = stored(keys::rocket_count.name); break;
+        case value_type::coins: value = coins_count = stored(keys::total_coins); break;
+        case value_type::medic: value = medic = stored(keys::medic_pack_count); break;
+        case value_type::airstrike: value = airstrike = stored(keys::air_strike_count); break;
+        case value_type::rocket: value = rocket = stored(keys::rocket_count); break;
         case value_type::stars: value = total_str; break;
         default: engine::log::info("select your type"); return;
     }

@@ -200,18 +200,6 @@ void Console::add_builtin_commands() {
         return c.failures() == errors_before;
     });
 
-    add_command("level", "level N", [need](Console& c, auto& a, auto) {
-        int n;
-        if (!need(c, a, 1, "level N")) return false;
-        if (!parse_int(a[0], n)) return c.fail("level: not a whole number: " + a[0]);
-        const StaticFieldInfo* f = Registry::instance().static_field("GameManager", "level_no");
-        if (!f) return c.fail("level: no GameManager.level_no in this build");
-        f->set(Value(n));
-        if (!c.engine().load_scene("1")) return c.fail("cannot load scene 1");
-        c.step(1);
-        return true;
-    });
-
     add_command("step", "step [N]", [](Console& c, auto& a, auto) {
         int n = 1;
         if (!a.empty() && (!parse_int(a[0], n) || n < 0)) return c.fail("step: not a frame count: " + a[0]);

@@ -1,5 +1,9 @@
 #include "platform/data/registry.h"
 
+#include <algorithm>
+
+#include "platform/log/log.h"
+
 namespace engine {
 
 const char* field_kind_name(FieldKind k) {
@@ -26,20 +30,58 @@ const FieldInfo* TypeInfo::field(std::string_view name) const {
     return nullptr;
 }
 
+std::vector<const OperationInfo*> TypeInfo::operations() const {
+    std::vector<const OperationInfo*> out;
+    for (auto& [_, op] : ops_) out.push_back(&op);
+    std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->name < b->name; });
+    return out;
+}
+
 Registry& Registry::instance() {
     static Registry r;
     return r;
 }
 
-TypeInfo& Registry::entry(TypeId id, std::string name) {
+namespace detail {
+void refuse_registration(std::string problem) {
+    log::error("registry: " + problem);
+    Registry::instance().problems_.push_back(std::move(problem));
+}
+}  // namespace detail
+
+TypeInfo* Registry::entry(TypeId id, std::string name, bool& replay) {
+    replay = false;
     auto& slot = by_id_[id];
     if (!slot) slot = std::make_unique<TypeInfo>();
-    if (slot->name_.empty() || slot->name_[0] == '?') {
-        slot->name_ = std::move(name);
-        slot->id_ = id;
-        by_name_[slot->name_] = slot.get();
+    const bool named = !slot->name_.empty() && slot->name_[0] != '?';
+    if (named) {
+        if (slot->name_ == name) {
+            replay = true;
+            return slot.get();
+        }
+        detail::refuse_registration("component '" + name + "': this type is already registered as '" +
+                                    slot->name_ + "'; the second name is refused");
+        return nullptr;
     }
-    return *slot;
+    if (auto taken = by_name_.find(name); taken != by_name_.end()) {
+        detail::refuse_registration("component '" + name +
+                                    "': the name is already taken by another type; the second type is refused");
+        return nullptr;
+    }
+    slot->name_ = std::move(name);
+    slot->id_ = id;
+    by_name_[slot->name_] = slot.get();
+    return slot.get();
+}
+
+void Registry::add_static(StaticFieldInfo s) {
+    const std::string key = s.owner + "." + s.name;
+    if (auto it = statics_.find(key); it != statics_.end()) {
+        if (it->second.address != s.address)
+            detail::refuse_registration("static field '" + key + "' is registered twice; the second is refused");
+        return;
+    }
+    statics_.emplace(key, std::move(s));
 }
 
 const TypeInfo* Registry::find(std::string_view name) const {
@@ -70,6 +112,12 @@ const StaticFieldInfo* Registry::static_field(std::string_view owner, std::strin
 std::vector<std::string> Registry::type_names() const {
     std::vector<std::string> out;
     for (auto& [n, _] : by_name_) out.push_back(n);
+    return out;
+}
+
+std::vector<const StaticFieldInfo*> Registry::static_fields() const {
+    std::vector<const StaticFieldInfo*> out;
+    for (auto& [_, s] : statics_) out.push_back(&s);
     return out;
 }
 

@@ -3,6 +3,13 @@
 // that messages, scheduled calls and buttons may name. Process-wide static
 // fields (e.g. a level number shared across scenes) register here too.
 //
+// A name names one thing: a second type under a taken component name, a second
+// field or operation of a type under a taken name, or a second static field
+// under a taken owner and name is refused, with an error line naming the type
+// and the duplicate name (kept in problems(), which the program checks at
+// start-up). Running the same registration again is harmless: a type
+// registered again under its own name changes nothing.
+//
 //   void register_types(engine::Registry& r) {
 //       r.component<enemy_spawner>("enemy_spawner")
 //           .field("wave_count", &enemy_spawner::wave_count)
@@ -52,6 +59,8 @@ public:
         return it == ops_.end() ? nullptr : &it->second;
     }
     const OperationInfo* operation(std::string_view name) const { return operation(MessageId(name)); }
+    /// Every operation, by name.
+    std::vector<const OperationInfo*> operations() const;
     std::unique_ptr<Component> create() const { return factory_ ? factory_() : nullptr; }
 
 private:
@@ -104,14 +113,21 @@ Value to_result(R&& r) {
 
 }  // namespace detail
 
+namespace detail {
+/// Logs and keeps a refused registration (defined in registry.cpp).
+void refuse_registration(std::string problem);
+}  // namespace detail
+
 template <class C>
 class TypeBuilder {
 public:
-    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+    /// `replay`: the type was registered before; everything named again is ignored.
+    explicit TypeBuilder(TypeInfo& info, bool replay = false) : info_(info), replay_(replay) {}
 
     /// A field that scene files set and the console reads and writes.
     template <class T>
     TypeBuilder& field(std::string name, T C::*member) {
+        if (!take_field_name(name)) return *this;
         FieldInfo f;
         f.name = std::move(name);
         f.type = Codec<T>::type();
@@ -132,6 +148,7 @@ public:
     /// A read-only property computed by a getter (listed for the console only).
     template <class R>
     TypeBuilder& property(std::string name, R (C::*getter)() const) {
+        if (!take_field_name(name)) return *this;
         FieldInfo f;
         f.name = std::move(name);
         f.type = Codec<std::remove_cvref_t<R>>::type();
@@ -171,10 +188,25 @@ public:
 
 private:
     void add_op(std::string name, bool takes_arg, std::function<Value(Component&, const Value&)> call) {
+        if (replay_) return;
         MessageId id(name);
+        if (info_.ops_.count(id.index())) {
+            detail::refuse_registration("component '" + info_.name_ + "': operation '" + name +
+                                        "' is registered twice; the second is refused");
+            return;
+        }
         info_.ops_[id.index()] = OperationInfo{std::move(name), takes_arg, std::move(call)};
     }
+    /// False when the field must not be added: a replay, or the name is taken (refused).
+    bool take_field_name(const std::string& name) {
+        if (replay_) return false;
+        if (!info_.field(name)) return true;
+        detail::refuse_registration("component '" + info_.name_ + "': field '" + name +
+                                    "' is registered twice; the second is refused");
+        return false;
+    }
     TypeInfo& info_;
+    bool replay_ = false;
 };
 
 struct StaticFieldInfo {
@@ -183,6 +215,7 @@ struct StaticFieldInfo {
     FieldType type;
     std::function<Value()> get;
     std::function<std::string(const Value&)> set;
+    const void* address = nullptr;  ///< the variable, so that registering it again is recognised
 };
 
 class Registry {
@@ -190,13 +223,19 @@ public:
     /// The process-wide registry.
     static Registry& instance();
 
-    /// Registers component type C under `name` (once; a second call returns the same builder).
+    /// Registers component type C under `name`. Registering C again under the
+    /// same name changes nothing; a name taken by another type, or C under a
+    /// second name, is refused (the builder then registers nothing).
     template <class C>
     TypeBuilder<C> component(std::string name) {
-        TypeInfo& info = entry(type_id<C>(), std::move(name));
-        if constexpr (std::is_default_constructible_v<C>)
-            info.factory_ = [] { return std::unique_ptr<Component>(new C()); };
-        return TypeBuilder<C>(info);
+        bool replay = false;
+        TypeInfo* info = entry(type_id<C>(), std::move(name), replay);
+        if (!info) return TypeBuilder<C>(refused_, true);
+        if (!replay) {
+            if constexpr (std::is_default_constructible_v<C>)
+                info->factory_ = [] { return std::unique_ptr<Component>(new C()); };
+        }
+        return TypeBuilder<C>(*info, replay);
     }
 
     template <class T>
@@ -209,8 +248,9 @@ public:
                               if (!Codec<T>::from_value(v, tmp, err)) return err;
                               *address = std::move(tmp);
                               return std::string{};
-                          }};
-        statics_[s.owner + "." + s.name] = std::move(s);
+                          },
+                          address};
+        add_static(std::move(s));
     }
 
     const TypeInfo* find(std::string_view name) const;
@@ -221,9 +261,20 @@ public:
     const TypeInfo& info_for(TypeId id, std::string_view fallback_name);
     const StaticFieldInfo* static_field(std::string_view owner, std::string_view name) const;
     std::vector<std::string> type_names() const;
+    /// Every static field, by owner and name.
+    std::vector<const StaticFieldInfo*> static_fields() const;
+
+    /// Every registration refused so far, one line each (empty when all is well).
+    const std::vector<std::string>& problems() const { return problems_; }
 
 private:
-    TypeInfo& entry(TypeId id, std::string name);
+    friend void detail::refuse_registration(std::string problem);
+    /// The record for registering `id` as `name`; replay when it is already so
+    /// registered; nullptr (refused) when the name or the type is taken otherwise.
+    TypeInfo* entry(TypeId id, std::string name, bool& replay);
+    void add_static(StaticFieldInfo s);
+    TypeInfo refused_;  // the sink of a refused type's builder
+    std::vector<std::string> problems_;
     std::unordered_map<TypeId, std::unique_ptr<TypeInfo>> by_id_;
     std::map<std::string, TypeInfo*, std::less<>> by_name_;
     std::map<std::string, StaticFieldInfo, std::less<>> statics_;

@@ -43,8 +43,23 @@ Screen Screen::inside(glm::vec2 window_size) {
     return s;
 }
 
+namespace {
+
+Rect place(const RectSpec& spec, const Screen& screen, const Rect& p);
+
+}  // namespace
+
 Rect layout(const RectSpec& spec, const Screen& screen, const std::optional<Rect>& parent) {
-    const Rect p = parent.value_or(screen.full());
+    Rect r = place(spec, screen, parent.value_or(screen.full()));
+    if (spec.offset == glm::vec2(0.0f) && spec.scale == glm::vec2(1.0f)) return r;
+    const glm::vec2 centre = r.centre() + spec.offset * screen.scale;
+    const glm::vec2 half = r.size() * 0.5f * glm::max(spec.scale, glm::vec2(0.0f));
+    return {centre - half, centre + half};
+}
+
+namespace {
+
+Rect place(const RectSpec& spec, const Screen& screen, const Rect& p) {
     if (spec.anchor == Anchor::Stretch) {
         const glm::vec2 m = spec.position * screen.scale;
         Rect r{p.min + m, p.max - m};
@@ -58,5 +73,7 @@ Rect layout(const RectSpec& spec, const Screen& screen, const std::optional<Rect
     const glm::vec2 min = anchor_point + spec.position * screen.scale - pivot * size;
     return {min, min + size};
 }
+
+}  // namespace
 
 }  // namespace engine::ui

@@ -39,6 +39,10 @@ struct RectSpec {
     glm::vec2 position{0.0f};  ///< reference pixels from the anchor, y up; for Stretch, the margins
     glm::vec2 size{100.0f, 40.0f};  ///< reference pixels (ignored by Stretch)
     std::optional<glm::vec2> pivot;  ///< point of the widget on the anchor; defaults to the anchor's own fraction
+    /// Where the object's own transform moves and scales the laid-out rectangle
+    /// (panels that slide in or pop up): reference pixels, and a factor about its centre.
+    glm::vec2 offset{0.0f};
+    glm::vec2 scale{1.0f};
 };
 
 /// How reference pixels map onto the window.

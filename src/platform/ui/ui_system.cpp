@@ -162,6 +162,10 @@ void UiSystem::sync() {
         if ((parent ? &parent->game_object() : nullptr) != p.parent.get()) dirty_ = true;
         w->active = rect->game_object().active_self() && rect->enabled();
         w->rect = rect->spec();
+        // The object's own transform moves and scales its widget, as interface animations expect.
+        const Transform& t = rect->transform();
+        w->rect.offset = glm::vec2(t.local_position());
+        w->rect.scale = glm::vec2(t.local_scale());
     }
     for (Entry& e : entries_) {
         Component* c = e.component.get();

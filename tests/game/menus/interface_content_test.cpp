@@ -15,6 +15,7 @@
 #include "game/scenery/scenery_module.h"
 #include "game/ui/InGameGUI.h"
 #include "game/ui/ui_module.h"
+#include "platform/anim/anim_module.h"
 #include "platform/data/registry.h"
 #include "platform/log/log.h"
 #include "platform/object/engine.h"
@@ -37,7 +38,7 @@ public:
 class Picture : public engine::Component {
 public:
     glm::vec4 color{1.0f};
-    std::string sprite;
+    std::string sprite, fill_method;
     float fill_amount = 1.0f;
 };
 class Press : public engine::Component {
@@ -73,12 +74,13 @@ protected:
         game::register_ui_types(r);
         game::register_menus_types(r);
         game::register_scenery_types(r);
+        engine::anim::register_anim_types(r);  // the interface's clips
         r.component<Rect>("UIRect").field("anchor", &Rect::anchor).field("position", &Rect::position)
             .field("size", &Rect::size);
         r.component<Label>("Text").field("text", &Label::text).field("align", &Label::align)
             .field("font_size", &Label::font_size).field("color", &Label::color);
         r.component<Picture>("Image").field("color", &Picture::color).field("sprite", &Picture::sprite)
-            .field("fill_amount", &Picture::fill_amount);
+            .field("fill_amount", &Picture::fill_amount).field("fill_method", &Picture::fill_method);
         r.component<Press>("Button").field("label", &Press::label).field("on_click", &Press::on_click)
             .field("target", &Press::target).field("color", &Press::color);
         r.component<Sky>("RenderSettings").field("skybox", &Sky::skybox)

@@ -95,13 +95,19 @@ TEST_F(LoadingTextTest, ReadySceneIsHeldAtNinetyNinePercentForFifteenFramesThenS
         if (percents.back() == "99%") {
             EXPECT_FLOAT_EQ(bar(), 0.98f);
         }
+        if (percents.back() == "Done") {
+            EXPECT_FLOAT_EQ(bar(), 1.0f);
+        }
     }
     ASSERT_EQ(eng->active_scene(), "main_menu");
     EXPECT_NE(eng->find("menu_root"), nullptr);
     EXPECT_EQ(std::count(percents.begin(), percents.end(), "99%"), 15);
     EXPECT_EQ(std::count(percents.begin(), percents.end(), "50%"), 1);
-    // The frame after the fifteenth "99%" shows "Done" and switches at its end.
-    EXPECT_EQ(percents.back(), "99%");
+    // The fifteenth "99%" is followed by one whole frame that shows "Done" and a
+    // full bar (so it is drawn), and the scene switches at the end of the next.
+    ASSERT_GE(percents.size(), 2u);
+    EXPECT_EQ(percents[percents.size() - 2], "99%");
+    EXPECT_EQ(percents.back(), "Done");
 }
 
 TEST_F(LoadingTextTest, RestartReloadsTheActiveScene) {

@@ -227,6 +227,60 @@ TEST_F(InGameGUITest, HudShareButtonGivesTheBonusAndShowsTheConfirmation) {
     EXPECT_EQ(store.get_int("total_coins"), 107);
 }
 
+TEST_F(InGameGUITest, ShareBonusIsPaidOncePerLevelEndWhicheverButtonIsPressed) {
+    // The results panel's button twice, and the prompt after it: 100 coins in all.
+    store.set_int("total_coins", 7);
+    load_level();
+    end_level(true);
+    const int reward = gui()->total_coins;
+    gui()->share_game();
+    gui()->ok_pressed_share_added_coins();
+    gui()->share_game();
+    EXPECT_FALSE(shown("/ingamegui/share_added"));  // no thanks for a bonus not paid
+    obj("/ingamegui/share")->set_active(true);
+    obj("/ingamegui/share")->send_message("share_us_ingame_pressed");
+    EXPECT_FALSE(shown("/ingamegui/share_added"));
+    EXPECT_FALSE(shown("/ingamegui/share"));
+    obj("/ingamegui")->send_message("share_add_coins");
+    EXPECT_EQ(store.get_int("total_coins"), 7 + reward + 100);
+    EXPECT_EQ(gui()->total_coins, reward + 100);
+    EXPECT_EQ(text("/ingamegui/win/coins"), std::to_string(reward + 100));
+}
+
+TEST_F(InGameGUITest, WithoutAnItemShopTheButtonsLeaveThePanelsAsTheyAre) {
+    std::string scene = uitest::kLevelScene;
+    scene.replace(scene.find("\"store_panel\":\"/shop\","), std::string("\"store_panel\":\"/shop\",").size(), "");
+    ASSERT_TRUE(load(scene));
+    steps(1);
+    gui()->set_items_gui_values(0, 0, 0);
+    gui()->air_strike_pressed();
+    gui()->medi_kit_pressed();
+    EXPECT_TRUE(shown("/ingamegui/hud"));
+    end_level(false);
+    gui()->buy_button_pressed();
+    EXPECT_TRUE(shown("/ingamegui/fail"));
+}
+
+TEST_F(InGameGUITest, ShopNoticeHoldsTheGameAndBackReturnsToThePanelThatOpenedIt) {
+    ASSERT_TRUE(load(R"({"objects":[
+      {"name":"hud"},{"name":"fail","active":false},
+      {"name":"notice","active":false,"components":[{"type":"item_shop_notice","default_panel":"/hud"}]}]})"));
+    steps(1);
+    engine::GameObject* notice = obj("/notice");
+    for (const char* opener : {"/hud", "/fail", ""}) {
+        eng->time().time_scale = 1.0f;
+        engine::GameObject* from = *opener ? obj(opener) : nullptr;
+        notice->set_active(true);
+        if (from) notice->send_message("set_prev_panel", engine::Value(from));
+        (from ? from : obj("/hud"))->set_active(false);
+        EXPECT_EQ(eng->time().time_scale, 0.0f) << opener;
+        notice->send_message("back_pressed");
+        EXPECT_FALSE(notice->active_self()) << opener;
+        EXPECT_TRUE(shown(*opener ? opener : "/hud")) << opener;  // no panel named: the HUD
+        EXPECT_EQ(eng->time().time_scale, 1.0f) << opener;
+    }
+}
+
 TEST_F(InGameGUITest, PromptsAcrossTheLevelEndsOfOneRun) {
     // Not rated yet: every level end offers the rate prompt.
     load_level();

@@ -1,5 +1,5 @@
 // Widget layout of the demo HUD in the 1280x720 reference frame.
-#include "platform/render/demo/hud.h"
+#include "render/hud.h"
 
 #include <string>
 

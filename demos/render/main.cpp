@@ -3,8 +3,8 @@
 // of frames at a fixed step, writes the last one as a PNG and exits.
 #include "platform/input/input_state.h"
 #include "platform/log/log.h"
-#include "platform/render/demo/demo_scene.h"
-#include "platform/render/demo/hud.h"
+#include "render/demo_scene.h"
+#include "render/hud.h"
 #include "platform/render/renderer.h"
 #include "platform/data/loader.h"
 #include "platform/data/registry.h"

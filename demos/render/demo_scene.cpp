@@ -1,6 +1,6 @@
 // Scene layout and the little animation that makes the demo look alive: walking
 // soldiers swing arms and legs, rotors spin, the helicopter bobs, birds flap.
-#include "platform/render/demo/demo_scene.h"
+#include "render/demo_scene.h"
 
 #include "platform/render/texture_gen.h"
 
