@@ -12,6 +12,27 @@ bool parse_number(const std::string& s, T& out) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size() && !s.empty();
 }
 
+// Desktop display options: the window's size and the graphics preset.
+bool parse_display_option(const std::string& a, const std::string& v, Options& o, std::string& error) {
+    if (a == "--window") {
+        const size_t x = v.find('x');
+        int w = 0, h = 0;
+        if (x == std::string::npos || !parse_number(v.substr(0, x), w) || !parse_number(v.substr(x + 1), h) ||
+            w < 320 || w > 7680 || h < 240 || h > 4320) {
+            error = "longshot: --window needs WIDTHxHEIGHT from 320x240 to 7680x4320, got '" + v + "'";
+            return false;
+        }
+        o.window_size = std::pair(w, h);
+        return true;
+    }
+    if (v != "low" && v != "medium" && v != "high" && v != "auto") {
+        error = "longshot: --graphics needs low, medium, high or auto, got '" + v + "'";
+        return false;
+    }
+    o.graphics = v;
+    return true;
+}
+
 }  // namespace
 
 std::string usage_text() {
@@ -22,7 +43,9 @@ std::string usage_text() {
            "  --list-types           print the registered component types and their fields as JSON and exit\n"
            "  --headless             run without a window, sound or display, at a fixed 60 Hz step\n"
            "  --windowed             open in a window (default)\n"
-           "  --fullscreen           open fullscreen (F11 toggles)\n"
+           "  --fullscreen           open fullscreen at the desktop's size (F11 toggles)\n"
+           "  --window WxH           open a window of W by H pixels (default 1280x720)\n"
+           "  --graphics PRESET      low, medium, high or auto (the renderer decides; kept)\n"
            "  --scene NAME           start in the scene NAME\n"
            "  --level N              start level N (1-30) in the level scene\n"
            "  --seed S               seed of the random generator (default 1)\n"
@@ -85,6 +108,8 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
             o.frames = n;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return false;
+        } else if (a == "--window" || a == "--graphics") {
+            if (!value(v) || !parse_display_option(a, v, o, error)) return false;
         } else if (a == "--max-game-seconds") {
             if (!value(v)) return false;
             char* end = nullptr;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -24,6 +25,9 @@ struct Options {
     std::string screenshot;          // --screenshot PATH
     bool autoplay = false;
     double max_game_seconds = 900.0;
+    // Desktop display.
+    std::optional<std::pair<int, int>> window_size;  // --window WxH
+    std::string graphics;            // --graphics low|medium|high|auto; empty: the stored choice
 };
 
 /// Parses argv; on a bad option or value returns false and sets `error` to one clear line.

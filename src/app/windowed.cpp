@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "app/autoplay.h"
+#include "app/desktop_settings.h"
 #include "app/modules.h"
 #include "app/options.h"
 #include "game/demo/demo_module.h"
@@ -16,6 +17,8 @@
 #include "platform/log/log.h"
 #include "platform/object/engine.h"
 #include "platform/render/render_system.h"
+#include "platform/render/renderer.h"
+#include "platform/store/settings_store.h"
 #include "platform/ui/front_end.h"
 #include "platform/ui/imgui_layer.h"
 
@@ -47,11 +50,56 @@ int run_windowed_script(engine::Engine& eng, engine::ui::FrontEnd& fe, engine::C
     return ok ? 0 : 1;
 }
 
+// The graphics preset for this run, with the reason in the log.
+void apply_graphics(engine::Engine& eng, engine::ui::FrontEnd& fe, engine::store::SettingsStore& store,
+                    const Options& o) {
+    const engine::render::PresetChoice c = graphics_for_run(store, o.graphics, fe.renderer().gl_renderer());
+    if (auto* rs = eng.system<engine::render::RenderSystem>()) rs->set_graphics_preset(c.preset);
+    engine::log::info("graphics: " + std::string(engine::render::preset_name(c.preset)) + " (" + c.reason + ")");
+}
+
+void set_frame_rate_shown(engine::ui::FrontEnd& fe, engine::store::SettingsStore& store, bool on) {
+    fe.show_frame_rate(on);
+    remember_frame_rate(store, on);
+}
+
+/// Console commands of a windowed run: the counter (as F3) and fullscreen (as F11).
+void add_window_commands(engine::Console& console, engine::ui::FrontEnd& fe, engine::store::SettingsStore& store) {
+    using Args = const std::vector<std::string>&;
+    auto on_off = [](engine::Console& c, Args a, const char* name, bool current, bool& out) {
+        if (a.empty()) {
+            out = current;
+            return true;
+        }
+        if (a[0] != "on" && a[0] != "off") return c.fail(std::string("usage: ") + name + " [on|off]");
+        out = a[0] == "on";
+        return true;
+    };
+    console.add_command("fps", "fps [on|off]", [&fe, &store, on_off](engine::Console& c, Args a, std::string_view) {
+        bool on = false;
+        if (!on_off(c, a, "fps", fe.frame_rate_shown(), on)) return false;
+        if (!a.empty()) set_frame_rate_shown(fe, store, on);
+        c.result(engine::Value(on));
+        return true;
+    });
+    console.add_command("fullscreen", "fullscreen [on|off]", [&fe, on_off](engine::Console& c, Args a, std::string_view) {
+        bool on = false;
+        if (!on_off(c, a, "fullscreen", fe.window().fullscreen(), on)) return false;
+        if (!a.empty()) fe.window().set_fullscreen(on);
+        c.result(engine::Value(on));
+        return true;
+    });
+}
+
 }  // namespace
 
 int run_windowed(engine::Engine& eng, engine::store::SettingsStore& store, const Options& o) {
     engine::ui::FrontEndConfig cfg;
     cfg.window.fullscreen = o.fullscreen.value_or(false);
+    if (o.window_size) {
+        cfg.window.width = o.window_size->first;
+        cfg.window.height = o.window_size->second;
+    }
     std::string error;
     auto fe = engine::ui::FrontEnd::open(eng, cfg, &error);
     if (!fe) {
@@ -69,6 +117,10 @@ int run_windowed(engine::Engine& eng, engine::store::SettingsStore& store, const
         if (scripted) std::cout << line << '\n';
     });
     add_console_commands(console);
+    add_window_commands(console, *fe, store);
+    // After the console exists, so a script sees the choice in its log lines.
+    apply_graphics(eng, *fe, store, o);
+    fe->show_frame_rate(frame_rate_wanted(store));
     engine::ConsoleWindow console_window(console);
     window_ptr = &console_window;
     fe->set_overlay([&console_window] { console_window.draw(); });
@@ -91,6 +143,7 @@ int run_windowed(engine::Engine& eng, engine::store::SettingsStore& store, const
     const long last = o.frames.value_or(-1);
     while (!eng.quit_requested() && fe->pump()) {
         if (input && input->state().key_pressed("`")) console_window.toggle();
+        if (input && input->state().key_pressed("f3")) set_frame_rate_shown(*fe, store, !fe->frame_rate_shown());
         eng.step_frame(fe->frame_seconds());
         ++frame;
         const bool final_frame = last >= 0 && frame >= last;

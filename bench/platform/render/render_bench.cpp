@@ -1,9 +1,12 @@
-// Renders the demo level with 30 soldiers in view for 600 frames at 1280x720 and
-// prints frames per second and the 99th-percentile frame time. Needs a display:
-//   xvfb-run -a -s "-screen 0 1280x720x24" longshot_render_bench
-// (on Mesa's software renderer set LP_NUM_THREADS=2 to measure two cores).
+// Renders the demo level with 30 soldiers in view for 600 frames at 1280x720 with
+// each graphics preset and prints frames per second and the 99th-percentile frame
+// time. Needs a display:
+//   xvfb-run -a -s "-screen 0 1280x720x24" longshot_render_bench [--preset low|medium|high]
+// (on Mesa's software renderer, `taskset -c 0,1` measures two cores). Without
+// --preset every preset runs; other arguments go to Google Benchmark.
 #include "render/demo_scene.h"
 #include "platform/render/renderer.h"
+#include "platform/render/renderer_presets.h"
 #include "platform/window/window.h"
 
 #include <benchmark/benchmark.h>
@@ -16,6 +19,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -28,7 +33,7 @@ double cpu_seconds() {
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
 }
 
-void run(benchmark::State& state, bool shadows, float render_scale) {
+void run(benchmark::State& state, engine::render::GraphicsPreset preset) {
     using namespace engine;
     std::string error;
     window::WindowConfig wc;
@@ -39,17 +44,17 @@ void run(benchmark::State& state, bool shadows, float render_scale) {
         state.SkipWithError(("no window: " + error).c_str());
         return;
     }
-    render::RendererConfig rc;
-    rc.render_scale = render_scale;
-    auto renderer = render::Renderer::create(rc, &error);
+    auto renderer = render::Renderer::create({}, &error);
     if (!renderer) {
         state.SkipWithError(error.c_str());
         return;
     }
+    renderer->set_quality(render::quality_of(preset));
+    const render::GraphicsQuality q = renderer->quality();
     render::ModelLibrary models(*renderer);
     render::demo::DemoOptions opt;
     opt.soldiers = 30;
-    opt.shadows = shadows;
+    opt.shadows = true;  // the preset decides
     auto scene = render::demo::DemoScene::create(models, opt, &error);
     if (!scene) {
         state.SkipWithError(error.c_str());
@@ -89,18 +94,41 @@ void run(benchmark::State& state, bool shadows, float render_scale) {
         state.counters["triangles"] = static_cast<double>(renderer->stats().triangles);
         // On a shared machine the wall clock includes waiting for other work; the CPU
         // time per frame (all threads) shows the cost itself.
-        std::printf("%s, view at %.0f%%: %dx%d, 30 soldiers, 600 frames: %.1f frames per second, 99th percentile "
-                    "%.2f ms, %.2f CPU ms per frame (all threads), %d draw calls\n",
-                    shadows ? "shadows on" : "shadows off", render_scale * 100.0f, size.x, size.y, 600.0 / total, p99,
+        std::printf("%s (%s): view at %.0f%%, shadows %d, msaa %d: %dx%d, 30 soldiers, 600 frames: %.1f frames per "
+                    "second, 99th percentile %.2f ms, %.2f CPU ms per frame (all threads), %d draw calls\n",
+                    std::string(render::preset_name(preset)).c_str(), renderer->gl_renderer().c_str(),
+                    q.render_scale * 100.0f, q.shadow_map_size, q.msaa_samples, size.x, size.y, 600.0 / total, p99,
                     cpu_ms, renderer->stats().draw_calls);
     }
 }
 
-void BM_Level30Soldiers(benchmark::State& state) { run(state, true, 1.0f); }
-void BM_Level30SoldiersNoShadows(benchmark::State& state) { run(state, false, 1.0f); }
-
 }  // namespace
 
-BENCHMARK(BM_Level30Soldiers)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Level30SoldiersNoShadows)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    using engine::render::GraphicsPreset;
+    std::vector<GraphicsPreset> presets = {GraphicsPreset::Low, GraphicsPreset::Medium, GraphicsPreset::High};
+    std::vector<char*> rest;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--preset") == 0 && i + 1 < argc) {
+            const auto p = engine::render::preset_from_name(argv[++i]);
+            if (!p) {
+                std::fprintf(stderr, "longshot_render_bench: --preset needs low, medium or high, got '%s'\n", argv[i]);
+                return 2;
+            }
+            presets = {*p};
+        } else {
+            rest.push_back(argv[i]);
+        }
+    }
+    for (GraphicsPreset p : presets) {
+        const std::string name = "BM_Level30Soldiers/" + std::string(engine::render::preset_name(p));
+        benchmark::RegisterBenchmark(name.c_str(), [p](benchmark::State& s) { run(s, p); })
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+    int n = static_cast<int>(rest.size());
+    benchmark::Initialize(&n, rest.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

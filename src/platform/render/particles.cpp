@@ -44,7 +44,12 @@ glm::vec3 ParticleSystem::random_direction() {
     return {r * std::cos(a), z, r * std::sin(a)};
 }
 
+void ParticleSystem::set_detail(float fraction) { detail_ = std::clamp(fraction, 0.1f, 1.0f); }
+
 void ParticleSystem::spawn(const Particle& p) {
+    kept_ += detail_;
+    if (kept_ < 1.0f) return;
+    kept_ -= 1.0f;
     if (particles_.size() >= max_) particles_.erase(particles_.begin());
     particles_.push_back(p);
 }

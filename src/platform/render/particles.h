@@ -42,6 +42,11 @@ public:
     /// Appends the quads of the living particles.
     void collect(std::vector<ParticleQuad>& out) const;
     size_t alive() const { return particles_.size(); }
+    /// Fraction of each effect's particles actually spawned (0.1..1; a graphics
+    /// preset's detail). The generator advances as at full detail, so the
+    /// particles that are kept do not change with it.
+    void set_detail(float fraction);
+    float detail() const { return detail_; }
     void clear() { particles_.clear(); }
 
 private:
@@ -59,6 +64,8 @@ private:
     std::vector<Particle> particles_;
     size_t max_;
     uint64_t state_;
+    float detail_ = 1.0f;
+    float kept_ = 0.0f;  // running share of spawns owed, for an even thinning
 };
 
 }  // namespace engine::render

@@ -136,8 +136,17 @@ void RenderSystem::build_frame(Frame& frame, RenderList& list) {
     frame.list = &list;
 }
 
+void RenderSystem::set_graphics_preset(GraphicsPreset preset) {
+    preset_ = preset;
+    preset_set_ = true;
+    const GraphicsQuality q = quality_of(preset);
+    particles_.set_detail(q.particle_detail);
+    if (renderer_) renderer_->set_quality(q);
+}
+
 void RenderSystem::attach(Renderer* renderer) {
     renderer_ = renderer;
+    if (renderer_ && preset_set_) renderer_->set_quality(quality_of(preset_));
     library_ = renderer ? std::make_unique<ModelLibrary>(*renderer, models_dir(engine_)) : nullptr;
     ++generation_;
 }

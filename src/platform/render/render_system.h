@@ -8,6 +8,7 @@
 #include "platform/render/frame.h"
 #include "platform/render/model.h"
 #include "platform/render/particles.h"
+#include "platform/render/renderer_presets.h"
 #include "platform/object/system.h"
 
 #include <glm/vec2.hpp>
@@ -76,6 +77,10 @@ public:
     TextureId texture(const std::string& name);
     /// A drawable model (null headless or when the model is bad).
     const Model* gpu_model(const std::string& name);
+    /// The graphics preset: the attached renderer's (and any later one's) render
+    /// scale, shadows and anti-aliasing, and the particle detail. High until set.
+    void set_graphics_preset(GraphicsPreset preset);
+    GraphicsPreset graphics_preset() const { return preset_; }
     /// Builds and draws the frame into the current framebuffer of `size` pixels.
     void draw(glm::ivec2 size);
     const RenderList& last_list() const { return list_; }
@@ -115,6 +120,8 @@ private:
     Renderer* renderer_ = nullptr;
     std::unique_ptr<ModelLibrary> library_;
     uint32_t generation_ = 0;
+    GraphicsPreset preset_ = GraphicsPreset::High;
+    bool preset_set_ = false;  // until set, a renderer keeps the config it was made with
     std::vector<MeshRenderer*> renderers_;
     std::vector<CameraComponent*> cameras_;
     std::vector<LightComponent*> lights_;

@@ -80,6 +80,9 @@ std::unique_ptr<Renderer> Renderer::create(const RendererConfig& config, std::st
     std::unique_ptr<Renderer> r(new Renderer());
     r->impl_->config = config;
     r->impl_->config.render_scale = std::clamp(config.render_scale, 0.25f, 1.0f);
+    GLint max_samples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &max_samples);
+    r->impl_->config.msaa_samples = std::clamp(config.msaa_samples, 0, static_cast<int>(max_samples));
     if (!r->impl_->build(error)) {
         r->impl_->destroy();
         r->impl_.reset();
@@ -245,10 +248,13 @@ void Renderer::render(const Frame& frame, glm::ivec2 size) {
             break;
         }
     }
-    // Cameras draw into a smaller framebuffer when scaled, which is then stretched over the window.
+    // Cameras draw into a smaller framebuffer when scaled, which is then stretched over the window;
+    // with anti-aliasing into a multisampled one, resolved into that framebuffer first.
     const glm::ivec2 view = glm::max(glm::ivec2(glm::round(glm::vec2(size) * d.config.render_scale)), glm::ivec2(1));
-    const bool scaled = view != size && d.ensure_view_target(view);
-    d.target_fbo = scaled ? d.view_fbo : 0;
+    const bool msaa = d.config.msaa_samples > 1 && d.ensure_view_target(view) &&
+                      d.ensure_msaa_target(view, d.config.msaa_samples);
+    const bool scaled = msaa || (view != size && d.ensure_view_target(view));
+    d.target_fbo = msaa ? d.msaa_fbo : scaled ? d.view_fbo : 0;
     glBindFramebuffer(GL_FRAMEBUFFER, d.target_fbo);
     // Cameras stacked on the one before them (depth-only clear, same viewport) draw as one group.
     const glm::ivec2 target = scaled ? view : size;
@@ -263,11 +269,18 @@ void Renderer::render(const Frame& frame, glm::ivec2 size) {
         d.group.push_back(&c);
     }
     if (!d.group.empty()) d.draw_group(frame, list, d.group, target, shadows, light_vp);
+    if (msaa) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.msaa_fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.view_fbo);
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(0, 0, view.x, view.y, 0, 0, view.x, view.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     if (scaled) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, d.view_fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glDisable(GL_SCISSOR_TEST);
-        glBlitFramebuffer(0, 0, view.x, view.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBlitFramebuffer(0, 0, view.x, view.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                          view == size ? GL_NEAREST : GL_LINEAR);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         d.target_fbo = 0;
         if (d.config.check_errors) d.check("view scaling");
@@ -278,6 +291,32 @@ void Renderer::render(const Frame& frame, glm::ivec2 size) {
 
 void Renderer::set_render_scale(float scale) { impl_->config.render_scale = std::clamp(scale, 0.25f, 1.0f); }
 float Renderer::render_scale() const { return impl_->config.render_scale; }
+
+void Renderer::set_quality(const GraphicsQuality& q) {
+    Impl& d = *impl_;
+    d.config.render_scale = std::clamp(q.render_scale, 0.25f, 1.0f);
+    d.config.shadow_update_interval = std::max(q.shadow_update_interval, 1);
+    GLint max_samples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &max_samples);
+    d.config.msaa_samples = std::clamp(q.msaa_samples, 0, static_cast<int>(max_samples));
+    if (q.shadow_map_size != d.config.shadow_map_size || q.soft_shadows != d.config.soft_shadows) {
+        d.config.shadow_map_size = q.shadow_map_size;
+        d.config.soft_shadows = q.soft_shadows;
+        d.allocate_shadow_map();
+    }
+    if (d.config.check_errors) d.check("quality change");
+}
+
+GraphicsQuality Renderer::quality() const {
+    const RendererConfig& c = impl_->config;
+    GraphicsQuality q;
+    q.render_scale = c.render_scale;
+    q.shadow_map_size = impl_->shadow_size;
+    q.shadow_update_interval = c.shadow_update_interval;
+    q.soft_shadows = c.soft_shadows;
+    q.msaa_samples = c.msaa_samples > 1 ? c.msaa_samples : 0;
+    return q;
+}
 
 TextureData Renderer::read_pixels(glm::ivec2 size) const {
     TextureData img;

@@ -8,6 +8,7 @@
 
 #include "platform/render/frame.h"
 #include "platform/render/mesh_data.h"
+#include "platform/render/renderer_presets.h"
 #include "platform/render/texture_data.h"
 
 #include <glm/vec2.hpp>
@@ -33,6 +34,8 @@ struct RendererConfig {
     /// fit (widgets stay sharp): 1 is full size. For big windows on slow GPUs; on
     /// Mesa's software renderer at 1280x720 the stretch costs about what it saves.
     float render_scale = 1.0f;
+    /// Multisample anti-aliasing of the 3D view (samples per pixel; 0 or 1: none).
+    int msaa_samples = 0;
 };
 
 struct TextureOptions {
@@ -71,6 +74,12 @@ public:
     /// Changes the render scale (clamped to 0.25..1) from the next frame.
     void set_render_scale(float scale);
     float render_scale() const;
+    /// Applies a preset's render scale, shadows and anti-aliasing from the next
+    /// frame (GPU buffers are remade as needed). Particle detail is the render
+    /// system's business and is ignored here.
+    void set_quality(const GraphicsQuality& quality);
+    /// The quality in force (the anti-aliasing as granted by the driver).
+    GraphicsQuality quality() const;
 
     const FrameStats& stats() const;
     /// GL errors seen so far (counted only with check_errors).

@@ -137,6 +137,10 @@ struct Renderer::Impl {
     GLuint view_fbo = 0, view_colour = 0, view_depth = 0;
     glm::ivec2 view_size{0, 0};
     GLuint target_fbo = 0;
+    // The multisampled view, resolved into view_fbo each frame.
+    GLuint msaa_fbo = 0, msaa_colour = 0, msaa_depth = 0;
+    glm::ivec2 msaa_size{0, 0};
+    int msaa_samples = 0;  // allocated samples
     // The shadow map kept between updates, and the light's matrix it was drawn with.
     long frame_number = 0;
     bool shadow_valid = false;
@@ -179,6 +183,9 @@ struct Renderer::Impl {
     void set_material(const Material& m);
     int check(const char* where);
     bool ensure_view_target(glm::ivec2 size);
+    bool ensure_msaa_target(glm::ivec2 size, int samples);
+    /// (Re)makes the sun's shadow map from config (size, filtering); size 0 frees nothing but turns it off.
+    void allocate_shadow_map();
 };
 
 }  // namespace engine::render

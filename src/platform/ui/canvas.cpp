@@ -179,7 +179,7 @@ void Canvas::begin_frame() {
 }
 
 void Canvas::layout(glm::vec2 window_size) {
-    screen_ = Screen::fit(window_size);
+    screen_ = Screen::inside(window_size);
     for (Widget& w : widgets_) {
         const Widget* p = get(w.parent);
         w.screen_rect = ui::layout(w.rect, screen_, p ? std::optional<Rect>(p->screen_rect) : std::nullopt);

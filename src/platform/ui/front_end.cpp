@@ -58,6 +58,21 @@ bool FrontEnd::pump() {
     return !r.quit;
 }
 
+void FrontEnd::count_frame() {
+    const double now = window_->seconds();
+    if (fps_since_ < 0) fps_since_ = now;
+    ++fps_frames_;
+    // Counted over half a second: steady enough to read, quick to follow a change.
+    if (now - fps_since_ >= 0.5) {
+        fps_ = fps_frames_ / (now - fps_since_);
+        fps_since_ = now;
+        fps_frames_ = 0;
+        fps_counted_ = true;
+    } else if (!fps_counted_ && fps_frames_ >= 2) {
+        fps_ = (fps_frames_ - 1) / (now - fps_since_);  // a first figure before the first half second
+    }
+}
+
 void FrontEnd::present() {
     const glm::ivec2 size = window_->drawable_size();
     auto* rs = engine_->system<render::RenderSystem>();
@@ -65,6 +80,8 @@ void FrontEnd::present() {
     imgui_->begin_frame();
     if (auto* ui = engine_->system<UiSystem>()) ui->draw(*imgui_);
     if (overlay_) overlay_();
+    count_frame();
+    if (show_fps_) imgui_->draw_top_label(fps_ > 0 ? std::to_string(static_cast<int>(fps_ + 0.5)) + " FPS" : "-- FPS");
     imgui_->end_frame();
     if (check_errors_) renderer_->check_gl("frame end");
     if (rs) rs->capture_screenshot(size);

@@ -49,6 +49,12 @@ public:
     void present();
     /// ImGui drawing after the widgets each frame (the developer console).
     void set_overlay(std::function<void()> draw) { overlay_ = std::move(draw); }
+    /// The frame-rate counter: small, top centre, over everything (the console
+    /// too). Off until turned on.
+    void show_frame_rate(bool on) { show_fps_ = on; }
+    bool frame_rate_shown() const { return show_fps_; }
+    /// Frames per second over the last half second of presented frames (0 before any).
+    double frame_rate() const { return fps_; }
 
     window::Window& window() { return *window_; }
     render::Renderer& renderer() { return *renderer_; }
@@ -64,6 +70,12 @@ private:
     double last_time_ = 0.0;
     float frame_seconds_ = 1.0f / 60.0f;
     bool check_errors_ = false;
+    bool show_fps_ = false;
+    double fps_ = 0.0;
+    double fps_since_ = -1.0;  // start of the current half-second count
+    int fps_frames_ = 0;
+    bool fps_counted_ = false;
+    void count_frame();
 };
 
 }  // namespace engine::ui

@@ -13,6 +13,7 @@
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace engine::ui {
@@ -80,6 +81,23 @@ void ImGuiLayer::draw(const Canvas& canvas, const render::Renderer& renderer) {
     };
     detail::draw_canvas(*ImGui::GetBackgroundDrawList(), io.Fonts->Fonts.empty() ? nullptr : io.Fonts->Fonts[0], canvas,
                         texture_of, ppp, height);
+}
+
+void ImGuiLayer::draw_top_label(const std::string& text) {
+    if (!frame_open_) return;
+    const ImGuiIO& io = ImGui::GetIO();
+    ImFont* font = io.Fonts->Fonts.empty() ? nullptr : io.Fonts->Fonts[0];
+    if (!font) return;
+    // 16 px at 1280x720, growing with the window like the widgets, never below 12.
+    const float scale = std::min(io.DisplaySize.x / 1280.0f, io.DisplaySize.y / 720.0f);
+    const float size = std::max(12.0f, 16.0f * scale);
+    const ImVec2 extent = font->CalcTextSizeA(size, 1e9f, 0.0f, text.c_str());
+    const float pad = size * 0.35f;
+    const ImVec2 min((io.DisplaySize.x - extent.x) * 0.5f - pad, size * 0.25f);
+    const ImVec2 max(min.x + extent.x + pad * 2.0f, min.y + extent.y + pad);
+    ImDrawList* dl = ImGui::GetForegroundDrawList();
+    dl->AddRectFilled(min, max, IM_COL32(16, 16, 16, 255), size * 0.2f);
+    dl->AddText(font, size, ImVec2(min.x + pad, min.y + pad * 0.5f), IM_COL32(140, 255, 140, 255), text.c_str());
 }
 
 void ImGuiLayer::end_frame() {

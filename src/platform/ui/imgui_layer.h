@@ -31,6 +31,9 @@ public:
     void begin_frame();
     /// Paints a canvas behind every ImGui window. Textures resolve through `renderer`.
     void draw(const Canvas& canvas, const render::Renderer& renderer);
+    /// A small label at the top centre over everything (the frame-rate counter):
+    /// light text on an opaque dark box, sized with the window.
+    void draw_top_label(const std::string& text);
     /// Renders everything drawn this frame into the current framebuffer.
     void end_frame();
 

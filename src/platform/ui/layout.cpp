@@ -34,6 +34,15 @@ Screen Screen::fit(glm::vec2 window_size, float match) {
     return s;
 }
 
+Screen Screen::inside(glm::vec2 window_size) {
+    // Blending width and height (fit) lets a 4:3 window push widgets anchored to
+    // the centre past its sides; the smaller ratio never does.
+    Screen s;
+    s.size = glm::max(window_size, glm::vec2(1.0f));
+    s.scale = std::min(s.size.x / kReferenceSize.x, s.size.y / kReferenceSize.y);
+    return s;
+}
+
 namespace {
 
 Rect place(const RectSpec& spec, const Screen& screen, const Rect& p);

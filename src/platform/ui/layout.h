@@ -1,6 +1,8 @@
 // Screen layout for widgets. Widgets are placed in a 1280x720 reference frame,
 // anchored to a corner, an edge centre or the centre of their parent, and scaled
-// with the window (between width-fit and height-fit, like a phone canvas).
+// with the window so that the reference frame fits inside it: by the width on
+// windows narrower than 16:9 (4:3), by the height on wider ones (21:9). A widget
+// inside the reference frame is then inside every window.
 // Coordinates are pixels with the origin at the bottom-left, y up: the same
 // system as touches, so hit tests compare like with like.
 #pragma once
@@ -50,6 +52,8 @@ struct Screen {
 
     /// `match` 0 scales with the width, 1 with the height, 0.5 (default) between them.
     static Screen fit(glm::vec2 window_size, float match = 0.5f);
+    /// The scale that fits the reference frame inside the window (what the interface uses).
+    static Screen inside(glm::vec2 window_size);
     Rect full() const { return {glm::vec2(0.0f), size}; }
 };
 

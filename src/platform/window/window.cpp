@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cctype>
@@ -20,6 +22,7 @@ struct Window::Impl {
     bool owns_sdl = false;
     std::function<bool(const void*)> hook;
     std::map<SDL_FingerID, int> fingers;  // SDL finger -> engine finger id (1, 2, ...)
+    glm::ivec2 windowed_size{1280, 720};  // restored when fullscreen ends
     bool mouse_down = false;
     Uint64 start = 0;
 
@@ -83,8 +86,18 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config, std::string* er
     if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     flags |= config.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    d.window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                std::max(config.width, 64), std::max(config.height, 64), flags);
+    d.windowed_size = glm::max(glm::ivec2(config.width, config.height), glm::ivec2(64));
+    // A fullscreen window is created at the desktop's size: with no window
+    // manager to resize it, SDL would report the desktop's size for a window
+    // that stays as small as it was made, and the frame would be cropped.
+    glm::ivec2 size = d.windowed_size;
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    SDL_DisplayMode desktop{};
+    if (config.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        size = {desktop.w, desktop.h};
+        x = y = 0;
+    }
+    d.window = SDL_CreateWindow(config.title.c_str(), x, y, size.x, size.y, flags);
     if (!d.window) return fail(std::string("cannot open a window: ") + SDL_GetError());
     d.context = SDL_GL_CreateContext(d.window);
     if (!d.context) return fail(std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError());
@@ -191,8 +204,29 @@ bool Window::fullscreen() const {
 }
 
 void Window::set_fullscreen(bool on) {
-    if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    Impl& d = *impl_;
+    if (on == fullscreen()) return;
+    SDL_Window* w = d.window;
+    if (on) {
+        SDL_GetWindowSize(w, &d.windowed_size.x, &d.windowed_size.y);
+        // Cover the desktop ourselves first: a bare X server has no window
+        // manager to do it, and with one this is what it would do anyway.
+        SDL_DisplayMode desktop{};
+        const int display = std::max(SDL_GetWindowDisplayIndex(w), 0);
+        SDL_Rect bounds{};
+        if (SDL_GetDesktopDisplayMode(display, &desktop) == 0 && SDL_GetDisplayBounds(display, &bounds) == 0) {
+            SDL_SetWindowPosition(w, bounds.x, bounds.y);
+            SDL_SetWindowSize(w, desktop.w, desktop.h);
+        }
+    }
+    if (SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         log::warning(std::string("window: cannot change fullscreen: ") + SDL_GetError());
+        return;
+    }
+    if (!on) {
+        SDL_SetWindowSize(w, d.windowed_size.x, d.windowed_size.y);
+        SDL_SetWindowPosition(w, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
 }
 
 void Window::set_vsync(bool on) {

@@ -60,3 +60,37 @@ TEST(Layout, ContainsIsInclusive) {
     EXPECT_FALSE(r.contains({10.01f, 5}));
     EXPECT_FALSE(r.contains({5, -0.01f}));
 }
+
+// 4:3, 16:9 and 21:9 windows: the reference frame fits inside (width rules the
+// narrow ones, height the wide ones), so a widget placed anywhere inside the
+// reference frame stays inside the window, and a stretch panel covers it all.
+TEST(Layout, ReferenceFrameFitsInsideEveryWindow) {
+    struct Case { glm::vec2 window; float scale; };
+    const Case cases[] = {{{800, 600}, 0.625f}, {{1280, 720}, 1.0f}, {{2560, 1080}, 1.5f}, {{3440, 1440}, 2.0f},
+                          {{320, 240}, 0.25f}, {{7680, 4320}, 6.0f}};
+    const Anchor anchors[] = {Anchor::TopLeft, Anchor::Top, Anchor::TopRight, Anchor::Left, Anchor::Centre,
+                              Anchor::Right, Anchor::BottomLeft, Anchor::Bottom, Anchor::BottomRight};
+    for (const Case& c : cases) {
+        const Screen s = Screen::inside(c.window);
+        EXPECT_NEAR(s.scale, c.scale, 1e-5f) << c.window.x << "x" << c.window.y;
+        const Rect all = layout({Anchor::Stretch, {0, 0}, {0, 0}}, s);
+        EXPECT_EQ(all.min, glm::vec2(0.0f));
+        EXPECT_EQ(all.max, c.window);
+        for (Anchor a : anchors) {
+            // A widget at its anchor...
+            const Rect r = layout({a, {0, 0}, {200, 100}}, s);
+            EXPECT_GE(r.min.x, -1e-3f);
+            EXPECT_GE(r.min.y, -1e-3f);
+            EXPECT_LE(r.max.x, c.window.x + 1e-3f);
+            EXPECT_LE(r.max.y, c.window.y + 1e-3f);
+            // ...and one as big as the whole reference frame.
+            const Rect wide = layout({a, {0, 0}, kReferenceSize}, s);
+            EXPECT_GE(wide.min.x, -1e-3f) << static_cast<int>(a);
+            EXPECT_LE(wide.max.x, c.window.x + 1e-3f) << static_cast<int>(a);
+            EXPECT_GE(wide.min.y, -1e-3f) << static_cast<int>(a);
+            EXPECT_LE(wide.max.y, c.window.y + 1e-3f) << static_cast<int>(a);
+        }
+    }
+    // The old blend would push a full-width centred panel past a 4:3 window's sides.
+    EXPECT_GT(layout({Anchor::Centre, {0, 0}, kReferenceSize}, Screen::fit({800, 600})).size().x, 800.0f);
+}
