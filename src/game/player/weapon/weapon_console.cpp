@@ -6,6 +6,7 @@
 #include "game/player/weapon/FPSController.h"
 #include "game/player/weapon/FPSInputController.h"
 #include "game/player/weapon/MouseLook.h"
+#include "game/player/weapon/fire_permit.h"
 #include "platform/console/console.h"
 #include "platform/object/engine.h"
 #include "platform/physics/collider.h"
@@ -87,6 +88,8 @@ void add_weapon_commands(engine::Console& console) {
                             engine::GameObject* player = c.engine().find_with_tag("Player");
                             FPSInputController* in = player ? player->get_component<FPSInputController>() : nullptr;
                             if (!in) return c.fail("no FPSInputController on the Player object");
+                            // Refused like the fire button; said so, since nothing else shows it.
+                            if (!weapon_may_act()) c.print("fire: refused, the level is not being played");
                             in->shoot_pressed();
                             return true;
                         });
