@@ -65,8 +65,15 @@ bool aim_view_at(const glm::vec3& point) {
         const glm::vec3 e = engine::quat_to_euler(player->transform().rotation());
         const float heading = e.y > 180.0f ? e.y - 360.0f : e.y;
         const float pitch = e.x > 180.0f ? e.x - 360.0f : e.x;
-        // The look control keeps the view where it was put.
-        look->is_flag_ignore_limit = true;
+        // The look control keeps the view where it was put; an opening turn cut
+        // short ends as it would have, with the level's own limits.
+        if (!look->is_flag_ignore_limit) {
+            look->is_flag_ignore_limit = true;
+            look->minimumX = look->x_min_limit;
+            look->maximumX = look->x_max_limit;
+            look->minimumY = look->y_min_limit;
+            look->maximumY = look->y_max_limit;
+        }
         look->rotationX = look->rotationXtemp = heading;
         look->rotationY = look->rotationYtemp = -pitch;
     }
