@@ -432,18 +432,31 @@ def weapon_clips():
 WEAPON_CLIPS = "animation/weapon_clips.json"
 
 
+HUD = "/ingamegui/hud"  # the interface's in-play panel (tools/ui/make_interface.py)
+
+
 def weapon(name, number, model, **gun):
     root = f"/Player/main_camera/{name}"
-    fields = dict(player_bullet="player_rocket" if gun.get("is_rocket_launcher") else "player_bullet",
+    launcher = gun.get("is_rocket_launcher", False)
+    fields = dict(player_bullet="player_rocket" if launcher else "player_bullet",
                   MissileOuter=f"{root}/muzzle")
-    if not gun.get("is_rocket_launcher"):
+    if launcher:
+        fields.update(rocket_launcher=f"{root}/model/{launcher_rocket_path()}")  # the rocket seen on the launcher
+    else:
         fields.update(golden_bullet_obj="golden_bullet", golden_bullet_pos=f"{root}/muzzle")
     if "widgets" in HAVE:
         # Raising the scope narrows the view camera and shows the scope overlay.
-        fields.update(NormalCamera="/Player/main_camera", machine_zoom_panel="/zoom_panel",
-                      zoom_slider="/player_controls/zoom_slider")
-    else:
-        fields.update(rocket_launcher=f"{root}/model/rocket")
+        fields.update(NormalCamera="/Player/main_camera", machine_zoom_panel="/zoom_panel")
+    if "widgets" in HAVE and "ui" in HAVE:
+        # The weapon's part of the HUD: cross-hairs (hidden under the scope),
+        # zoom slider, head-shot marker, clip display and the launcher's empty sign.
+        fields.update(non_zoom_panel=f"{HUD}/crosshair", crosshair=f"{HUD}/crosshair/lines",
+                      small_crosshair=f"{HUD}/crosshair/dot", zoom_slider=f"{HUD}/controls/zoom_slider",
+                      head_shot_obj=f"{HUD}/head_shot", clip_size_panel=f"{HUD}/clip")
+        if launcher:
+            fields.update(out_of_rockets=f"{HUD}/out_of_rockets")
+    if "game_audio" in HAVE:
+        fields.update(ingame_music="/level_music")  # the first hit turns the music up
     fields.update(gun)
     sound = []
     if "game_audio" in HAVE:
@@ -454,12 +467,28 @@ def weapon(name, number, model, **gun):
         sound = [comp("AudioSource", pitch_follows_time_scale=True)]
     o = obj(name, [0.22, -0.22, 0.55], components=sound + [
         comp("Animation", clip_files=[WEAPON_CLIPS], clips=["Idle", "Shoot", "Bolt", "Reload"], clip="Idle"), comp("Gun", **fields)],
-        children=[obj("model", children=(visual(model) or []) + ([obj("rocket", [0, 0.05, 0.5])]
-                                                                  if gun.get("is_rocket_launcher") else [])
-                      or None),
+        children=[obj("model", children=(launcher_visual(model) if launcher else visual(model)) or None),
                   obj("muzzle", [0, 0.05, 0.9])])
     assert number == WEAPONS.index(name)
     return o
+
+
+def launcher_visual(model):
+    """The launcher drawn part by part, so that its rocket (a part of the model)
+    hides after a shot and shows again when the next one is loaded. The tube and
+    rocket objects are given here, posed as the model poses them, so the weapon
+    can name the rocket; without a renderer a plain object stands in."""
+    v = visual(model)
+    if not v:
+        return [obj("rocket", [0, 0.05, 0.5])]
+    v[0]["components"][0]["spawn_parts"] = True
+    v[0]["children"] = [obj("tube", [0.3, -0.24, 0.62], rot=[90, -4, 0],
+                            children=[obj("rocket", [0, 0.57, 0])])]
+    return v
+
+
+def launcher_rocket_path():
+    return "visual/tube/rocket" if "render" in HAVE else "rocket"
 
 
 WEAPONS = ["rocket_launcher", "sniper_rifle", "auto_gun"]
@@ -894,14 +923,14 @@ def start_panel():
 
 
 def player_controls():
-    """The on-screen fire and scope buttons and the zoom slider (touch screens;
-    the mouse and keyboard do the same)."""
-    return widget("player_controls", "stretch", [0, 0], [0, 0], children=[
-        widget("fire_button", "bottom_right", [-120, 120], [150, 150], comp("Image", colour=[0.8, 0.16, 0.12, 0.85]),
-               comp("Button", target="/Player", operation="shoot_pressed", label="FIRE")),
-        widget("scope_button", "bottom_right", [-290, 80], [130, 64], comp("Image", colour=[0.1, 0.13, 0.15, 0.8]),
-               comp("Button", target="/Player", operation="zoom_pressed", label="SCOPE")),
-        widget("zoom_slider", "right", [-170, 40], [260, 30], comp("Slider", value=0.0))])
+    """The look control. The on-screen fire and scope buttons and the zoom
+    slider are part of the interface's HUD (tools/ui/make_interface.py), which
+    hides them with itself on pause and at the results; drags on the slider do
+    not turn the view."""
+    if "widgets" in HAVE and "ui" in HAVE:
+        slider = f"{HUD}/controls/zoom_slider"
+        return comp("MouseLook", slider_obj=slider, slider_tex=slider)
+    return comp("MouseLook")
 
 
 def ingamegui():
@@ -987,7 +1016,7 @@ def scene():
         # The look control, the weapon holder and the fire buttons' entry points;
         # the weapons ride on the camera. The player's layer is one the weapons' rays skip.
         cam = "/Player/main_camera"
-        player_cs += [comp("MouseLook"), comp("FPSController", FPSCamera=cam, FPSmain=cam),
+        player_cs += [player_controls(), comp("FPSController", FPSCamera=cam, FPSmain=cam),
                       comp("GunHanddle", FPScamera=cam, Guns=[f"{cam}/{w}" for w in WEAPON_SLOTS]),
                       comp("FPSInputController"), comp("desktop_controls")]
         camera["children"] = player_weapons()
@@ -997,8 +1026,6 @@ def scene():
                          components=[comp("ScreenTexture", texture="scope_overlay")] if "widgets" in HAVE else None)
         zoom_panel["active"] = False
         objects.append(zoom_panel)
-        if "widgets" in HAVE:
-            objects.append(player_controls())
         objects.append(obj("golden_bullet_setter", components=[comp("golden_bullet_setter")]))
     objects.append(obj("Player", [0, 8, 0], tag="Player", components=player_cs, children=[camera], layer=layer))
     return {"objects": objects}

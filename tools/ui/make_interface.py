@@ -129,11 +129,67 @@ def hud():
         node("coins", [W_rect("top_right", [-190, -50], [80, 50]), W_text("0", 30, GOLD, "left"), W_value("coins")]),
         # Shown by the weapon on a head hit; rises and hides when its clip has run.
         node("head_shot", [W_rect("centre", [0, 90], [360, 60]), W_text("HEAD SHOT!", 40, GOLD),
-                           W_clip("fired_anim_1"), {"type": "on_enable_text", "text_field": GUI + "/hud/head_shot"}],
+                           W_clip("fired_anim_1"), {"type": "on_enable_text", "text_field": GUI + "/hud/head_shot"},
+                           {"type": "diable_after", "disable_after": 1.2}],
              active=False),
         # The order of the day, over the start of the fight; gone four seconds into it.
         node("objective", [W_rect("top", [0, -130], [640, 44]), W_image([0.0, 0.0, 0.0, 0.45]),
                            W_text("HOLD THE POST - CLEAR EVERY WAVE", 26), {"type": "destroy_after", "destroy_time": 4}]),
+    ] + weapon_hud())
+
+
+# ---- The weapon's part of the HUD --------------------------------------------
+# It hides with the HUD (pause, results), so its buttons are never pressed
+# behind those panels. The weapons (Gun) and the look control point here from
+# the level scene; the buttons find the player themselves (a template cannot
+# name the scene's objects).
+
+
+def weapon_hud():
+    return [crosshair(), clip_display(), weapon_controls()]
+
+
+def crosshair():
+    """The plain cross-hair (the weapon's non-zoom panel, hidden while the scope
+    is up): open arms and a centre dot, both tinted by the weapon, red over an
+    enemy, green over anything else."""
+    return node("crosshair", [W_rect("centre", [0, 0], [56, 56])], [
+        node("lines", [W_rect("centre", [0, 0], [56, 56]), W_image(GREEN, "icon_crosshair")]),
+        node("dot", [W_rect("centre", [0, 0], [6, 6]), W_image(GREEN, "icon_circle")]),
+    ])
+
+
+CLIP_MARKERS = 5  # the highest clip-size upgrade level
+
+
+def clip_display():
+    """One marker per chambered round (entry 0 of the list is not used) and a
+    short flash when one is used."""
+    at = GUI + "/hud/clip"
+    marks = [node(f"round_{i}", [W_rect("left", [(i - 1) * 22, 0], [14, 34]), W_image(GOLD)])
+             for i in range(1, CLIP_MARKERS + 1)]
+    flash = node("fired", [W_rect("left", [-26, 0], [16, 16]), W_image(RED, "icon_circle"),
+                           {"type": "diable_after", "disable_after": 0.3}], active=False)
+    return node("clip", [W_rect("bottom_right", [-260, 200], [120, 40]),
+                         {"type": "clip_size_manager", "bullets": [None] + [f"{at}/round_{i}" for i in
+                                                                          range(1, CLIP_MARKERS + 1)],
+                          "fired_bullet_anim": at + "/fired"}], marks + [flash])
+
+
+def weapon_controls():
+    """Fire (hold to repeat), scope and the zoom slider, for touch screens; the
+    mouse and keyboard do the same."""
+    fire, scope = [0.8, 0.16, 0.12, 0.85], [0.1, 0.13, 0.15, 0.8]
+    return node("controls", [W_rect("stretch", [0, 0], [0, 0])], [
+        # No bound operation: the hold-to-fire component fires while it is held
+        # and on a click that no held frame has answered.
+        node("fire_button", [W_rect("bottom_right", [-120, 120], [150, 150]), W_image(fire),
+                             {"type": "Button", "label": "FIRE", "color": fire}, W_text("FIRE", 30),
+                             {"type": "continous_clicked"}]),
+        node("scope_button", [W_rect("bottom_right", [-290, 80], [130, 64]), W_image(scope),
+                              {"type": "Button", "label": "SCOPE", "on_click": "zoom_pressed", "color": scope},
+                              W_text("SCOPE", 26), {"type": "player_button"}]),
+        node("zoom_slider", [W_rect("right", [-170, 40], [260, 30]), {"type": "Slider", "value": 0.0}]),
     ])
 
 

@@ -247,6 +247,14 @@ TextureData icon_circle() {
     return icon([](float u, float v) { return in_circle(u, v, 0.5f, 0.5f, 0.48f); });
 }
 
+// Four arms around an open centre, so the target stays visible through it.
+TextureData icon_crosshair() {
+    return icon([](float u, float v) {
+        const float du = std::abs(u - 0.5f), dv = std::abs(v - 0.5f);
+        return (du < 0.045f && dv > 0.14f && dv < 0.48f) || (dv < 0.045f && du > 0.14f && du < 0.48f);
+    });
+}
+
 using Recipe = std::function<TextureData()>;
 
 const std::map<std::string_view, Recipe>& recipes() {
@@ -282,6 +290,7 @@ const std::map<std::string_view, Recipe>& recipes() {
         {"icon_air_strike", icon_air_strike},
         {"icon_pause", icon_pause},
         {"icon_circle", icon_circle},
+        {"icon_crosshair", icon_crosshair},
     };
     return table;
 }

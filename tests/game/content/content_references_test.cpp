@@ -31,7 +31,7 @@ struct Refs {
 // clang-format off
 const std::map<std::string, Refs> kTable = {
     // Engine components with references.
-    {"Button", {{"target"}, {}}},
+    {"Button", {{"target"}, {}}},  // unless a driver below works the button (kButtonDrivers)
     {"Slider", {{}, {"target"}}},  // the owner reads the value
     // Engine components without references.
     {"Animation", {}}, {"Animator", {}}, {"AudioListener", {}}, {"AudioSource", {}}, {"Billboard", {}},
@@ -54,11 +54,15 @@ const std::map<std::string, Refs> kTable = {
     {"hint_mover", {{}, {"enemy_player"}}},
     // Player and weapons.
     {"Gun", {{"MissileOuter", "player_bullet", "NormalCamera", "machine_zoom_panel", "zoom_slider", "crosshair",
-              "small_crosshair", "out_of_rockets", "ingame_music", "clip_size_panel", "head_shot_obj", "rocket_launcher"},
+              "small_crosshair", "ingame_music", "clip_size_panel", "head_shot_obj"},
              {"golden_bullet_pos", "golden_bullet_obj",  // not on the rocket launcher
+              "out_of_rockets", "rocket_launcher",  // the launcher only: level_1_scope_and_launcher shows them
               "muzzle_for_machinegun", "Shell", "ShellSpawn", "cross_hair_anim", "small_cross_hair_anim",
               "non_zoom_panel",  // optional effects
               "audiosource", "FPSmotor", "zoom_panel", "rot", "enemy_spawner_script"}}},
+    {"continous_clicked", {{}, {"input_controller_script"}}},  // finds the player's input itself
+    {"player_button", {}},
+    {"clip_size_manager", {{"bullets", "fired_bullet_anim"}, {}}},
     {"GunHanddle", {{"FPScamera", "Guns"}, {"CurrentGun"}}},
     {"FPSController", {{"FPSCamera", "FPSmain"}, {"GunView"}}},
     {"FPSInputController", {{}, {"holder"}}},
@@ -139,23 +143,26 @@ const std::map<std::string, Refs> kTable = {
     {"remove_parent", {}}, {"disbale_parent", {}},
 };
 
-// Expected unset on this branch: wired on other branches. Each entry leaves the
-// list once its field is set everywhere (the test says so).
+// Components that work the Button on their own object, so that Button needs no
+// target: hold-to-fire fires while the button is held, and player_button points
+// the button at the level's player on its first frame.
+const std::set<std::string> kButtonDrivers = {"continous_clicked", "player_button"};
+
+bool has_button_driver(const json& node) {
+    if (!node.contains("components")) return false;
+    for (const json& c : node["components"])
+        if (kButtonDrivers.count(c.value("type", ""))) return true;
+    return false;
+}
+
+// Known to be unset in the shipped content, each with its reason. Each entry
+// leaves the list once its field is set everywhere (the test says so).
 struct Pending {
     const char* type;
     const char* field;
     const char* reason;
 };
 const std::vector<Pending> kPending = {
-    {"Gun", "crosshair", "the cross-hairs are wired with the weapon's HUD controls"},
-    {"Gun", "small_crosshair", "the cross-hairs are wired with the weapon's HUD controls"},
-    {"Gun", "ingame_music", "the weapon is wired to the level music"},
-    {"Gun", "out_of_rockets", "the weapon points at /ingamegui/hud/out_of_rockets"},
-    {"Gun", "clip_size_panel", "the clip display comes with the weapon's HUD"},
-    {"Gun", "head_shot_obj", "the weapon points at /ingamegui/hud/head_shot"},
-    {"Gun", "rocket_launcher", "the launcher's visible rocket is set only in content without widgets"},
-    {"MouseLook", "slider_obj", "the look control is wired to the zoom slider"},
-    {"MouseLook", "slider_tex", "the look control is wired to the zoom slider"},
     {"player_damage_controller", "damage_shower_texture", "the damage flash overlay is wired elsewhere"},
     {"fade_in_out", "render_to_fade", "the golden bullet's fade is wired elsewhere"},
 };
@@ -252,8 +259,9 @@ protected:
                     unlisted.push_back(file + " " + path + " " + type);
                     continue;
                 }
+                const bool driven = type == "Button" && has_button_driver(node);
                 for (const std::string& f : it->second.required)
-                    if (!field_set(file, node, root, c, type, f))
+                    if (!driven && !field_set(file, node, root, c, type, f))
                         unset.push_back({file + " " + path + " " + type + "." + f, type, f});
             }
         if (node.contains("children"))

@@ -22,6 +22,7 @@
 #include "game/player/weapon/MouseLook.h"
 #include "game/player/weapon/weapon_module.h"
 #include "game/player/weapon/weapon_seams.h"
+#include "game/level/play_mode.h"
 #include "game/ui/InGameGUI.h"
 #include "game/ui/ui_module.h"
 #include "platform/anim/anim_module.h"
@@ -139,7 +140,7 @@ protected:
         const int frames = int(seconds * 60.0f);
         for (int i = 0; i < frames; ++i) {
             eng.step_frame();
-            game::InGameGUI::can_fire = true;
+            game::InGameGUI::can_fire = game::play_mode::can_fire = true;
             if (done()) return i + 1;
         }
         return -1;

@@ -12,6 +12,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/level_module.h"
 #include "game/menus/menus_module.h"
+#include "game/player/weapon/weapon_module.h"
 #include "game/scenery/scenery_module.h"
 #include "game/ui/InGameGUI.h"
 #include "game/ui/ui_module.h"
@@ -52,6 +53,10 @@ public:
         if (!on_click.empty()) target->send_message(on_click);
     }
 };
+class Slide : public engine::Component {
+public:
+    float value = 0.0f;
+};
 class Sky : public engine::Component {
 public:
     std::string skybox;
@@ -75,6 +80,8 @@ protected:
         game::register_menus_types(r);
         game::register_scenery_types(r);
         engine::anim::register_anim_types(r);  // the interface's clips
+        game::register_weapon_types(r);  // the HUD's fire button, scope button and clip display
+        r.component<Slide>("Slider").field("value", &Slide::value);
         r.component<Rect>("UIRect").field("anchor", &Rect::anchor).field("position", &Rect::position)
             .field("size", &Rect::size);
         r.component<Label>("Text").field("text", &Label::text).field("align", &Label::align)

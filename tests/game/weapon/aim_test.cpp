@@ -129,6 +129,20 @@ TEST_F(AimTest, NoTurnOnTheZoomSliderOrOutsidePlay) {
     EXPECT_GT(look->rotationXtemp, before);
 }
 
+TEST_F(AimTest, AViewDragThatCrossesTheZoomSliderKeepsTurning) {
+    auto* look = build_look({360.0f, -360.0f, 0.0f});
+    for (int i = 0; i < 10; ++i) frame();
+    auto* slider = eng.create_object("slider");
+    auto* tex = eng.create_object("slider_tex");
+    tex->add_component<Rect>()->box = {0, 0, 400, 720};
+    look->slider_obj = slider;
+    look->slider_tex = tex;
+    const float before = look->rotationXtemp;
+    drag({560, 300}, {-60, 0}, 5);  // begins off the slider, ends on it
+    EXPECT_NEAR(look->rotationXtemp - before, -300.0f * look->sensitivityX, 1.0f);
+    EXPECT_EQ(look->slider_finger_id, -1);
+}
+
 TEST_F(AimTest, ClipDisplayShowsChamberedCartridges) {
     auto* panel = eng.create_object("clip_panel");
     auto* display = panel->add_component<game::clip_size_manager>();

@@ -96,6 +96,49 @@ TEST_F(GunTest, HeadShotIsRedirectedToTheSoldier) {
     EXPECT_FLOAT_EQ(s->damage[0], 100.0f);
 }
 
+// A soldier's head is a trigger inside the top of its body's collider: the ray
+// meets the body first and must still count the head it goes on through; other
+// triggers (an incoming bullet) never stop a shot, and another soldier's head
+// behind the body is not this shot's head.
+class HeadRayTest : public GunTest {
+protected:
+    /// Fires through a soldier at z 20 with a trigger head at `head_at`, on that
+    /// soldier or on another one; true when it counted as a head shot.
+    bool head_shot(bool own_head, glm::vec3 head_at) {
+        body = add_target(20);
+        auto* other = add_target(40, "enemy_soldier", {5, 0, 0});
+        auto* head = eng.create_object("head", own_head ? &body->game_object() : &other->game_object());
+        head->set_tag("head");
+        head->transform().set_position(head_at);
+        auto* sphere = head->add_component<engine::physics::SphereCollider>();
+        sphere->radius = 0.3f;
+        sphere->is_trigger = true;
+        auto* bullet = eng.create_object("enemy_bullet");  // on its way in, in front of the soldier
+        bullet->transform().set_position({0, 0, 10});
+        auto* b = bullet->add_component<engine::physics::SphereCollider>();
+        b->radius = 0.5f;
+        b->is_trigger = true;
+        auto* marker = eng.create_object("head_marker");
+        marker->set_active(false);
+        ready_rifle();
+        gun().head_shot_obj = marker;
+        input->shoot_pressed();
+        run(0.2f);
+        return marker->active_self() && voice->count("play_head_shot") == 1;
+    }
+    stubs::Target* body = nullptr;
+};
+
+TEST_F(HeadRayTest, OwnTriggerHeadInsideTheBodyIsAHeadShot) {
+    EXPECT_TRUE(head_shot(true, {0, 0, 20.2f}));
+    ASSERT_EQ(body->damage.size(), 1u);
+}
+
+TEST_F(HeadRayTest, AnotherSoldiersHeadBehindTheBodyIsNot) {
+    EXPECT_FALSE(head_shot(false, {0, 0, 21.0f}));
+    ASSERT_EQ(body->damage.size(), 1u);  // the body in front takes the shot
+}
+
 TEST_F(GunTest, HeadShotWithoutMarkerLogsAndStillHits) {
     auto* s = add_target(20);
     add_target(20, "enemy_soldier", {5, 0, 0});

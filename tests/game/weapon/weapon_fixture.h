@@ -14,6 +14,7 @@
 #include "game/core/core_module.h"
 #include "game/core/game_data.h"
 #include "game/level/GameManager.h"
+#include "game/level/play_mode.h"
 #include "game/player/weapon/FPSController.h"
 #include "game/player/weapon/FPSInputController.h"
 #include "game/player/weapon/Gun.h"
@@ -126,6 +127,9 @@ protected:
         stubs::register_all(r);
         game::Gun::reset_statics();
         game::GameManager::reset_statics();
+        // The fixture's level is being played: the buttons' requests reach the weapon.
+        game::play_mode::reset_statics();
+        game::play_mode::can_fire = true;
         eng.set_store(&store);
         engine::physics::install_physics(eng);
         engine::anim::install_anim(eng);

@@ -10,6 +10,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/enemy_spawner.h"
 #include "game/player/weapon/FPSController.h"
+#include "game/player/weapon/fire_permit.h"
 #include "game/player/weapon/player_bullet_mover.h"
 #include "game/scenery/rotate.h"
 #include "game/player/weapon/weapon_seams.h"
@@ -87,8 +88,7 @@ void Gun::start() {
     IndexZoom = 0;
     if (auto* a = anim()) a->set_animate_when_off_screen(true);
     FPSmotor = root_of(game_object())->get_component_in_children<FPSController>(true);
-    Zooming = false;
-    show(zoom_panel, false);
+    lower_scope();
 
     audiosource = game_object().get_component<engine::audio::AudioSource>();
     if (NormalCamera) fovTemp = weapon_seams::camera_fov(NormalCamera.get());
@@ -128,6 +128,9 @@ void Gun::update() {
         FPSmotor->HideGun(!Zooming);
 
     if (!anim() || !Active) return;
+    // The zoom slider answers only while the level is being played.
+    const bool playing = weapon_may_act();
+    weapon_seams::set_slider_interactable(zoom_slider.get(), playing);
     if (run_state()) return;
 
     if (FPSmotor) FPSmotor->Noise = Zooming;
@@ -139,7 +142,7 @@ void Gun::update() {
         } else if (!ZoomFOVLists.empty()) {
             // On the desktop the wheel moves the zoom slider too.
             const auto* in = weapon_seams::input();
-            if (in && in->wheel_delta() != 0.0f && zoom_slider) {
+            if (playing && in && in->wheel_delta() != 0.0f && zoom_slider) {
                 const float v = weapon_seams::slider_value(zoom_slider.get()) + kWheelStep * in->wheel_delta();
                 weapon_seams::set_slider_value(zoom_slider.get(), glm::clamp(v, 0.0f, 1.0f));
             }
@@ -204,7 +207,7 @@ bool Gun::run_state() {
         if (a->player().has_clip(ReloadPose) && AmmoPack > 0) {
             a->cross_fade(ReloadPose, 0.5f);
             gunState = kReloading;
-            Zooming = false;
+            lower_scope();
             play_sound(SoundReloadStart, true);
         }
         break;
@@ -393,9 +396,19 @@ void Gun::Shoot() {
 
 void Gun::Zoom() {
     Zooming = !Zooming;
+    show_scope_overlays();
+}
+
+void Gun::show_scope_overlays() {
     show(zoom_panel, false);
     show(machine_zoom_panel, Zooming);
     show(non_zoom_panel, !Zooming);
+}
+
+void Gun::lower_scope() {
+    Zooming = false;
+    // The overlays follow, or the scope picture would stay over an unzoomed view.
+    show_scope_overlays();
 }
 
 void Gun::ZoomDelta(int plus) {
@@ -414,8 +427,7 @@ void Gun::Reload() {
 void Gun::SetActive(bool active) {
     Active = active;
     game_object().set_active(active);
-    Zooming = false;
-    show(zoom_panel, false);
+    lower_scope();
     IndexZoom = 0;
     if (engine::GameObject* cam = NormalCamera.get()) weapon_seams::set_camera_fov(cam, fovTemp);
 }

@@ -111,6 +111,8 @@ public:
     void Reload();
     /// Activates or deactivates the weapon (shows or hides it, lowers the scope).
     void SetActive(bool active);
+    /// Lowers the scope: Zooming off, the scope overlay hidden, the plain cross-hair shown.
+    void lower_scope();
     /// Tells the clip display how many cartridges are chambered.
     void bullet_fired();
     /// Shows the launcher's rocket again after `seconds`.
@@ -134,6 +136,8 @@ private:
     void zoomed_kick(const glm::vec3& roll, float stun);
     void spin_barrel_up();
     void show(engine::ObjectRef& obj, bool on);
+    /// Shows the scope overlay or the plain cross-hair panel as Zooming says.
+    void show_scope_overlays();
 
     glm::vec3 last_root_position_{0.0f};
 };

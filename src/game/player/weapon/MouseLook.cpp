@@ -46,15 +46,31 @@ void MouseLook::update() {
     // The finger turns the view on every platform: on the desktop the mouse drag
     // is the finger. Movement is gathered here, once per frame, so that a drag
     // turns the view by the same amount however many physics steps a frame holds.
-    if (!is_flag_ignore_limit || weapon_seams::play_mode() != 0) return;
     const engine::input::InputState* in = weapon_seams::input();
-    if (!in || in->touch_count() == 0 || in->touch(0).phase != engine::input::TouchPhase::Moved) return;
+    if (!in) return;
+    track_slider_finger(*in);
+    if (!is_flag_ignore_limit || weapon_seams::play_mode() != 0) return;
+    if (in->touch_count() == 0 || in->touch(0).phase != engine::input::TouchPhase::Moved) return;
     const engine::input::Touch& touch = in->touch(0);
-    engine::GameObject* slider = slider_obj.get();
-    if (slider && slider->active_in_hierarchy() && weapon_seams::screen_rect_contains(slider_tex.get(), touch.position))
-        return;  // drags on the zoom slider do not turn the view
+    if (touch.finger_id == slider_finger_id) return;  // that finger moves the zoom slider, not the view
     pending_move_ += touch.delta;
     pending_ = true;
+}
+
+void MouseLook::track_slider_finger(const engine::input::InputState& in) {
+    // A drag belongs to the slider when it began there; a view drag that merely
+    // crosses the slider keeps turning the view.
+    engine::GameObject* slider = slider_obj.get();
+    for (int i = 0; i < in.touch_count(); ++i) {
+        const engine::input::Touch& t = in.touch(i);
+        if (t.phase == engine::input::TouchPhase::Began) {
+            if (slider && slider->active_in_hierarchy() && weapon_seams::screen_rect_contains(slider_tex.get(), t.position))
+                slider_finger_id = t.finger_id;
+        } else if ((t.phase == engine::input::TouchPhase::Ended || t.phase == engine::input::TouchPhase::Canceled) &&
+                   t.finger_id == slider_finger_id) {
+            slider_finger_id = -1;
+        }
+    }
 }
 
 void MouseLook::smooth_and_clamp() {

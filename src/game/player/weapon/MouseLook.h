@@ -1,11 +1,15 @@
 // The look control on the player: at the start of a level it turns the view
 // to the level's starting heading, then turns it by the finger's (on the
 // desktop, the mouse drag's) movement, more slowly through a zoomed scope,
-// within the level's heading and pitch limits. Drags on the zoom slider do
-// not turn the view. It acts only while the level is running.
+// within the level's heading and pitch limits. A drag that begins on the zoom
+// slider moves the slider and does not turn the view. It acts only while the level is running.
 #pragma once
 
 #include <glm/vec2.hpp>
+
+namespace engine::input {
+class InputState;
+}
 
 #include "platform/object/component.h"
 #include "platform/object/game_object.h"
@@ -31,7 +35,7 @@ public:
     engine::Ref<engine::Component> gui_script;  ///< the in-level interface
     engine::ObjectRef slider_obj;                ///< the zoom slider
     engine::ObjectRef slider_tex;                ///< the zoom slider's screen area
-    int slider_finger_id = -1;
+    int slider_finger_id = -1;  ///< the finger that began its drag on the zoom slider, or -1
 
     void awake() override;
     void start() override;
@@ -42,6 +46,8 @@ public:
 
 private:
     void smooth_and_clamp();
+    /// Notes the finger whose touch began on the zoom slider, until it lifts.
+    void track_slider_finger(const engine::input::InputState& in);
     /// Finger movement (pixels) gathered from the frames since the last physics step.
     glm::vec2 pending_move_{0.0f};
     bool pending_ = false;

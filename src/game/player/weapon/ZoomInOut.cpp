@@ -2,6 +2,7 @@
 #include "game/player/weapon/ZoomInOut.h"
 
 #include "game/player/weapon/Gun.h"
+#include "game/player/weapon/fire_permit.h"
 #include "game/player/weapon/weapon_seams.h"
 #include "platform/input/input_state.h"
 
@@ -20,6 +21,7 @@ void ZoomInOut::update() {
             weapon_seams::set_screen_texture(btn, imgActive);
         } else if (t.phase == engine::input::TouchPhase::Ended) {
             weapon_seams::set_screen_texture(btn, imgSimple);
+            if (!weapon_may_act()) continue;  // zoom steps only while the level is played
             if (btnType == zoomOut) {
                 if (Gun::IndexZoom > 0) --Gun::IndexZoom;
             } else if (Gun::IndexZoom <= 2) {

@@ -6,6 +6,7 @@
 #include "game/player/weapon/FPSController.h"
 #include "game/player/weapon/FPSInputController.h"
 #include "game/player/weapon/MouseLook.h"
+#include "game/player/weapon/fire_permit.h"
 #include "platform/console/console.h"
 #include "platform/object/engine.h"
 #include "platform/physics/collider.h"
@@ -64,8 +65,15 @@ bool aim_view_at(const glm::vec3& point) {
         const glm::vec3 e = engine::quat_to_euler(player->transform().rotation());
         const float heading = e.y > 180.0f ? e.y - 360.0f : e.y;
         const float pitch = e.x > 180.0f ? e.x - 360.0f : e.x;
-        // The look control keeps the view where it was put.
-        look->is_flag_ignore_limit = true;
+        // The look control keeps the view where it was put; an opening turn cut
+        // short ends as it would have, with the level's own limits.
+        if (!look->is_flag_ignore_limit) {
+            look->is_flag_ignore_limit = true;
+            look->minimumX = look->x_min_limit;
+            look->maximumX = look->x_max_limit;
+            look->minimumY = look->y_min_limit;
+            look->maximumY = look->y_max_limit;
+        }
         look->rotationX = look->rotationXtemp = heading;
         look->rotationY = look->rotationYtemp = -pitch;
     }
@@ -87,6 +95,8 @@ void add_weapon_commands(engine::Console& console) {
                             engine::GameObject* player = c.engine().find_with_tag("Player");
                             FPSInputController* in = player ? player->get_component<FPSInputController>() : nullptr;
                             if (!in) return c.fail("no FPSInputController on the Player object");
+                            // Refused like the fire button; said so, since nothing else shows it.
+                            if (!weapon_may_act()) c.print("fire: refused, the level is not being played");
                             in->shoot_pressed();
                             return true;
                         });

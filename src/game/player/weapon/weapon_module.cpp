@@ -10,6 +10,7 @@
 #include "game/player/weapon/ZoomInOut.h"
 #include "game/player/weapon/clip_size_manager.h"
 #include "game/player/weapon/continous_clicked.h"
+#include "game/player/weapon/player_button.h"
 #include "game/player/weapon/player_bullet_mover.h"
 #include "game/scenery/rotate.h"
 #include "game/player/weapon/air_strike_movement.h"
@@ -140,6 +141,8 @@ void register_aiming(engine::Registry& r) {
         .field("is_held", &continous_clicked::is_held)
         .op("pointer_down", &continous_clicked::pointer_down)
         .op("pointer_up", &continous_clicked::pointer_up);
+
+    r.component<player_button>("player_button");
 
     r.component<ZoomInOut>("ZoomInOut")
         .field("guiBtn", &ZoomInOut::guiBtn)

@@ -4,7 +4,9 @@
 #include "platform/data/registry.h"
 #include "platform/input/input_state.h"
 #include "platform/object/engine.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
+#include "platform/ui/ui_components.h"
 
 namespace game::weapon_seams {
 
@@ -69,9 +71,16 @@ void set_slider_value(engine::GameObject* slider, float value) {
     set_field(named(slider, "Slider"), "value", engine::Value(value));
 }
 
+void set_slider_interactable(engine::GameObject* slider, bool on) {
+    set_field(named(slider, "Slider"), "interactable", engine::Value(on));
+}
+
 bool screen_rect_contains(engine::GameObject* rect, const glm::vec2& point) {
     engine::Component* c = named(rect, "ScreenTexture");
-    if (!c) return false;
+    if (!c) {
+        const auto* ui_rect = rect && !rect->is_destroyed() ? rect->get_component<engine::ui::UIRect>() : nullptr;
+        return ui_rect && rect->active_in_hierarchy() && ui_rect->screen_rect().contains(point);
+    }
     const engine::OperationInfo* op = c->type().operation("hit_test");
     if (!op) return false;
     return op->call(*c, engine::Value(glm::vec3(point, 0.0f))).as_bool();
@@ -125,9 +134,24 @@ std::optional<AimHit> centre_ray(float max_distance, int skipped_layer) {
     engine::physics::Ray ray;
     ray.origin = cam->transform().position();
     ray.direction = cam->transform().forward();
-    auto hit = physics->raycast(ray, max_distance, engine::physics::LayerMask::all_except(skipped_layer));
-    if (!hit || !hit->object) return std::nullopt;
-    return AimHit{hit->object, hit->point};
+    const auto hits = physics->raycast_all(ray, max_distance, engine::physics::LayerMask::all_except(skipped_layer),
+                                           engine::physics::QueryTriggers::Collide);
+    auto is_head = [](const engine::physics::RaycastHit& h) { return h.object->compare_tag("head"); };
+    const engine::physics::RaycastHit* solid = nullptr;
+    for (const auto& h : hits) {  // nearest first
+        if (!h.object || !h.collider) continue;
+        if (is_head(h)) return AimHit{h.object, h.point};
+        if (h.collider->is_trigger) continue;
+        solid = &h;
+        break;
+    }
+    if (!solid) return std::nullopt;
+    // Through the body into its own head: a head shot.
+    const engine::Transform* body_root = solid->object->transform().root();
+    for (const auto& h : hits)
+        if (h.object && h.distance > solid->distance && is_head(h) && h.object->transform().root() == body_root)
+            return AimHit{h.object, h.point};
+    return AimHit{solid->object, solid->point};
 }
 
 }  // namespace game::weapon_seams

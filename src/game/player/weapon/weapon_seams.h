@@ -9,6 +9,7 @@
 //   "Camera"        field field_of_view (float, degrees); the component's enabled flag
 //   "Image"         field color (vec4)
 //   "Slider"        field value (float, 0..1)
+//   "Slider"        field interactable (bool)
 //   "ScreenTexture" op hit_test(vec3 pixel point) -> bool; field texture (string)
 //   "InGameGUI"     field Mode (int), or the static InGameGUI.Mode / play_mode.Mode
 //   "MeshRenderer"  field tint_color (vec4): the material's "_TintColor"
@@ -40,7 +41,10 @@ void set_image_color(engine::GameObject* image, const glm::vec4& rgba);
 /// The slider's value, 0..1; 0 without a slider.
 float slider_value(const engine::GameObject* slider);
 void set_slider_value(engine::GameObject* slider, float value);
-/// Whether a screen point (pixels, origin bottom-left) lies on the screen rectangle.
+/// Lets the slider take drags or not.
+void set_slider_interactable(engine::GameObject* slider, bool on);
+/// Whether a screen point (pixels, origin bottom-left) lies on the screen rectangle:
+/// a ScreenTexture's hit test, else the laid-out rectangle of a shown widget.
 bool screen_rect_contains(engine::GameObject* rect, const glm::vec2& point);
 /// Shows a texture on a screen rectangle.
 void set_screen_texture(engine::GameObject* rect, const std::string& texture);
@@ -69,6 +73,12 @@ struct AimHit {
 /// Casts a ray from the main camera through the screen centre, up to
 /// `max_distance` units, against every layer except `skipped_layer`. Nothing
 /// without a main camera or a physics system.
+///
+/// Triggers are passed through (incoming bullets, birds' and zones' triggers
+/// must not stop a shot), except a soldier's head: a trigger tagged "head" is
+/// hit where the ray meets it before anything solid, and also where the ray,
+/// having met its own soldier's body first, goes on through the head (the head
+/// sits inside the top of the body's capsule). Then the head is what was hit.
 std::optional<AimHit> centre_ray(float max_distance, int skipped_layer);
 
 }  // namespace game::weapon_seams
