@@ -57,12 +57,17 @@ public:
     /// The main camera's component, or null.
     CameraComponent* main_camera() const;
 
+    /// Whether the next frame draws `camera`: it is enabled and no camera of a
+    /// higher depth paints the whole window over it.
+    bool draws(const CameraComponent* camera) const;
+
     /// The environment that the next frame uses: the active RenderSettings and
     /// the first enabled Light, or defaults without them.
     Environment environment() const;
 
-    /// Fills `frame` and `list` from the enabled cameras and renderers. Works
-    /// headless too (items then carry no mesh handles), which tests use.
+    /// Fills `frame` and `list` from the enabled cameras and renderers; cameras
+    /// below the highest-depth one that paints the whole window are left out.
+    /// Works headless too (items then carry no mesh handles), which tests use.
     void build_frame(Frame& frame, RenderList& list);
 
     // --- windowed ----------------------------------------------------------
@@ -112,6 +117,9 @@ public:
     void on_scene_unload() override;
 
 private:
+    /// The depth of the highest camera that paints the whole window (lowest int without one).
+    int covering_depth() const;
+
     Engine& engine_;
     std::map<std::string, std::unique_ptr<ModelDef>, std::less<>> models_;
     std::map<std::string, bool, std::less<>> bad_models_;

@@ -8,6 +8,14 @@ namespace engine::ui {
 
 using input::TouchPhase;
 
+namespace {
+
+// A panel and the button on the same object share the object's name: the kind
+// tells them apart.
+std::string carry_key(const Widget& w) { return w.name + '#' + std::to_string(int(w.kind)); }
+
+}  // namespace
+
 Canvas::Canvas() { screen_ = Screen::fit(kReferenceSize); }
 
 WidgetId Canvas::add(Widget w) {
@@ -17,6 +25,15 @@ WidgetId Canvas::add(Widget w) {
     Widget& added = widgets_.back();
     added.screen_rect = ui::layout(added.rect, screen_, added.parent ? std::optional<Rect>(get(added.parent)->screen_rect)
                                                                  : std::nullopt);
+    if (auto it = carried_.find(carry_key(added)); it != carried_.end()) {
+        if (added.kind == WidgetKind::Button) {
+            added.held = it->second.held;
+            added.held_time = it->second.held_time;
+            added.scripted_hold = it->second.scripted_hold;
+        }
+        for (int finger : it->second.fingers) touch_owner_[finger] = id;
+        carried_.erase(it);
+    }
     return id;
 }
 
@@ -92,6 +109,18 @@ WidgetId Canvas::add_screen_rect(std::string name, const RectSpec& rect, const I
 }
 
 void Canvas::clear() {
+    widgets_.clear();
+    touch_owner_.clear();
+    carried_.clear();
+}
+
+void Canvas::clear_keeping_interaction() {
+    carried_.clear();
+    for (const Widget& w : widgets_)
+        if (w.held || w.scripted_hold > 0.0f)
+            carried_[carry_key(w)] = Carried{w.held, w.held_time, w.scripted_hold, {}};
+    for (const auto& [finger, id] : touch_owner_)
+        if (const Widget* w = get(id)) carried_[carry_key(*w)].fingers.push_back(finger);
     widgets_.clear();
     touch_owner_.clear();
 }

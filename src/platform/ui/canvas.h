@@ -41,6 +41,12 @@ public:
 
     /// Removes every widget (and forgets touches on them).
     void clear();
+    /// Removes every widget but keeps what the player is doing with them: a
+    /// button held down (by a finger or the console) and the finger that owns a
+    /// widget carry over to the widget of the same name and kind added next. The widget
+    /// tree is rebuilt whenever a widget component comes or goes, and that must
+    /// not let go of a held fire button.
+    void clear_keeping_interaction();
 
     // --- access ------------------------------------------------------------
     Widget* get(WidgetId id);
@@ -102,6 +108,13 @@ private:
     std::vector<Widget> widgets_;
     Screen screen_;
     std::map<int, WidgetId> touch_owner_;  // finger -> widget the touch began on
+    struct Carried {
+        bool held = false;
+        float held_time = 0.0f;
+        float scripted_hold = 0.0f;
+        std::vector<int> fingers;
+    };
+    std::map<std::string, Carried, std::less<>> carried_;  // by widget name and kind, until re-added
     const input::InputState* input_ = nullptr;
     std::vector<Immediate> immediates_;
     std::vector<std::string> last_immediates_;

@@ -86,7 +86,7 @@ WidgetId UiSystem::widget_of(const Component* c) const {
 
 void UiSystem::rebuild() {
     dirty_ = false;
-    canvas_.clear();
+    canvas_.clear_keeping_interaction();
     entries_.clear();
     panels_.clear();
     // Depth first in hierarchy order, so later siblings draw over earlier ones.

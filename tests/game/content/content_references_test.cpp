@@ -111,6 +111,7 @@ const std::map<std::string, Refs> kTable = {
     {"bird_movement_1", {{}, {"way_points", "anim", "player"}}},
     {"enemy_effect_controller", {{"fade_in_object", "player_obj", "fade_inout_script"}, {"touch_script", "enemy_anim"}}},
     {"curve_fadeout_image", {}},
+    {"camera_shake", {}},
     // Interface.
     {"InGameGUI", {{"loading_obj", "store_panel", "ingame_penel", "pause_panel", "level_success_panel",
                     "level_fail_panel", "rate_us_panel", "scrath_panel", "share_us_panel", "doubled_panel",
@@ -163,8 +164,6 @@ struct Pending {
     const char* reason;
 };
 const std::vector<Pending> kPending = {
-    {"player_damage_controller", "damage_shower_texture", "the damage flash overlay is wired elsewhere"},
-    {"fade_in_out", "render_to_fade", "the golden bullet's fade is wired elsewhere"},
 };
 // clang-format on
 

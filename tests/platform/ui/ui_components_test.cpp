@@ -134,6 +134,36 @@ TEST_F(UiScene, ConsolePressAndHoldByPath) {
     EXPECT_EQ(game->shots, 1);
 }
 
+// The widget tree is rebuilt whenever a widget component comes or goes (a
+// banner removing itself, a marker added): a button held by a finger or by the
+// console stays held through it, and the finger still owns it.
+TEST_F(UiScene, HoldsSurviveTheWidgetTreeBeingRebuilt) {
+    auto* fire = eng.find("/hud/fire")->get_component<Button>();
+    in->finger_down(0, centre("/hud/fire"));
+    eng.step_frame();
+    ASSERT_TRUE(fire->held());
+    GameObject* banner = eng.create_object("banner");
+    banner->add_component<UIRect>();
+    banner->add_component<Text>()->text = "WAVE 2";
+    eng.step_frame();
+    EXPECT_TRUE(fire->held());
+    eng.destroy(banner);
+    eng.step_frame();
+    eng.step_frame();
+    EXPECT_TRUE(fire->held());
+    EXPECT_GT(fire->held_time(), 0.0f);
+    in->finger_up(0, centre("/hud/fire"));
+    eng.step_frame();
+    EXPECT_FALSE(fire->held());
+    EXPECT_EQ(game->shots, 1);  // the held touch ends on the button: one click
+
+    EXPECT_EQ(ui->hold("/hud/fire", 1.0f), PressResult::Clicked);
+    eng.step_frame();
+    eng.create_object("marker")->add_component<UIRect>();
+    eng.step_frame();
+    EXPECT_TRUE(fire->held());
+}
+
 TEST_F(UiScene, HoldsKeepCountingWhileTheGameIsPaused) {
     eng.time().time_scale = 0.0f;
     auto* fire = eng.find("/hud/fire")->get_component<Button>();
