@@ -308,7 +308,11 @@ def dead_body(kind):
 
 
 def effect(name, kind):
-    return obj(name, components=[comp("ParticleEffect", effect=kind)] if "render" in HAVE else None)
+    """A burst of particles where it is created; the object goes once the burst is over."""
+    cs = [comp("ParticleEffect", effect=kind)] if "render" in HAVE else []
+    if "ui" in HAVE:
+        cs.append(comp("destroy_after", destroy_time=3))
+    return obj(name, components=cs or None)
 
 
 def vehicle_weapon(root, rockets, fire_rate):
@@ -376,8 +380,8 @@ def key(t, *v):
 
 
 def weapon_clips():
-    """Idle, shoot, bolt and reload motions of the weapon models, and the golden
-    bullet camera's fly-by; each moves the weapon's "model" child."""
+    """Idle, shoot, bolt and reload motions of the weapon models; each moves the
+    weapon's "model" child."""
     def clip(name, length, wrap, positions):
         return {"name": name, "length": length, "wrap": wrap,
                 "tracks": [{"part": "model", "position": positions}]}
@@ -386,8 +390,6 @@ def weapon_clips():
         clip("Shoot", 0.25, "once", [key(0, 0, 0, -0.07), key(0.25, 0, 0, 0)]),
         clip("Bolt", 0.7, "once", [key(0, 0, 0, 0), key(0.35, 0, -0.05, -0.04), key(0.7, 0, 0, 0)]),
         clip("Reload", 1.2, "once", [key(0, 0, 0, 0), key(0.6, 0, -0.25, 0), key(1.2, 0, 0, 0)]),
-        {"name": "cam_anim1", "length": 1.0, "wrap": "once",
-         "tracks": [{"part": "", "rotation": [key(0, 0, 0, 0), key(1.0, 0, 0, 20)]}]},
     ]}
 
 
@@ -437,17 +439,59 @@ def player_weapons():
             weapon("auto_gun", 2, "fp_auto_gun", SemiAuto=True, FireRate=0.1, ZoomFOVLists=[1.0])]
 
 
+# Soldiers this close to a rocket's blast take 1500 (they die); out to 15 units, 50.
+ROCKET_KILL_RADIUS = 5.0
+
+
+# The golden camera's fly-by. Its length is the flight's clock: the flight takes
+# length / 14.5 game seconds while the game slows from half speed toward a
+# tenth, and the clip plays at 2.5 times. 9 s gives 0.62 game seconds, 116
+# frames or just under 2 s of real time at 60 Hz: long enough to watch the
+# bullet leave the muzzle and close on the soldier, short of the 3.2 s after
+# which the slow-down bottoms out and the flight would only drag. Of the clip,
+# the first 2.5 * 9 / 14.5 = 1.55 s plays before the impact, so its moves lie
+# there and the rest holds the camera behind the bullet.
+GOLDEN_CAMERA_CLIP_SECONDS = 9.0
+GOLDEN_CAMERA_CLIP = "animation/golden_camera.json"
+GOLDEN_CAM_REST = ([0, 0.08, -0.42], [9, 0, 0])  # just behind and above the bullet, looking past it
+
+
+def golden_camera_clip():
+    rest_pos, rest_rot = GOLDEN_CAM_REST
+    # Swings out to the right, across to the left, and back behind the bullet
+    # by the impact, turned and rolled so the bullet stays near the middle.
+    moves = [(0.0, rest_pos, rest_rot), (0.55, [0.16, 0.05, -0.36], [7, -22, 8]),
+             (1.1, [-0.14, 0.1, -0.38], [13, 18, -6]), (1.5, rest_pos, rest_rot),
+             (GOLDEN_CAMERA_CLIP_SECONDS, rest_pos, rest_rot)]
+    return {"clips": [{"name": "cam_anim1", "length": GOLDEN_CAMERA_CLIP_SECONDS, "wrap": "once", "tracks": [
+        {"part": "", "position": [key(t, *p) for t, p, _ in moves], "rotation": [key(t, *r) for t, _, r in moves]}]}]}
+
+
 def golden_bullet():
+    """The last soldier's bullet: its model, a glowing streak that fades in as
+    it flies (the tint fade), the camera that rides behind it and draws the
+    view meanwhile, the muzzle flash left at the rifle, and its speaker."""
+    rest_pos, rest_rot = GOLDEN_CAM_REST
+    cam_cs = [comp("Animation", clip_files=[GOLDEN_CAMERA_CLIP], clips=["cam_anim1"], clip="cam_anim1"),
+              comp("goBack_to_player")]
+    if "render" in HAVE:
+        # Above the player's camera, so it takes over the window while it exists.
+        cam_cs.insert(0, comp("Camera", field_of_view=55.0, near_clip_plane=0.02, far_clip_plane=1500.0, depth=1))
+    muzzle = obj("muzzle", active=False,
+                 components=[comp("ParticleEffect", effect="muzzle_flash")] if "render" in HAVE else None)
+    trail = visual("golden_trail")
+    if trail:
+        trail[0]["name"] = "trail"
+        trail[0]["components"][0].update(tint=[1.0, 0.9, 0.55, 0.0], cast_shadows=False)
     return obj("golden_bullet", components=[
         comp("golden_effect_controller", cam_object="/golden_bullet/cam"),
         comp("golden_bullet_starter", barrel_obj="/golden_bullet/barrel", muzzle="/golden_bullet/muzzle"),
         comp("golden_bullet_sounds", audio_player="/golden_bullet/speaker", bullet_fire_sound="golden_fire",
              bullet_moving_sound="golden_whoosh", bullet_hit_sound="golden_impact"),
-        comp("fade_in_out")], children=[
-        obj("cam", [0, 0.3, -1.2], components=[comp("Animation", clip_files=[WEAPON_CLIPS], clips=["cam_anim1"],
-                                                        clip="cam_anim1"),
-                                              comp("goBack_to_player")]),
-        obj("barrel"), obj("muzzle", active=False),
+        comp("fade_in_out", **({"render_to_fade": "/golden_bullet/trail"} if trail else {}))],
+        children=visual("golden_bullet") + trail + [
+        obj("cam", rest_pos, rot=rest_rot, components=cam_cs),
+        obj("barrel"), muzzle,
         obj("speaker", components=[comp("AudioSource")])])
 
 
@@ -869,7 +913,8 @@ def scene():
     if "weapon" in HAVE:
         # Where the player's rockets report their hits (blast damage around the impact).
         objects.append(obj("rocket_damage_controller", tag="rocket_damage_controller",
-                           components=[comp("rocket_damage_controller", explosion="blast_effect")]))
+                           components=[comp("rocket_damage_controller", explosion="blast_effect",
+                                            min_explode_distance=ROCKET_KILL_RADIUS)]))
     if "vehicles" in HAVE:
         # A diving bird's close attack: slow motion and an overlay that fades in.
         objects.append(obj("enemy_effect_controller", tag="enemy_effect_controller", components=[comp(
@@ -886,20 +931,33 @@ def scene():
         camera = obj("main_camera", [0, 1.6, 0], tag="MainCamera", components=[comp("AudioListener")])
     if "render" in HAVE:
         camera.setdefault("components", []).append(comp("Camera", field_of_view=60.0, far_clip_plane=1500.0))
+    if "vehicles" in HAVE:
+        # Rockets landing near the player shake the view; it waits switched off.
+        camera.setdefault("components", []).append(comp("camera_shake"))
         objects.append(obj("sun", rot=[50, 30, 0], components=[comp("Light")]))
         objects.append(obj("render_settings", components=[comp("RenderSettings", skybox="sky_day")]))
     player_cs = [comp("CapsuleCollider", radius=0.4, height=1.8, center=[0, 0.9, 0])]
     if "ui" in HAVE:
-        player_cs.append(comp("player_damage_controller"))  # reports its health to the interface
+        # Reports its health to the interface and flashes the screen's edges red on a hit.
+        fields = {"damage_shower_texture": "/damage_flash"} if "widgets" in HAVE else {}
+        player_cs.append(comp("player_damage_controller", **fields))
+        if "widgets" in HAVE:
+            objects.append(obj("damage_flash", components=[
+                comp("ScreenTexture", texture="damage_flash", colour=[0.85, 0.04, 0.04, 1.0])]))
+    # The view rig: the look control turns the player; the pivot under it takes
+    # the shot's kick and the scope's sway; the camera under the pivot takes the
+    # bolt's roll and the shake, and carries the weapons.
+    camera["position"] = [0, 0, 0]
+    view = obj("view", [0, 1.6, 0], children=[camera])
     layer = None
     if "weapon" in HAVE:
-        # The look control, the weapon holder and the fire buttons' entry points;
-        # the weapons ride on the camera. The player's layer is one the weapons' rays skip.
-        cam = "/Player/main_camera"
-        player_cs += [comp("MouseLook"), comp("FPSController", FPSCamera=cam, FPSmain=cam),
+        # The look control, the weapon holder and the fire buttons' entry points.
+        # The player's layer is one the weapons' rays skip.
+        cam = CAMERA
+        player_cs += [comp("MouseLook"), comp("FPSController", FPSCamera=cam, FPSmain="/Player/view"),
                       comp("GunHanddle", FPScamera=cam, Guns=[f"{cam}/{w}" for w in WEAPON_SLOTS]),
                       comp("FPSInputController"), comp("desktop_controls")]
-        camera["children"] = player_weapons()
+        camera["children"] = [rehome(w, "/Player/main_camera", CAMERA) for w in player_weapons()]
         layer = 8
         # The scope overlay shows only while the scope is up.
         zoom_panel = obj("zoom_panel", tag="zoom_panel",
@@ -909,8 +967,23 @@ def scene():
         if "widgets" in HAVE:
             objects.append(player_controls())
         objects.append(obj("golden_bullet_setter", components=[comp("golden_bullet_setter")]))
-    objects.append(obj("Player", [0, 8, 0], tag="Player", components=player_cs, children=[camera], layer=layer))
+    objects.append(obj("Player", [0, 8, 0], tag="Player", components=player_cs, children=[view], layer=layer))
     return {"objects": objects}
+
+
+CAMERA = "/Player/view/main_camera"  # the player's camera, under the kick pivot
+
+
+def rehome(doc, old, new):
+    """`doc` with every object path that starts with `old` moved under `new`:
+    the weapons name their parts by path from the camera they ride on."""
+    if isinstance(doc, dict):
+        return {k: rehome(v, old, new) for k, v in doc.items()}
+    if isinstance(doc, list):
+        return [rehome(v, old, new) for v in doc]
+    if isinstance(doc, str) and (doc == old or doc.startswith(old + "/")):
+        return new + doc[len(old):]
+    return doc
 
 
 # ---------------------------------------------------------------------------
@@ -1051,6 +1124,7 @@ def outputs():
     files[os.path.join(SCENES, "1.json")] = scene()
     if "weapon" in HAVE:
         files[os.path.join(ROOT, "assets", WEAPON_CLIPS)] = weapon_clips()
+        files[os.path.join(ROOT, "assets", GOLDEN_CAMERA_CLIP)] = golden_camera_clip()
     out = {path: render(doc) for path, doc in files.items()}
     out.update(scenarios())
     return out

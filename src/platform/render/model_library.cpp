@@ -52,7 +52,9 @@ TextureId ModelLibrary::texture(const std::string& name) {
         else img = load_image(std::string(LONGSHOT_ASSETS_DIR) + "/" + rel, &err);
     } else {
         img = generate_texture(name, &err);
-        if (name.rfind("sky_", 0) == 0 || name.rfind("icon_", 0) == 0 || name == "scope_overlay") options.repeat = false;
+        if (name.rfind("sky_", 0) == 0 || name.rfind("icon_", 0) == 0 || name == "scope_overlay" ||
+            name == "damage_flash")
+            options.repeat = false;
     }
     if (!img) {
         log::error("render: " + err);

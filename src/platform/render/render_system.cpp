@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine::render {
 
@@ -26,6 +27,11 @@ void erase_one(std::vector<T*>& v, T* p) {
 std::string models_dir(const Engine& e) {
     const std::string& a = e.assets_dir();
     return (a.empty() ? std::string(LONGSHOT_ASSETS_DIR) : a) + "/models";
+}
+
+bool covers_window(const Camera& c) {
+    return c.enabled && (c.clear == Clear::Sky || c.clear == Clear::SolidColour) &&
+           c.viewport == glm::vec4(0.0f, 0.0f, 1.0f, 1.0f);
 }
 
 }  // namespace
@@ -110,7 +116,15 @@ void RenderSystem::build_frame(Frame& frame, RenderList& list) {
     if (!settings_.empty() && !settings_.front()->skybox.empty() && library_)
         frame.environment.sky.texture = texture(settings_.front()->skybox);
     frame.cameras.clear();
-    for (CameraComponent* c : cameras_) frame.cameras.push_back(c->to_camera());
+    // A camera that paints the whole window (a sky or colour clear over the full
+    // viewport) hides every camera drawn before it, so those are left out: the
+    // golden bullet's camera takes over the view while it exists, and the
+    // player's camera is the view again once it is gone.
+    int covering = std::numeric_limits<int>::min();
+    for (const CameraComponent* c : cameras_)
+        if (covers_window(c->to_camera())) covering = std::max(covering, c->depth);
+    for (CameraComponent* c : cameras_)
+        if (c->depth >= covering) frame.cameras.push_back(c->to_camera());
     for (MeshRenderer* r : renderers_) r->emit(*this, list, scratch_);
     for (BillboardComponent* b : billboards_) {
         Billboard bb;

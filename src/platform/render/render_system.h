@@ -60,8 +60,9 @@ public:
     /// the first enabled Light, or defaults without them.
     Environment environment() const;
 
-    /// Fills `frame` and `list` from the enabled cameras and renderers. Works
-    /// headless too (items then carry no mesh handles), which tests use.
+    /// Fills `frame` and `list` from the enabled cameras and renderers; cameras
+    /// below the highest-depth one that paints the whole window are left out.
+    /// Works headless too (items then carry no mesh handles), which tests use.
     void build_frame(Frame& frame, RenderList& list);
 
     // --- windowed ----------------------------------------------------------

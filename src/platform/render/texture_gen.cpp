@@ -275,6 +275,7 @@ const std::map<std::string_view, Recipe>& recipes() {
         {"sky_dusk", [] { return sky(rgb(40, 50, 100), rgb(240, 150, 90), rgb(90, 70, 60)); }},
         {"sky_overcast", [] { return sky(rgb(130, 138, 148), rgb(190, 194, 198), rgb(110, 112, 110)); }},
         {"scope_overlay", [] { return make_scope_overlay(1024); }},
+        {"damage_flash", [] { return make_damage_flash(256); }},
         {"icon_rifle", icon_rifle},
         {"icon_rocket", icon_rocket},
         {"icon_skull", icon_skull},
@@ -336,6 +337,18 @@ TextureData make_scope_overlay(int size) {
         }
         if (line || post || mark) alpha = 1.0f;
         return glm::vec4(0.0f, 0.0f, 0.0f, alpha);
+    });
+}
+
+// White, clear in the middle and thickening toward the edges: the overlay's
+// colour tints it, so a hit reddens the rim of the view and keeps the aim clear.
+TextureData make_damage_flash(int size) {
+    size = std::clamp(size, 16, 4096);
+    return paint(size, size, [](float u, float v, int, int) {
+        const glm::vec2 p(u - 0.5f, v - 0.5f);
+        const float r = glm::length(p) * 2.0f;  // 1 at the middle of an edge
+        const float alpha = glm::smoothstep(0.35f, 1.15f, r) * 0.85f;
+        return glm::vec4(1.0f, 1.0f, 1.0f, alpha);
     });
 }
 

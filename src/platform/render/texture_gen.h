@@ -23,5 +23,7 @@ std::optional<TextureData> generate_texture(std::string_view name, std::string* 
 /// The scope view: black outside a circle, clear inside, with a thin cross-hair,
 /// range marks and a faint dark rim. `size` pixels square.
 TextureData make_scope_overlay(int size = 1024);
+/// The damage flash: white, clear in the middle, strongest at the edges.
+TextureData make_damage_flash(int size = 256);
 
 }  // namespace engine::render

@@ -71,6 +71,28 @@ TEST_F(RenderScene, CamerasFollowTheirObjectsInDepthOrder) {
     EXPECT_EQ(frame.cameras.size(), 1u);
 }
 
+TEST_F(RenderScene, AWholeWindowCameraAboveTheViewTakesItOverUntilItGoes) {
+    // A kill camera that paints the whole window at a higher depth: the view
+    // and the weapon camera stacked on it would only be painted over.
+    GameObject* kill_cam = eng.create_object("kill_cam");
+    kill_cam->transform().set_position({5, 1, 30});
+    kill_cam->add_component<CameraComponent>()->depth = 2;
+    rs->build_frame(frame, list);
+    ASSERT_EQ(frame.cameras.size(), 1u);
+    EXPECT_EQ(frame.cameras[0].position, glm::vec3(5, 1, 30));
+
+    // A camera over only part of the window, or one that keeps the picture, hides nothing.
+    kill_cam->get_component<CameraComponent>()->viewport = {0.7f, 0.7f, 0.3f, 0.3f};
+    rs->build_frame(frame, list);
+    EXPECT_EQ(frame.cameras.size(), 3u);
+
+    eng.destroy(kill_cam);
+    eng.step_frame();
+    rs->build_frame(frame, list);
+    ASSERT_EQ(frame.cameras.size(), 2u);
+    EXPECT_EQ(frame.cameras[0].position, glm::vec3(0, 2, -10));  // the view again
+}
+
 TEST_F(RenderScene, RenderersDrawEveryPartOnTheirObjectsLayer) {
     const ModelDef* crate = rs->model("crate");
     const ModelDef* gun = rs->model("fp_auto_gun");
