@@ -932,8 +932,9 @@ def scene():
     if "render" in HAVE:
         camera.setdefault("components", []).append(comp("Camera", field_of_view=60.0, far_clip_plane=1500.0))
     if "vehicles" in HAVE:
-        # Rockets landing near the player shake the view; it waits switched off.
-        camera.setdefault("components", []).append(comp("camera_shake"))
+        # Rockets landing near the player shake the view a little (a few
+        # centimetres, so the aim is jostled, not thrown); it waits switched off.
+        camera.setdefault("components", []).append(comp("camera_shake", magnitude=0.03))
         objects.append(obj("sun", rot=[50, 30, 0], components=[comp("Light")]))
         objects.append(obj("render_settings", components=[comp("RenderSettings", skybox="sky_day")]))
     player_cs = [comp("CapsuleCollider", radius=0.4, height=1.8, center=[0, 0.9, 0])]

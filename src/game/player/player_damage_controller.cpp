@@ -75,6 +75,12 @@ void player_damage_controller::make_damage(float current_damage) {
             cam->send_message("play_player_killed_sound", {},
                               engine::SendOptions::DontRequireReceiver);
     }
+    // A pause (the level's start freeze too) clears the flash; the next hit
+    // must still show one.
+    if (engine::GameObject* overlay = damage_shower_texture.get(); overlay && overlay_alpha_ <= 0.0f) {
+        overlay_alpha_ = 1.0f;
+        seams::overlay_set_color(*overlay, {r, g, b, overlay_alpha_});
+    }
     set_overlay_enabled(true);
     report_health();
     protection_ = start_routine(protection());

@@ -44,6 +44,11 @@ Camera CameraComponent::to_camera() const {
     return c;
 }
 
+bool CameraComponent::is_drawn() {
+    const RenderSystem* s = system_of(*this);
+    return s && s->draws(this);
+}
+
 void CameraComponent::awake() {
     if (clear_flags != "skybox" && clear_flags != "solid_colour" && clear_flags != "solid_color" &&
         clear_flags != "depth" && clear_flags != "nothing")

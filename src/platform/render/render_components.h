@@ -33,6 +33,8 @@ public:
 
     /// The camera as the renderer takes it, posed by the object.
     Camera to_camera() const;
+    /// Whether the next frame draws through this camera (see RenderSystem::draws).
+    bool is_drawn();
     void awake() override;
     void on_enable() override;
     void on_disable() override;

@@ -22,7 +22,8 @@ void register_render_types(Registry& r) {
         .field("culling_mask", &CameraComponent::culling_mask)
         .field("viewport", &CameraComponent::viewport)
         .field("fog", &CameraComponent::fog)
-        .field("draw_effects", &CameraComponent::draw_effects);
+        .field("draw_effects", &CameraComponent::draw_effects)
+        .op("is_drawn", &CameraComponent::is_drawn);
     r.component<MeshRenderer>("MeshRenderer")
         .field("model", &MeshRenderer::model)
         .field("texture", &MeshRenderer::texture)

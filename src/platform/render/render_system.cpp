@@ -71,6 +71,18 @@ CameraComponent* RenderSystem::main_camera() const {
     return nullptr;
 }
 
+int RenderSystem::covering_depth() const {
+    int covering = std::numeric_limits<int>::min();
+    for (const CameraComponent* c : cameras_)
+        if (covers_window(c->to_camera())) covering = std::max(covering, c->depth);
+    return covering;
+}
+
+bool RenderSystem::draws(const CameraComponent* camera) const {
+    if (!camera || std::find(cameras_.begin(), cameras_.end(), camera) == cameras_.end()) return false;
+    return camera->depth >= covering_depth();
+}
+
 bool RenderSystem::screen_ray(glm::vec2 point, glm::vec3& origin, glm::vec3& direction) const {
     const CameraComponent* cam = main_camera();
     if (!cam) return false;
@@ -120,9 +132,7 @@ void RenderSystem::build_frame(Frame& frame, RenderList& list) {
     // viewport) hides every camera drawn before it, so those are left out: the
     // golden bullet's camera takes over the view while it exists, and the
     // player's camera is the view again once it is gone.
-    int covering = std::numeric_limits<int>::min();
-    for (const CameraComponent* c : cameras_)
-        if (covers_window(c->to_camera())) covering = std::max(covering, c->depth);
+    const int covering = covering_depth();
     for (CameraComponent* c : cameras_)
         if (c->depth >= covering) frame.cameras.push_back(c->to_camera());
     for (MeshRenderer* r : renderers_) r->emit(*this, list, scratch_);

@@ -56,6 +56,10 @@ public:
     /// The main camera's component, or null.
     CameraComponent* main_camera() const;
 
+    /// Whether the next frame draws `camera`: it is enabled and no camera of a
+    /// higher depth paints the whole window over it.
+    bool draws(const CameraComponent* camera) const;
+
     /// The environment that the next frame uses: the active RenderSettings and
     /// the first enabled Light, or defaults without them.
     Environment environment() const;
@@ -108,6 +112,9 @@ public:
     void on_scene_unload() override;
 
 private:
+    /// The depth of the highest camera that paints the whole window (lowest int without one).
+    int covering_depth() const;
+
     Engine& engine_;
     std::map<std::string, std::unique_ptr<ModelDef>, std::less<>> models_;
     std::map<std::string, bool, std::less<>> bad_models_;

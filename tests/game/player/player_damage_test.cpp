@@ -134,6 +134,17 @@ TEST_F(PlayerDamage, FlashShowsOnAHitFadesAndResetsAfterTheWindow) {
     eng.time().time_scale = 0.0f;  // paused
     eng.step_frame();
     EXPECT_EQ(tex->color.a, 0.0f);
+
+    // The first hit after a pause (or the level's start freeze) still flashes.
+    eng.time().time_scale = 1.0f;
+    run(1.2f);
+    eng.time().time_scale = 0.0f;
+    eng.step_frame();
+    EXPECT_EQ(tex->color.a, 0.0f);
+    eng.time().time_scale = 1.0f;
+    player->send_message("make_damage", 5.0f);
+    EXPECT_TRUE(tex->enabled());
+    EXPECT_FLOAT_EQ(tex->color.a, 1.0f);
 }
 
 TEST_F(PlayerDamage, BirdAttackDropsABodyAtTheStartAndKills) {
