@@ -3,6 +3,8 @@
 
 #include "platform/input/input_state.h"
 
+#include <glm/common.hpp>
+
 namespace game {
 
 namespace {
@@ -40,8 +42,12 @@ void demo_finger::begin_frame() {
         return;
     }
     resting_ = 0;
-    const glm::vec2 next = position_ + pending_;
     const glm::vec2 size = input_.screen_size();
+    // A slide longer than the screen can hold never fits after a re-grip: keep
+    // at most what one slide from the centre can do (the player asks again).
+    const glm::vec2 reach = glm::max(size * 0.5f - glm::vec2(kMargin), glm::vec2(1.0f));
+    pending_ = glm::clamp(pending_, -reach, reach);
+    const glm::vec2 next = position_ + pending_;
     if (next.x < kMargin || next.y < kMargin || next.x > size.x - kMargin || next.y > size.y - kMargin) {
         // Out of room: lift now, touch down again at the centre on the next frame.
         input_.finger_up(kFinger, position_);

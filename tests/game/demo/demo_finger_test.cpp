@@ -1,6 +1,8 @@
 // The demo player's finger: touches down, slides, re-grips at the edge, lifts at rest.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/demo/demo_finger.h"
 #include "game/demo/demo_module.h"
 #include "platform/input/input_state.h"
@@ -64,6 +66,27 @@ TEST_F(DemoFingerTest, LiftsNearTheEdgeAndGripsAgainAtTheCentre) {
     eng.step_frame();
     EXPECT_EQ(touch()->phase, engine::input::TouchPhase::Moved);
     EXPECT_FLOAT_EQ(touch()->delta.x, 600.0f);
+}
+
+// A turn asked for while the finger cannot slide (the view locked, a long
+// re-grip) must not pile up into a slide no screen can hold: the finger keeps
+// sliding by what fits and never gets stuck lifting and gripping.
+TEST_F(DemoFingerTest, AnOversizedDragStillSlides) {
+    finger->drag({1.0f, 0.0f});
+    eng.step_frame();
+    eng.step_frame();
+    finger->drag({-5000.0f, 8000.0f});
+    int moved = 0;
+    for (int i = 0; i < 6; ++i) {
+        eng.step_frame();
+        if (touch() && touch()->phase == engine::input::TouchPhase::Moved) {
+            ++moved;
+            EXPECT_LE(std::abs(touch()->delta.x), 600.0f);
+            EXPECT_LE(std::abs(touch()->delta.y), 320.0f);
+        }
+        finger->drag({-50.0f, 50.0f});
+    }
+    EXPECT_GE(moved, 2);
 }
 
 TEST_F(DemoFingerTest, LiftsAfterRestingAndOnRequest) {
