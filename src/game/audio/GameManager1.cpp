@@ -22,10 +22,5 @@ void GameManager1::load_flags() {
     isSoundMute = holds_yes(store, keys::Audio.name);
 }
 
-void GameManager1::reset_statics() {
-    isMusicMute = false;
-    isSoundMute = false;
-    make_weapon_selection = false;
-}
 
 }  // namespace game

@@ -5,24 +5,23 @@
 // about sound: the interface asks the main menu to open the weapon selection.
 #pragma once
 
+#include "game/core/play_state.h"
 #include "platform/object/component.h"
 
 namespace game {
 
 class GameManager1 : public engine::Component {
 public:
-    static inline bool isMusicMute = false;  ///< music is switched off
-    static inline bool isSoundMute = false;  ///< sound effects and voice lines are switched off
+    static inline bool& isMusicMute = play_state.music_mute;  ///< music is switched off
+    static inline bool& isSoundMute = play_state.sound_mute;  ///< sound effects and voice lines are switched off
     /// Set by the in-level interface, read and cleared by the main menu.
-    static inline bool make_weapon_selection = false;
+    static inline bool& make_weapon_selection = play_state.make_weapon_selection;
 
     /// Loads the mute flags from "Music" and "Audio" ("yes" = off; absent = on).
     void awake() override;
 
     /// Loads the flags from the running engine's store (a missing store counts as empty).
     static void load_flags();
-    /// Puts the flags back to their start-of-run values (tests).
-    static void reset_statics();
 };
 
 }  // namespace game

@@ -108,9 +108,4 @@ void register_game_audio_types(engine::Registry& r) {
     r.component<AudioPause1>("AudioPause1").field("isMusic", &AudioPause1::isMusic);
 }
 
-void reset_game_audio_statics() {
-    GameManager1::reset_statics();
-    voice_captions::reset_statics();
-}
-
 }  // namespace game

@@ -12,7 +12,5 @@ namespace game {
 /// which they play through); harmless to call twice.
 void register_game_audio_types(engine::Registry& r);
 
-/// Puts the mute flags and captions back to their start-of-run state (tests).
-void reset_game_audio_statics();
 
 }  // namespace game

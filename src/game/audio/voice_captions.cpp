@@ -1,6 +1,8 @@
 // Which voice line's words to show: the latest line still sounding on a live source.
 #include "game/audio/voice_captions.h"
 
+#include "game/core/play_state.h"
+
 #include <algorithm>
 
 #include "platform/object/engine.h"
@@ -49,5 +51,9 @@ bool voice_captions::enabled() {
 }
 
 void voice_captions::reset_statics() { lines_.clear(); }
+
+// The lines on screen are process-wide: they go with the rest of the play state.
+[[maybe_unused]] static const bool captions_reset_registered =
+    (on_play_state_reset(&voice_captions::reset_statics), true);
 
 }  // namespace game

@@ -2,7 +2,7 @@
 #include "game/core/level_entry.h"
 
 #include "game/core/keys.h"
-#include "game/core/level_number.h"
+#include "game/core/play_state.h"
 #include "platform/object/engine.h"
 #include "platform/store/settings_store.h"
 
@@ -23,7 +23,7 @@ void install_first_level_stock(engine::store::SettingsStore& store) {
 
 void prepare_level(engine::Engine& engine, int level) {
     if (engine::store::SettingsStore* st = engine.store()) install_first_level_stock(*st);
-    current_level_no = level;
+    play_state.level_no = level;
 }
 
 bool start_level(engine::Engine& engine, int level) {

@@ -5,7 +5,7 @@
 //
 // It lives in game/core, below every module that enters a level, and it owns
 // nothing of the level itself: it installs the defaults, sets the level number
-// (game/core/level_number.h, which GameManager::level_no names) and loads the
+// (in the play state, game/core/play_state.h, which GameManager::level_no names) and loads the
 // level scene "1", whose set-up does the rest.
 #pragma once
 

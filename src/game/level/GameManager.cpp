@@ -54,13 +54,5 @@ void GameManager::call_game_end() {
 
 void GameManager::send_msg_for_game_end() { game_object().send_message("game_is_ended", engine::Value(is_game_status)); }
 
-void GameManager::reset_statics() {
-    level_no = 0;
-    humvee_destroyed = 0;
-    heli_destroyed = 0;
-    drone_destroyed = 0;
-    soldier_killed = 0;
-    waves_completed = false;
-}
 
 }  // namespace game

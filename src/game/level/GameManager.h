@@ -6,20 +6,21 @@
 // "game_is_ended".
 #pragma once
 
-#include "game/core/level_number.h"
+#include "game/core/play_state.h"
 #include "platform/object/component.h"
 
 namespace game {
 
 class GameManager : public engine::Component {
 public:
-    // Shared across the game; level_no survives scene loads.
-    static inline int& level_no = current_level_no;  ///< level being played, 1-based (owned by game/core)
-    static inline int humvee_destroyed = 0;   ///< armoured cars destroyed in this level
-    static inline int heli_destroyed = 0;     ///< helicopters destroyed in this level
-    static inline int drone_destroyed = 0;    ///< drones destroyed in this level
-    static inline int soldier_killed = 0;     ///< soldiers killed in this level
-    static inline bool waves_completed = false;  ///< the wave spawner has sent its last wave
+    // The level number and the level's counters, under the names scenes and
+    // the console know (kept in the play state; level_no survives scene loads).
+    static inline int& level_no = play_state.level_no;  ///< level being played, 1-based
+    static inline int& humvee_destroyed = play_state.humvee_destroyed;  ///< armoured cars destroyed in this level
+    static inline int& heli_destroyed = play_state.heli_destroyed;      ///< helicopters destroyed in this level
+    static inline int& drone_destroyed = play_state.drone_destroyed;    ///< drones destroyed in this level
+    static inline int& soldier_killed = play_state.soldier_killed;      ///< soldiers killed in this level
+    static inline bool& waves_completed = play_state.waves_completed;   ///< the wave spawner has sent its last wave
 
     int counter = 0;             ///< frame counter of the victory check, 0..5
     bool is_game_end = false;    ///< victory decided; the check stops
@@ -44,8 +45,6 @@ public:
     void call_game_end();
     /// Sends "game_is_ended" with is_game_status to this object.
     void send_msg_for_game_end();
-
-    static void reset_statics();
 };
 
 }  // namespace game

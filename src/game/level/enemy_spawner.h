@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "game/core/play_state.h"
 #include "platform/messaging/value.h"
 #include "platform/object/component.h"
 #include "platform/object/ref.h"
@@ -24,7 +25,7 @@ class class_of_trans;
 class enemy_spawner : public engine::Component {
 public:
     /// Rockets the player may fire in this level (shared by every spawner).
-    static inline int max_rockets = 0;
+    static inline int& max_rockets = play_state.max_rockets;
 
     std::vector<int> number_of_waves;           ///< waves per level
     engine::TemplateRef enemy_soldier_prefab;   ///< the soldier waves are made of
@@ -82,7 +83,6 @@ public:
     /// when the table has no such entry.
     int level_entry(const std::vector<int>& table, int level, int safe);
 
-    static void reset_statics() { max_rockets = 0; }
 
 private:
     void begin_wave();

@@ -78,7 +78,7 @@ void game_starter::place_first_soldiers(const std::vector<int>& elements,
 
 void game_starter::on_enable() {
     gui_script = engine().find_with_tag("ingamegui");
-    play_mode::set_mode(gui_script.get(), play_mode::waiting);
+    play_mode::set_mode(play_mode::waiting);
     if (!is_game_started) {
         is_game_started = true;
         engine().time().time_scale = 0.0f;
@@ -86,7 +86,7 @@ void game_starter::on_enable() {
 }
 
 void game_starter::start() {
-    play_mode::set_mode(gui_script.get(), play_mode::waiting);
+    play_mode::set_mode(play_mode::waiting);
     if (engine::GameObject* ads = engine().find_with_tag("ads_obj")) ads_obj = ads;
     for (auto& o : start_objs)
         if (o) o->set_active(false);
@@ -105,12 +105,12 @@ void game_starter::start_the_game() {
     once_called = true;
     engine::Engine& eng = engine();
     eng.time().time_scale = 1.0f;
-    play_mode::set_mode(gui_script.get(), play_mode::running);
+    play_mode::set_mode(play_mode::running);
     if (engine::GameObject* tut = eng.find_with_tag("tut_manager"))
         tut->send_message("custom_start");
     else
         engine::log::info("tut_manager not found");
-    play_mode::start_permit_to_fire(*this, gui_script.get());
+    play_mode::start_permit_to_fire(*this);
     if (engine::GameObject* voice = eng.find_with_tag("interactive_sound"))
         if (eng.random().range(0, 2) == 0 || level_no == 1) voice->send_message("play_kill_them_all");
     for (auto& o : start_objs)

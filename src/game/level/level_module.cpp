@@ -152,10 +152,4 @@ void register_level_types(engine::Registry& r) {
     r.static_field("play_mode", "total_level_rockets", &play_mode::total_level_rockets);
 }
 
-void reset_level_statics() {
-    GameManager::reset_statics();
-    enemy_spawner::reset_statics();
-    play_mode::reset_statics();
-}
-
 }  // namespace game

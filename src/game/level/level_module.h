@@ -11,7 +11,5 @@ namespace game {
 /// Registers every component of the level flow; harmless to call twice.
 void register_level_types(engine::Registry& r);
 
-/// Puts the level flow's process-wide values back to their start-of-run state (tests).
-void reset_level_statics();
 
 }  // namespace game

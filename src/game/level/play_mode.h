@@ -1,10 +1,10 @@
-// The level's play mode and the player's permission to fire, as the level
-// flow sets them. The in-level interface (InGameGUI) owns these values; until
-// it is built, they live here, and every write is also passed on to an
-// InGameGUI on the interface object when one is there (by its registered
-// fields), so both stay in step.
+// The level flow's writes of the play mode and the player's permission to
+// fire. The values themselves are the play state's (game/core/play_state.h),
+// which the interface (InGameGUI.Mode, InGameGUI.can_fire) names too, so there
+// is one copy.
 #pragma once
 
+#include "game/core/play_state.h"
 #include "platform/messaging/routine.h"
 #include "platform/object/ref.h"
 
@@ -17,29 +17,26 @@ namespace game {
 
 class play_mode {
 public:
-    static constexpr int waiting = -1;  ///< start panel shown, world frozen
-    static constexpr int running = 0;
-    static constexpr int paused = 1;
-    static constexpr int over = 2;
+    static constexpr int waiting = mode_waiting;  ///< start panel shown, world frozen
+    static constexpr int running = mode_running;
+    static constexpr int paused = mode_paused;
+    static constexpr int over = mode_over;
 
     /// The play mode: -1 waiting, 0 running, 1 paused, 2 over.
-    static inline int Mode = running;
+    static inline int& Mode = play_state.mode;
     /// The player's weapons may fire (0.3 s after the start button).
-    static inline bool can_fire = false;
+    static inline bool& can_fire = play_state.can_fire;
     /// The level's rocket allowance before the saved rockets are added.
-    static inline int total_level_rockets = 0;
+    static inline int& total_level_rockets = play_state.total_level_rockets;
 
-    /// Sets the mode here and on the InGameGUI of `gui` (the "ingamegui" object) if it has one.
-    static void set_mode(engine::GameObject* gui, int mode);
+    static void set_mode(int mode) { Mode = mode; }
     /// Sets the rocket allowance here and on the InGameGUI of `gui`.
     static void set_total_level_rockets(engine::GameObject* gui, int rockets);
     /// Starts the 0.3 s (game time) delay after which can_fire is set, as a routine of `owner`.
-    static void start_permit_to_fire(engine::Component& owner, engine::GameObject* gui);
-
-    static void reset_statics();
+    static void start_permit_to_fire(engine::Component& owner);
 
 private:
-    static engine::Routine permit_to_fire(engine::ObjectRef gui);
+    static engine::Routine permit_to_fire();
 };
 
 }  // namespace game

@@ -23,7 +23,6 @@ namespace {
 
 void set_mode(int mode) {
     InGameGUI::Mode = mode;
-    play_mode::Mode = mode;  // the level flow's copy stays in step
 }
 
 void show(const engine::ObjectRef& o, bool on) { widgets::set_active(o.get(), on); }
@@ -370,10 +369,5 @@ void InGameGUI::refresh_value_displays() {
     for (show_values* v : engine().find_objects_of_type<show_values>()) v->show();
 }
 
-void InGameGUI::reset_statics() {
-    rate_us_iterator = 1;
-    Mode = mode_running;
-    can_fire = false;
-}
 
 }  // namespace game

@@ -7,6 +7,8 @@
 // the look control read to know whether the fight is running.
 #pragma once
 
+#include "game/core/play_state.h"
+
 #include <string>
 
 #include "platform/messaging/routine.h"
@@ -18,18 +20,18 @@ namespace game {
 
 class InGameGUI : public engine::Component {
 public:
-    static constexpr int mode_waiting = -1;
-    static constexpr int mode_running = 0;
-    static constexpr int mode_paused = 1;
-    static constexpr int mode_over = 2;
+    static constexpr int mode_waiting = game::mode_waiting;
+    static constexpr int mode_running = game::mode_running;
+    static constexpr int mode_paused = game::mode_paused;
+    static constexpr int mode_over = game::mode_over;
 
-    // ---- Process-wide ----
+    // ---- Process-wide (kept in the play state, under the names scenes and the console know) ----
     /// Level ends in this run of the application; starts at 1, never reset.
-    static inline int rate_us_iterator = 1;
+    static inline int& rate_us_iterator = play_state.rate_us_iterator;
     /// Play mode: -1 waiting for start, 0 running, 1 paused, 2 over.
-    static inline int Mode = mode_running;
+    static inline int& Mode = play_state.mode;
     /// The player's weapons may fire (set 0.3 s of game time after the start).
-    static inline bool can_fire = false;
+    static inline bool& can_fire = play_state.can_fire;
 
     // ---- Run-time state ----
     bool is_game_ended = false;   ///< the level end has been handled
@@ -132,8 +134,6 @@ public:
     void open_more_games();
     void fb_link();
     void check_for_rockets();
-
-    static void reset_statics();
 
 private:
     engine::Routine permit_to_fire_routine();

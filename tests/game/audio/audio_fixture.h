@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/play_state.h"
 #include "game/audio/GameManager1.h"
 #include "game/audio/audio_module.h"
 #include "game/audio/interactive_sound_player.h"
@@ -135,7 +136,7 @@ class GameAudioTest : public ::testing::Test {
 protected:
     GameAudioTest() {
         engine::log::set_stderr_enabled(false);
-        game::reset_game_audio_statics();
+        game::reset_play_state();
         game::register_game_audio_types(engine::Registry::instance());
         eng.set_store(&store);
         engine::audio::AudioOptions options;
@@ -144,7 +145,7 @@ protected:
         eng.add_system(std::make_unique<engine::audio::AudioSystem>(eng, options,
                                                                     std::make_unique<RecordingOutput>(eng, started)));
     }
-    ~GameAudioTest() override { game::reset_game_audio_statics(); }
+    ~GameAudioTest() override { game::reset_play_state(); }
 
     /// A scene of the given objects (JSON object texts), after its first frame.
     bool load(std::initializer_list<const char*> objects) {

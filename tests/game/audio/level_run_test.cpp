@@ -3,6 +3,7 @@
 // messages a fight sends, play their lines without a warning or an error.
 #include <gtest/gtest.h>
 
+#include "game/core/play_state.h"
 #include "game/audio/GameManager1.h"
 #include "game/audio/audio_module.h"
 #include "game/audio/ingame_music.h"
@@ -28,12 +29,12 @@ class LevelRunTest : public ::testing::Test {
 protected:
     LevelRunTest() {
         engine::log::set_stderr_enabled(false);
-        game::reset_game_audio_statics();
+        game::reset_play_state();
         game::register_game_audio_types(engine::Registry::instance());
         eng.set_store(&store);
         engine::install_audio(eng);
     }
-    ~LevelRunTest() override { game::reset_game_audio_statics(); }
+    ~LevelRunTest() override { game::reset_play_state(); }
     void run_for(double seconds) {
         for (int i = 0; i < int(seconds * 60.0 + 0.5); ++i) eng.step_frame(1.0f / 60.0f);
     }

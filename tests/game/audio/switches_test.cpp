@@ -2,6 +2,7 @@
 // the level music's track choice.
 #include "audio_fixture.h"
 
+#include "game/core/play_state.h"
 #include "game/audio/AudioPause1.h"
 #include "game/audio/ingame_music.h"
 
@@ -63,7 +64,7 @@ TEST(ManagerKeys, AnIntegerUnderTheKeyCountsAsOn) {
     GameManager1::isMusicMute = true;
     ASSERT_TRUE(eng.load_scene_from_text("t", std::string("{\"objects\":[") + kManager + "]}"));
     EXPECT_FALSE(GameManager1::isMusicMute);
-    game::reset_game_audio_statics();
+    game::reset_play_state();
 }
 
 TEST(ManagerKeys, NoStoreMeansEverythingOn) {
@@ -75,7 +76,7 @@ TEST(ManagerKeys, NoStoreMeansEverythingOn) {
     eng.step_frame();
     EXPECT_FALSE(GameManager1::isMusicMute);
     EXPECT_FALSE(GameManager1::isSoundMute);
-    game::reset_game_audio_statics();
+    game::reset_play_state();
 }
 
 class SwitchTest : public test::GameAudioTest {

@@ -2,6 +2,7 @@
 // "1" and the generated templates as the program loads them.
 #include "content_fixture.h"
 
+#include "game/core/play_state.h"
 #include "game/enemies/enemy_damage.h"
 #include "game/enemies/vehicles/camera_shake.h"
 #include "game/player/player_damage_controller.h"
@@ -111,7 +112,7 @@ TEST_F(ViewAndBlasts, TheGoldenBulletCarriesTheCameraThatFliesWithIt) {
     EXPECT_NEAR(ctrl->time_of_lerper, 9.0f / 14.5f, 1e-4f) << "a 9 s clip";
     step(30);
     EXPECT_GT(fade->render_to_fade->get_component<engine::render::MeshRenderer>()->tint.a, 0.1f) << "the streak glows";
-    game::golden_effect_controller::reset_statics();
+    game::reset_play_state();
     eng->time().time_scale = 1.0f;
 }
 

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "game/core/level_entry.h"
-#include "game/core/level_number.h"
+#include "game/core/play_state.h"
 #include "platform/object/engine.h"
 #include "platform/store/settings_store.h"
 
@@ -59,12 +59,12 @@ TEST(PrepareLevel, SetsTheLevelNumberAndTheStock) {
     auto st = SettingsStore::in_memory();
     engine::Engine eng(engine::EngineConfig{});
     eng.set_store(&st);
-    game::current_level_no = 0;
+    game::play_state.level_no = 0;
     game::prepare_level(eng, 12);
-    EXPECT_EQ(game::current_level_no, 12);
+    EXPECT_EQ(game::play_state.level_no, 12);
     EXPECT_EQ(st.get_int("medic_pack_count"), 2);
     EXPECT_EQ(st.get_int("rocket_count"), 1);
-    game::current_level_no = 0;
+    game::play_state.level_no = 0;
 }
 
 TEST(StartLevel, WithoutTheLevelSceneReportsFailureAndKeepsTheNumberSet) {
@@ -72,6 +72,6 @@ TEST(StartLevel, WithoutTheLevelSceneReportsFailureAndKeepsTheNumberSet) {
     cfg.assets_dir = "/nonexistent/longshot-assets";
     engine::Engine eng(cfg);  // no store: the stock is skipped, the number still set
     EXPECT_FALSE(game::start_level(eng, 3));
-    EXPECT_EQ(game::current_level_no, 3);
-    game::current_level_no = 0;
+    EXPECT_EQ(game::play_state.level_no, 3);
+    game::play_state.level_no = 0;
 }

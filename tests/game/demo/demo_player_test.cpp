@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/core/play_state.h"
 #include "game/core/core_module.h"
 #include "game/demo/demo_finger.h"
 #include "game/demo/demo_module.h"
@@ -82,10 +83,7 @@ protected:
         r.component<TestGolden>("demo_test_golden")
             .op("set_final_target", &TestGolden::set_final_target)
             .op("set_final_gb", &TestGolden::set_final_gb);
-        game::Gun::reset_statics();
-        game::GameManager::reset_statics();
-        game::InGameGUI::reset_statics();
-        game::MouseLook::reset_statics();
+        game::reset_play_state();
         TestTarget::hits = 0;
 
         eng.set_store(&store);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "game/core/play_state.h"
 #include "game/core/keys.h"
 #include "game/demo/demo_run.h"
 #include "game/level/GameManager.h"
@@ -20,8 +21,7 @@ protected:
     void SetUp() override {
         engine::log::set_stderr_enabled(false);
         game::register_ui_types(engine::Registry::instance());
-        game::GameManager::reset_statics();
-        game::InGameGUI::reset_statics();
+        game::reset_play_state();
         eng.set_store(&store);
         store.set_int("total_coins", 42);
         auto* g = eng.create_object("ingamegui");

@@ -13,6 +13,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/core/play_state.h"
 #include "game/enemies/enemies_module.h"
 #include "game/enemies/enemy_damage.h"
 #include "game/enemies/movement/enemy_attacking_1.h"
@@ -94,7 +95,7 @@ class MovementFixture : public ::testing::Test {
         register_all();
         Golden::is_golden_bullet = false;
         BulletStub::made.clear();
-        game::reset_level_statics();
+        game::reset_play_state();
         engine::install_nav(eng);
         engine::install_anim(eng);
         ASSERT_TRUE(eng.load_scene_from_text("level", kLevel));

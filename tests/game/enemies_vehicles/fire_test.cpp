@@ -2,6 +2,7 @@
 // the player, the rocket's explosion and near miss, area blasts and targets.
 #include <cmath>
 
+#include "game/core/play_state.h"
 #include "game/enemies/vehicles/Damage.h"
 #include "game/enemies/vehicles/DamageManager.h"
 #include "game/enemies/vehicles/camera_shake.h"
@@ -222,7 +223,7 @@ TEST_F(Fire, CollisionDestroysVehiclesAndAlarmsSoldiersOnHeavyImpacts) {
         size_t soldier_blasts;
     };
     for (Case c : {Case{50, 0}, Case{80, 0}, Case{81, 1}}) {
-        game::GameManager::reset_statics();
+        game::reset_play_state();
         load(R"({"objects":[
             {"name":"drone", "tag":"Enemy", "components":[{"type":"drone_controller"}]},
             {"name":"soldier", "tag":"enemy_soldier", "components":[{"type":"SoldierStub"}]},

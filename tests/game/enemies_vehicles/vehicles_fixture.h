@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/play_state.h"
 #include "game/enemies/enemies_module.h"
 #include "game/enemies/vehicles/vehicles_module.h"
 #include "game/level/GameManager.h"
@@ -111,14 +112,14 @@ class VehiclesFixture : public ::testing::Test {
         game::register_enemies_types(r);
         game::register_enemies_vehicles_types(r);
         vstub::register_all(r);
-        game::GameManager::reset_statics();
+        game::reset_play_state();
         game::GameManager::level_no = 1;
-        game::play_mode::reset_statics();
+        game::reset_play_state();
         game::play_mode::Mode = game::play_mode::running;
         physics = &engine::physics::install_physics(eng);
         engine::anim::install_anim(eng);
     }
-    void TearDown() override { game::GameManager::reset_statics(); }
+    void TearDown() override { game::reset_play_state(); }
 
     /// Loads a scene and fails the test on a load error.
     void load(const std::string& json) { ASSERT_TRUE(eng.load_scene_from_text("t", json)); }

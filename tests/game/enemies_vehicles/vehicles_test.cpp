@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "game/core/play_state.h"
 #include "game/enemies/vehicles/drone_controller.h"
 #include "game/enemies/vehicles/drone_moving.h"
 #include "game/enemies/vehicles/heli_controller.h"
@@ -59,7 +60,7 @@ TEST_F(Vehicles, HealthThresholds) {
         {"humvee", 100.0f, false, 0}, {"humvee", 101.0f, true, -1},
     };
     for (const Case& c : cases) {
-        game::GameManager::reset_statics();
+        game::reset_play_state();
         engine::ObjectRef v(spawn(c.tmpl, {0, 5, 0}));
         eng.step_frame();
         v->send_message("damage_is", c.hit);
@@ -91,7 +92,7 @@ TEST_F(Vehicles, EachKindRaisesItsOwnCounterAndLeavesItsEffects) {
                           {"heli", &game::GameManager::heli_destroyed, 1, 1},
                           {"humvee", &game::GameManager::humvee_destroyed, 1, 1}};
     for (const Case& c : cases) {
-        game::GameManager::reset_statics();
+        game::reset_play_state();
         engine::GameObject* v = spawn(c.tmpl, {3, 4, 5});
         v->transform().set_euler_angles({0, 90, 0});
         eng.step_frame();
@@ -111,7 +112,7 @@ TEST_F(Vehicles, EachKindRaisesItsOwnCounterAndLeavesItsEffects) {
 
 TEST_F(Vehicles, ExplodeAndHitInTheSameFrameCountOnce) {
     for (const char* tmpl : {"drone", "heli", "humvee"}) {
-        game::GameManager::reset_statics();
+        game::reset_play_state();
         engine::GameObject* v = spawn(tmpl);
         eng.step_frame();
         v->send_message("explode");

@@ -1,5 +1,6 @@
 // The level-end arbiter: victory after the last wave, soldier and vehicle,
 // failure on the player's death, and the 0.4 s report to the interface.
+#include "game/core/play_state.h"
 #include "game/level/game_starter.h"
 #include "stubs.h"
 
@@ -115,7 +116,7 @@ TEST_F(ArbiterTest, TheReportCarriesTheStatusWhenItIsSent) {
     EXPECT_EQ(on<Recorder>("voice")->heard.size(), 1u);  // the end sequence ran once
 
     // ...and a victory found within 0.4 s of a death turns it into victory.
-    game::reset_level_statics();
+    game::reset_play_state();
     ASSERT_TRUE(load(kArbiterScene));
     steps(1);
     eng->find("ingamegui")->send_message("player_dead");

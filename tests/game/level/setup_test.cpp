@@ -1,5 +1,6 @@
 // Level set-up: level number, environment, first soldiers, the freeze and
 // the start of play.
+#include "game/core/play_state.h"
 #include "game/level/array_start_pos.h"
 #include "game/level/game_starter.h"
 #include "game/level/play_mode.h"
@@ -87,7 +88,7 @@ TEST_F(SetupTest, LevelNumberIsCorrectedAndWrittenBack) {
     } cases[] = {{0, 1, false, "env_a"}, {1, 1, false, "env_a"}, {2, 2, false, "env_b"}, {3, 1, true, "env_a"},
                  {40, 1, true, "env_a"}};
     for (auto c : cases) {
-        game::reset_level_statics();
+        game::reset_play_state();
         GameManager::level_no = c.shared;
         boot();
         engine::log::Capture cap;
@@ -123,8 +124,7 @@ TEST_F(SetupTest, LevelWaitsFrozenBehindTheStartPanel) {
     ASSERT_TRUE(load(kLevelScene));
     steps(3);
     EXPECT_EQ(eng->time().time_scale, 0.0f);
-    EXPECT_EQ(play_mode::Mode, play_mode::waiting);
-    EXPECT_EQ(on<test::StubGui>("ingamegui")->Mode, -1);  // passed on to the interface
+    EXPECT_EQ(play_mode::Mode, play_mode::waiting);  // the one copy the interface reads too
     EXPECT_FALSE(eng->find("/hud")->active_self());
     EXPECT_TRUE(eng->find("/panel")->active_self());
     EXPECT_EQ(eng->find("/panel/label")->get_component<test::StubText>()->text, "1");
@@ -137,11 +137,9 @@ TEST_F(SetupTest, StartButtonStartsPlayOnce) {
     ASSERT_TRUE(load(kLevelScene));
     steps(2);
     auto* gs = on<game_starter>("setup");
-    auto* gui = on<test::StubGui>("ingamegui");
     gs->start_the_game();
     EXPECT_EQ(eng->time().time_scale, 1.0f);
     EXPECT_EQ(play_mode::Mode, play_mode::running);
-    EXPECT_EQ(gui->Mode, 0);
     EXPECT_TRUE(gs->once_called);
     EXPECT_FALSE(gs->enabled());
     EXPECT_TRUE(eng->find("/hud")->active_self());
@@ -155,7 +153,6 @@ TEST_F(SetupTest, StartButtonStartsPlayOnce) {
     EXPECT_FALSE(play_mode::can_fire);
     steps(2);
     EXPECT_TRUE(play_mode::can_fire);
-    EXPECT_TRUE(gui->can_fire);
     // A second press does nothing.
     gs->start_the_game();
     EXPECT_EQ(on<Recorder>("tut")->heard.size(), 1u);
@@ -178,7 +175,7 @@ TEST(SetupVoice, KillThemAllOnAboutHalfTheStartsAfterLevelOne) {
     int played = 0;
     const int runs = 200;
     for (int seed = 1; seed <= runs; ++seed) {
-        game::reset_level_statics();
+        game::reset_play_state();
         GameManager::level_no = 2;
         engine::EngineConfig cfg;
         cfg.assets_dir = LEVEL_FIXTURES;
@@ -207,7 +204,7 @@ TEST_F(SetupTest, AdvertisementsFollowTheGates) {
         {true, false, "Norway", false, true, false},
     };
     for (auto c : cases) {
-        game::reset_level_statics();
+        game::reset_play_state();
         test::Gates::level_start = c.level_start_gate;
         test::Gates::banner = c.banner_gate;
         test::Gates::ignore_country = c.ignore_country;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/play_state.h"
 #include "game/core/core_module.h"
 #include "game/level/GameManager.h"
 #include "game/level/level_module.h"
@@ -63,8 +64,6 @@ public:
 /// The interface's fields the level flow writes, and its end-of-level message.
 class StubGui : public engine::Component {
 public:
-    int Mode = 0;
-    bool can_fire = false;
     int total_level_rockets = 0;
     std::vector<bool> ended;     // each "game_is_ended" status
     std::vector<double> ended_at;  // game clock when it arrived
@@ -105,8 +104,6 @@ inline void register_stubs() {
         .op("show_vantro_ad_dev", &Recorder::show_vantro_ad_dev)
         .op("die", &Recorder::die);
     r.component<StubGui>("InGameGUI")
-        .field("Mode", &StubGui::Mode)
-        .field("can_fire", &StubGui::can_fire)
         .field("total_level_rockets", &StubGui::total_level_rockets)
         .op("game_is_ended", &StubGui::game_is_ended);
     r.component<StubText>("Text").field("text", &StubText::text);
@@ -121,7 +118,7 @@ protected:
     void SetUp() override {
         engine::log::set_stderr_enabled(false);
         register_stubs();
-        game::reset_level_statics();
+        game::reset_play_state();
         Recorder::all().clear();
         Gates::banner = Gates::level_start = Gates::ignore_country = false;
     }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "game/core/play_state.h"
 #include "game/audio/audio_module.h"
 #include "game/level/GameManager.h"
 #include "game/level/level_module.h"
@@ -94,8 +95,7 @@ protected:
             .field("ambient_color", &Sky::ambient_color).field("fog_color", &Sky::fog_color)
             .field("fog_density", &Sky::fog_density);
         r.component<Sounds>("Sounds").op("play_click_sound", &Sounds::play_click_sound);
-        game::reset_level_statics();
-        game::InGameGUI::reset_statics();
+        game::reset_play_state();
         engine::EngineConfig cfg;
         cfg.assets_dir = LONGSHOT_ASSETS_DIR;
         eng = std::make_unique<engine::Engine>(cfg);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/play_state.h"
 #include "game/level/GameManager.h"
 #include "game/menus/loading_text.h"
 #include "game/menus/menus_module.h"
@@ -44,8 +45,7 @@ protected:
         r.component<StubText>("Text").field("text", &StubText::text);
         r.component<StubImage>("Image").field("fill_amount", &StubImage::fill_amount);
         r.component<ClickSink>("ClickSink").op("play_click_sound", &ClickSink::play_click_sound);
-        game::InGameGUI::reset_statics();
-        game::GameManager::reset_statics();
+        game::reset_play_state();
         engine::EngineConfig cfg;
         cfg.assets_dir = MENUS_FIXTURES;
         eng = std::make_unique<engine::Engine>(cfg);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "game/core/play_state.h"
 #include "game/level/GameManager.h"
 #include "game/level/level_module.h"
 #include "game/scenery/env_start_meta.h"
@@ -56,7 +57,7 @@ protected:
         r.component<StubMeshRenderer>("MeshRenderer")
             .field("cast_shadows", &StubMeshRenderer::cast_shadows)
             .field("receive_shadows", &StubMeshRenderer::receive_shadows);
-        game::reset_level_statics();
+        game::reset_play_state();
     }
     void boot(uint64_t seed = 1) {
         eng.reset();

@@ -1,6 +1,7 @@
 // The interface with the real level flow: the start panel freezes the level in
 // the waiting mode, the start button runs it and allows fire 0.3 s later, and
 // the arbiter's report of the player's death brings up the failure panel.
+#include "game/core/play_state.h"
 #include "game/level/game_starter.h"
 #include "game/level/level_module.h"
 #include "ui_fixture.h"
@@ -14,7 +15,7 @@ protected:
     void SetUp() override {
         game::register_level_types(engine::Registry::instance());
         UiTest::SetUp();
-        game::reset_level_statics();
+        game::reset_play_state();
     }
 };
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/play_state.h"
 #include "game/level/GameManager.h"
 #include "game/level/enemy_spawner.h"
 #include "game/level/play_mode.h"
@@ -157,10 +158,7 @@ protected:
     void SetUp() override {
         engine::log::set_stderr_enabled(false);
         register_stubs();
-        game::InGameGUI::reset_statics();
-        game::GameManager::reset_statics();
-        game::play_mode::reset_statics();
-        game::enemy_spawner::reset_statics();
+        game::reset_play_state();
         Gates::banner = true;
         Gates::ignore_country = false;
         boot();

@@ -3,6 +3,7 @@
 // zoom-step buttons; the view kick.
 #include "weapon_fixture.h"
 
+#include "game/core/play_state.h"
 #include "game/level/array_start_pos.h"
 #include "game/player/weapon/MouseLook.h"
 #include "game/player/weapon/ZoomInOut.h"
@@ -33,7 +34,6 @@ protected:
             .field("texture", &Rect::texture)
             .op("hit_test", &Rect::hit_test);
         game::weapon_seams::set_input(&in);
-        game::MouseLook::reset_statics();
     }
     void TearDown() override { game::weapon_seams::set_input(nullptr); }
 

@@ -3,6 +3,7 @@
 // switch, a target lost in flight and the whole path from the rifle.
 #include "weapon_fixture.h"
 
+#include "game/core/play_state.h"
 #include "game/player/weapon/fade_in_out.h"
 #include "game/player/weapon/goBack_to_player.h"
 #include "game/player/weapon/golden_bullet_setter.h"
@@ -20,7 +21,6 @@ protected:
         WeaponFixture::SetUp();
         engine::audio::register_audio_types(engine::Registry::instance());
         engine::audio::install_audio(eng);
-        game::golden_effect_controller::reset_statics();
         game::bullet_manager::Instance()->is_sound_on = true;
         home = eng.create_object("home");
         home->set_tag("Player");

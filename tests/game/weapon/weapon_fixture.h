@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/play_state.h"
 #include "game/core/bullet_manager.h"
 #include "game/core/core_module.h"
 #include "game/core/game_data.h"
@@ -125,10 +126,8 @@ protected:
         engine::physics::register_physics_types(r);
         engine::anim::register_anim_types(r);
         stubs::register_all(r);
-        game::Gun::reset_statics();
-        game::GameManager::reset_statics();
         // The fixture's level is being played: the buttons' requests reach the weapon.
-        game::play_mode::reset_statics();
+        game::reset_play_state();
         game::play_mode::can_fire = true;
         eng.set_store(&store);
         engine::physics::install_physics(eng);

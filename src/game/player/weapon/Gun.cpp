@@ -44,11 +44,6 @@ engine::store::SettingsStore* store() { return engine::Engine::current().store()
 
 }  // namespace
 
-void Gun::reset_statics() {
-    IndexZoom = 0;
-    Zooming = false;
-}
-
 engine::anim::AnimationComponent* Gun::anim() const {
     return game_object().get_component<engine::anim::AnimationComponent>();
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/play_state.h"
 #include "platform/audio/clip.h"
 #include "platform/messaging/routine.h"
 #include "platform/object/component.h"
@@ -54,12 +55,12 @@ public:
     float FireRate = 0.2f;                         ///< seconds between shots, at least
     float KickPower = 10.0f;                       ///< view kick per shot, degrees
     std::vector<float> ZoomFOVLists;               ///< zoom levels; only the count matters
-    static inline int IndexZoom = 0;               ///< zoom step index (zoom-step buttons)
+    static inline int& IndexZoom = play_state.zoom_index;             ///< zoom step index (zoom-step buttons)
     float CooldownTime = 0.8f;                     ///< pause after a single shot, seconds
     float BoltTime = 0.35f;                        ///< bolt clip point of the case ejection, 0..1
     bool HideGunWhileZooming = true;
     engine::audio::ClipPtr SoundGunFire, SoundBoltStart, SoundBoltEnd, SoundReloadStart, SoundReloadEnd;
-    static inline bool Zooming = false;            ///< the scope is up (all weapons)
+    static inline bool& Zooming = play_state.zooming;          ///< the scope is up (all weapons)
     bool SemiAuto = false;                         ///< automatic gun
     bool InfinityAmmo = true;                      ///< reloads do not draw on AmmoPack
     int Clip = 30;                                 ///< cartridges in the clip / reload charges
@@ -123,7 +124,6 @@ public:
     /// The damage of a hit on a soldier or "Enemy" object.
     static float hit_damage();
     /// Clears the shared scope state.
-    static void reset_statics();
 
 private:
     engine::anim::AnimationComponent* anim() const;

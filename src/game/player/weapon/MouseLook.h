@@ -11,6 +11,7 @@ namespace engine::input {
 class InputState;
 }
 
+#include "game/core/play_state.h"
 #include "platform/object/component.h"
 #include "platform/object/game_object.h"
 
@@ -20,7 +21,7 @@ class MouseLook : public engine::Component {
 public:
     enum RotationAxes { MouseXAndY = 0, MouseX = 1, MouseY = 2 };
 
-    static inline float sensitivity = 1.0f;  ///< the player's aiming sensitivity ("sen_value")
+    static inline float& sensitivity = play_state.look_sensitivity;  ///< the player's aiming sensitivity ("sen_value")
     RotationAxes axes = MouseXAndY;
     float sensitivityX = 15.0f, sensitivityY = 15.0f;
     float minimumX = -360.0f, maximumX = 360.0f;  ///< heading limits, degrees
@@ -42,7 +43,6 @@ public:
     void update() override;
     void fixed_update() override;
 
-    static void reset_statics() { sensitivity = 1.0f; }
 
 private:
     void smooth_and_clamp();

@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "game/core/play_state.h"
 #include "platform/object/component.h"
 #include "platform/object/game_object.h"
 
@@ -18,7 +19,7 @@ namespace game {
 
 class golden_effect_controller : public engine::Component {
 public:
-    static inline bool is_golden_bullet = false;  ///< a golden-bullet sequence runs
+    static inline bool& is_golden_bullet = play_state.golden_bullet;  ///< a golden-bullet sequence runs
 
     engine::ObjectRef cam_object;     ///< the bullet's camera child (clip "cam_anim1")
     glm::vec3 final_target{0.0f};     ///< impact point
@@ -41,7 +42,6 @@ public:
     /// Starts the flight ("start_moving").
     void start_moving();
 
-    static void reset_statics() { is_golden_bullet = false; }
 
 private:
     void impact();
