@@ -18,6 +18,8 @@
 //   }
 #pragma once
 
+#include "platform/messaging/message.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -184,6 +186,18 @@ public:
             }
         });
         return *this;
+    }
+
+    /// The operation that answers a declared message: the name is the
+    /// declaration's, and an operation with an argument must answer a message with one.
+    template <class R>
+    TypeBuilder& op(const Message<void>& message, R (C::*fn)()) {
+        return op(message.name(), fn);
+    }
+    template <class M, class R, class A>
+    TypeBuilder& op(const Message<M>& message, R (C::*fn)(A)) {
+        static_assert(!std::is_void_v<M>, "this operation takes an argument: declare its message with one");
+        return op(message.name(), fn);
     }
 
 private:

@@ -38,3 +38,35 @@ MessageId::MessageId(std::string_view name) {
 const std::string& MessageId::name() const { return table().names[index_]; }
 
 }  // namespace engine
+
+// ---- The catalogue of declared messages (message.h) ----
+
+#include "platform/messaging/message.h"
+
+namespace engine {
+namespace {
+
+std::vector<MessageInfo>& catalogue() {
+    static std::vector<MessageInfo> all;
+    return all;
+}
+
+}  // namespace
+
+void MessageCatalogue::add(MessageInfo info) {
+    // The same declaration may be added again; a second declaration of a name
+    // with another argument type stays in the list, so the checks can find it.
+    for (MessageInfo& m : catalogue())
+        if (m.name == info.name && m.argument == info.argument) return;
+    catalogue().push_back(std::move(info));
+}
+
+const std::vector<MessageInfo>& MessageCatalogue::all() { return catalogue(); }
+
+const MessageInfo* MessageCatalogue::find(std::string_view name) {
+    for (const MessageInfo& m : catalogue())
+        if (m.name == name) return &m;
+    return nullptr;
+}
+
+}  // namespace engine

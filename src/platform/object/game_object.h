@@ -3,12 +3,15 @@
 // look-up, by handle (ObjectRef) or through a component's game_object().
 #pragma once
 
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "platform/messaging/message.h"
 #include "platform/messaging/message_id.h"
 #include "platform/messaging/value.h"
 #include "platform/object/component.h"
@@ -115,6 +118,16 @@ public:
                      SendOptions options = SendOptions::RequireReceiver);
     int send_message(std::string_view message, const Value& arg = {},
                      SendOptions options = SendOptions::RequireReceiver);
+    /// send_message through a declared message (platform/messaging/message.h):
+    /// the argument's type is the declaration's.
+    int send(const Message<void>& message, SendOptions options = SendOptions::RequireReceiver) {
+        return send_message(message.id(), {}, options);
+    }
+    template <class A>
+    int send(const Message<A>& message, const std::type_identity_t<A>& arg,
+             SendOptions options = SendOptions::RequireReceiver) {
+        return send_message(message.id(), Value(arg), options);
+    }
     /// As send_message, then to every child's subtree (active ones only).
     void broadcast_message(std::string_view message, const Value& arg = {},
                            SendOptions options = SendOptions::DontRequireReceiver);

@@ -113,3 +113,35 @@ TEST_F(Messaging, BroadcastReachesActiveChildren) {
     EXPECT_EQ(pa->hits, 1);
     EXPECT_EQ(pb->hits, 0);
 }
+
+// Declared messages: one spelling for sender and receiver, the argument's type
+// fixed by the declaration, and every declaration in the catalogue.
+namespace {
+const engine::Message<> kHit{"hit"};
+const engine::Message<int> kTakeInt{"take_int"};
+
+struct Declared : engine::Component {
+    int heard = 0;
+    void hear(int v) { heard = v; }
+};
+const engine::Message<int> kHear{"declared_hear"};
+}  // namespace
+
+TEST_F(Messaging, DeclaredMessagesReachTheirOperationsAndEnterTheCatalogue) {
+    engine::Registry::instance().component<Declared>("Declared").op(kHear, &Declared::hear);
+    GameObject* o = eng.create_object("o");
+    auto* p = o->add_component<Probe>();
+    auto* d = o->add_component<Declared>();
+    EXPECT_EQ(o->send(kHit), 1);
+    EXPECT_EQ(p->hits, 1);
+    EXPECT_EQ(o->send(kTakeInt, 7), 1);
+    EXPECT_EQ(o->send(kHear, 5), 1);
+    EXPECT_EQ(d->heard, 5);
+
+    const engine::MessageInfo* hear = engine::MessageCatalogue::find("declared_hear");
+    ASSERT_NE(hear, nullptr);
+    EXPECT_EQ(hear->argument, "int");
+    ASSERT_NE(engine::MessageCatalogue::find("hit"), nullptr);
+    EXPECT_EQ(engine::MessageCatalogue::find("hit")->argument, "none");
+    EXPECT_EQ(engine::MessageCatalogue::find("never_declared"), nullptr);
+}

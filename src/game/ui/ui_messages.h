@@ -1,0 +1,41 @@
+// The scene messages that the in-level interface answers, declared once with
+// their argument's type. Senders in any module include this leaf header and
+// send through these declarations; the answering operations register under them.
+#pragma once
+
+#include "platform/messaging/message.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace game::msg {
+
+inline const engine::Message<> air_strike_pressed{"air_strike_pressed"};  // InGameGUI
+inline const engine::Message<> back_pressed{"back_pressed"};  // item_shop_notice
+inline const engine::Message<> buy_button_pressed{"buy_button_pressed"};  // InGameGUI
+inline const engine::Message<> check_is_heyzap_avail{"check_is_heyzap_avail"};  // InGameGUI
+inline const engine::Message<> close_ingame_pressed{"close_ingame_pressed"};  // rate_us_panel
+inline const engine::Message<> disable{"disable"};  // diable_after
+inline const engine::Message<bool> game_is_ended{"game_is_ended"};  // InGameGUI
+inline const engine::Message<int> health_changes{"health_changes"};  // InGameGUI
+inline const engine::Message<> home_btn_pressed{"home_btn_pressed"};  // InGameGUI
+inline const engine::Message<> make_game_end_mode{"make_game_end_mode"};  // InGameGUI
+inline const engine::Message<> medi_kit_pressed{"medi_kit_pressed"};  // InGameGUI
+inline const engine::Message<> next_button_pressed{"next_button_pressed"};  // InGameGUI
+inline const engine::Message<> ok_pressed_doubled{"ok_pressed_doubled"};  // InGameGUI
+inline const engine::Message<> ok_pressed_share_added_coins{"ok_pressed_share_added_coins"};  // InGameGUI
+inline const engine::Message<> paused_btn_pressed{"paused_btn_pressed"};  // InGameGUI
+inline const engine::Message<> rate_us_ingame_pressed{"rate_us_ingame_pressed"};  // rate_us_panel
+inline const engine::Message<> rate_us_pressed{"rate_us_pressed"};  // InGameGUI, rate_us_panel
+inline const engine::Message<> restart_btn_pressed{"restart_btn_pressed"};  // InGameGUI
+inline const engine::Message<> resume_pressed{"resume_pressed"};  // InGameGUI
+inline const engine::Message<engine::GameObject*> set_prev_panel{"set_prev_panel"};  // item_shop_notice
+inline const engine::Message<int> set_weapon_number{"set_weapon_number"};  // InGameGUI
+inline const engine::Message<> share_add_coins{"share_add_coins"};  // InGameGUI
+inline const engine::Message<> share_close_ingame_pressed{"share_close_ingame_pressed"};  // share_panel
+inline const engine::Message<> share_game{"share_game"};  // InGameGUI
+inline const engine::Message<> share_us_ingame_pressed{"share_us_ingame_pressed"};  // share_panel
+inline const engine::Message<> switch_gun{"switch_gun"};  // InGameGUI
+
+}  // namespace game::msg

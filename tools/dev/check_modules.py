@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""Holds the game's modules to the dependency table in README.md.
+
+    tools/dev/check_modules.py [--longshot PATH] [--module NAME]
+
+1. Includes: a file under src/game/M/ may include "game/N/..." only when the
+   table lets M use N (a module's own *_messages.h headers are open to all).
+2. By name: outside the registration code (*_module.cpp) and the console
+   commands (*_console.cpp), no string literal in src/game names a registered
+   component type, and nothing asks the registry for a type or a static field
+   by a literal. The registered types come from `longshot --list-types`; with
+   no program given or found, this part is skipped with a note.
+
+Exit status 0 when the code holds, 1 with one line per breach otherwise, and 2
+on bad input (a table that cannot be read)."""
+
+import argparse
+import json
+import os
+import re
+import subprocess
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+GAME = os.path.join(ROOT, "src", "game")
+
+INCLUDE = re.compile(r'#include\s+"game/([a-z_]+)/([^"]+)"')
+LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+REGISTRY_BY_NAME = re.compile(r'(Registry::instance\(\)\s*\.\s*(find|static_field)|\bstatic_field)\(\s*"')
+EXEMPT_FILES = re.compile(r"_(module|console)\.cpp$")
+# Tags are scene data too, and several share a component's name ("enemy_spawner").
+TAG_CALL = re.compile(r'\b\w*tag\w*\(\s*"((?:[^"\\\n]|\\.)*)"')
+
+
+def read_table():
+    text = open(os.path.join(ROOT, "README.md"), encoding="utf-8").read()
+    m = re.search(r"<!-- module table:.*?-->(.*?)<!-- end of module table -->", text, re.S)
+    if not m:
+        sys.exit("check_modules: README.md has no module table between its markers")
+    table = {}
+    for line in m.group(1).splitlines():
+        cells = [c.strip() for c in line.strip().strip("|").split("|")]
+        if len(cells) != 2 or cells[0] in ("module", "---", ""):
+            continue
+        table[cells[0]] = {d.strip() for d in cells[1].split(",") if d.strip()}
+    if not table:
+        sys.exit("check_modules: the module table in README.md is empty")
+    return table
+
+
+def sources(module=None):
+    for dirpath, _, files in os.walk(GAME):
+        rel = os.path.relpath(dirpath, GAME)
+        owner = rel.split(os.sep)[0]
+        if module and owner != module:
+            continue
+        for f in sorted(files):
+            if f.endswith((".h", ".cpp")):
+                yield owner, os.path.join(dirpath, f)
+
+
+def registered_types(binary):
+    if not binary:
+        guess = os.path.join(ROOT, "build", "src", "app", "longshot")
+        binary = os.environ.get("LONGSHOT") or (guess if os.path.exists(guess) else None)
+    if not binary:
+        print("check_modules: no longshot program: the by-name check is skipped", file=sys.stderr)
+        return None
+    out = subprocess.run([binary, "--list-types"], capture_output=True, text=True, timeout=60)
+    if out.returncode != 0:
+        sys.exit(f"check_modules: {binary} --list-types failed: {out.stderr.strip()}")
+    return {t["name"] for t in json.loads(out.stdout)["types"]}
+
+
+def strip_comments(text):
+    text = re.sub(r"/\*.*?\*/", lambda m: "\n" * m.group(0).count("\n"), text, flags=re.S)
+    return re.sub(r"//[^\n]*", "", text)
+
+
+def main(argv):
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--longshot")
+    ap.add_argument("--module")
+    args = ap.parse_args(argv)
+    table = read_table()
+    types = registered_types(args.longshot)
+    breaches = []
+    for owner, path in sources(args.module):
+        rel = os.path.relpath(path, ROOT)
+        if owner not in table:
+            breaches.append(f"{rel}: module '{owner}' is not in the README's module table")
+            continue
+        text = strip_comments(open(path, encoding="utf-8").read())
+        for n, line in enumerate(text.splitlines(), 1):
+            for m in INCLUDE.finditer(line):
+                used, header = m.group(1), m.group(2)
+                if used == owner or header.endswith("_messages.h"):
+                    continue
+                if used not in table[owner]:
+                    breaches.append(f"{rel}:{n}: includes game/{used}/{header}, but {owner} may not use {used}")
+            if EXEMPT_FILES.search(path) or line.lstrip().startswith("#include"):
+                continue
+            if REGISTRY_BY_NAME.search(line):
+                breaches.append(f"{rel}:{n}: asks the registry by name: {line.strip()}")
+            elif types:
+                tags = set(TAG_CALL.findall(line))
+                for lit in LITERAL.findall(line):
+                    if lit in types and lit not in tags:
+                        breaches.append(f"{rel}:{n}: names the component type \"{lit}\": {line.strip()}")
+    for b in breaches:
+        print(b)
+    print(f"check_modules: {len(breaches)} breach(es)", file=sys.stderr)
+    return 1 if breaches else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
