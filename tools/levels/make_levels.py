@@ -493,10 +493,24 @@ def weapon(name, number, model, **gun):
         sound = [comp("AudioSource", pitch_follows_time_scale=True)]
     o = obj(name, [0.22, -0.22, 0.55], components=sound + [
         comp("Animation", clip_files=[WEAPON_CLIPS], clips=["Idle", "Shoot", "Bolt", "Reload"], clip="Idle"), comp("Gun", **fields)],
-        children=[obj("model", children=(launcher_visual(model) if launcher else visual(model)) or None),
+        children=[obj("model", children=(launcher_visual(model) if launcher else
+                                         auto_gun_visual(model) if name == "auto_gun" else visual(model)) or None),
                   obj("muzzle", [0, 0.05, 0.9])])
     assert number == WEAPONS.index(name)
     return o
+
+
+def auto_gun_visual(model):
+    """The automatic gun drawn part by part, so that its barrel (posed as the
+    model poses it) spins while it fires: the level's one `rotate`, whose speed
+    the weapons drive."""
+    v = visual(model)
+    if not v:
+        return []
+    v[0]["components"][0]["spawn_parts"] = True
+    barrel = obj("barrel", [0, 0.01, 0.52], rot=[90, 0, 0], components=[comp("rotate", rotate_along="y", speed=900.0)])
+    v[0]["children"] = [obj("body", [0.2, -0.22, 0.7], rot=[0, -3, 0], children=[barrel])]
+    return v
 
 
 def launcher_visual(model):
