@@ -14,7 +14,7 @@
 #include "game/player/weapon/player_bullet_mover.h"
 #include "game/scenery/rotate.h"
 #include "game/player/weapon/air_strike_movement.h"
-#include "game/player/weapon/eexxplode.h"
+#include "game/player/weapon/burst_on_cover.h"
 #include "game/player/weapon/on_barrel_explode.h"
 #include "game/player/weapon/rocket_damage_controller.h"
 #include "game/player/weapon/simple_bullet_mover.h"
@@ -236,7 +236,7 @@ void register_projectiles(engine::Registry& r) {
         .field("call_destruction", &air_strike_movement::call_destruction)
         .op(msg::make_runable, &air_strike_movement::make_runable);
 
-    r.component<eexxplode>("eexxplode").field("explosion", &eexxplode::explosion);
+    r.component<burst_on_cover>("eexxplode").field("explosion", &burst_on_cover::explosion);
 
     r.component<simple_bullet_mover>("simple_bullet_mover")
         .field("speed_of_bullet", &simple_bullet_mover::speed_of_bullet)
