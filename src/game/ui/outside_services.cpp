@@ -1,7 +1,7 @@
 // Registry look-ups behind the interface's outside links; see outside_services.h.
 #include "game/ui/outside_services.h"
 
-#include "game/level/outside_links.h"
+#include "game/core/ad_gates.h"
 #include "platform/data/registry.h"
 #include "platform/log/log.h"
 #include "platform/object/engine.h"
@@ -47,8 +47,8 @@ void keep_screen_awake_landscape() {
     // A desktop window neither sleeps nor turns; phones would set both here.
 }
 
-bool banner_gate_open() { return outside_links::banner_gate_open(); }
+bool banner_gate_open() { return game::banner_gate_open(); }
 
-bool country_gate_open(engine::Engine& engine) { return outside_links::country_gate_open(engine.store()); }
+bool country_gate_open(engine::Engine& engine) { return game::country_gate_open(engine.store()); }
 
 }  // namespace game::outside

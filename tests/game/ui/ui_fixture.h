@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/ad_gates.h"
 #include "game/core/play_state.h"
 #include "game/level/GameManager.h"
 #include "game/level/enemy_spawner.h"
@@ -83,6 +84,12 @@ struct Gates {
     static inline bool ignore_country = false;
 };
 
+/// The ads gates answered from the switches above.
+struct GateAnswers : game::AdGates {
+    bool banner_released() const override { return Gates::banner; }
+    bool ignore_country() const override { return Gates::ignore_country; }
+};
+
 inline void register_stubs() {
     auto& r = engine::Registry::instance();
     game::register_ui_types(r);
@@ -108,8 +115,8 @@ inline void register_stubs() {
         .field("color", &StubImage::color)
         .field("sprite", &StubImage::sprite);
     r.component<PatrolStub>("PatrolStub");
-    r.static_field("read_date", "dev_release", &Gates::banner);
-    r.static_field("main_menu_1", "ignore_country", &Gates::ignore_country);
+    static const GateAnswers gates;
+    game::install_ad_gates(&gates);
 }
 
 /// A level's interface: the HUD, pause, results panels, prompts, loading
