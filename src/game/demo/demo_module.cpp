@@ -26,6 +26,7 @@ void register_demo_types(engine::Registry& r) {
         .field("blocked_time", &D::blocked_time)
         .field("flush_delay", &D::flush_delay)
         .field("threat_weight", &D::threat_weight)
+        .field("look_lag_frames", &D::look_lag_frames)
         .field("vehicle_penalty", &D::vehicle_penalty)
         .field("shooter_priority", &D::shooter_priority)
         .field("target", &D::target)

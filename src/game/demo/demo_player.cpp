@@ -8,6 +8,7 @@
 #include "game/demo/demo_finger.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/level/game_starter.h"
+#include "game/player/weapon/FPSController.h"
 #include "game/player/weapon/FPSInputController.h"
 #include "game/player/weapon/Gun.h"
 #include "game/player/weapon/GunHanddle.h"
@@ -25,6 +26,8 @@ namespace game {
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+/// Share of the weapon's view kick that fades each frame, as a player learns it.
+constexpr float kKickFade = 1.0f / 40.0f;
 
 /// Heading (degrees about Y, +X of +Z) and elevation (degrees up) of a direction.
 glm::vec2 heading_up(const glm::vec3& dir) {
@@ -117,6 +120,14 @@ std::optional<glm::vec3> demo_player::visible_point(engine::GameObject& enemy) c
     return std::nullopt;
 }
 
+float demo_player::kick_now() const {
+    engine::GameObject* player = engine().find_with_tag("Player");
+    GunHanddle* holder = player ? player->get_component<GunHanddle>() : nullptr;
+    Gun* gun = holder ? holder->CurrentGun.get() : nullptr;
+    FPSController* motor = gun ? gun->FPSmotor.get() : nullptr;
+    return motor ? motor->stunY : 0.0f;
+}
+
 demo_finger* demo_player::finger() const { return engine().system<demo_finger>(); }
 
 void demo_player::press_start() {
@@ -207,6 +218,21 @@ bool demo_player::turn_towards(const glm::vec3& point, float tolerance_deg) {
         rest.x -= wrap180(look->rotationXtemp - body.x);
         rest.y -= look->rotationYtemp - body.y;
     }
+    // The view lags the finger by about `look_lag_frames`: aim where the
+    // target will be by then, and where the weapon's kick will have faded to
+    // (it fades by a fortieth a frame), not where both are now. Without this
+    // the view trails a moving target and settles under a fading kick, which
+    // at a hundred units and more is the whole width of a soldier.
+    const glm::vec2 moved{wrap180(want.x - last_want_.x), want.y - last_want_.y};
+    if (have_last_want_ && glm::length(moved) < 1.0f)
+        want_velocity_ += (moved - want_velocity_) * 0.3f;
+    else
+        want_velocity_ = glm::vec2(0.0f);  // a new target or another part of it
+    last_want_ = want;
+    have_last_want_ = true;
+    rest += want_velocity_ * look_lag_frames;
+    rest.y += kick_now() * (1.0f - std::pow(1.0f - kKickFade, look_lag_frames));
+
     const float per_frame = turn_speed * kFrameSeconds;
     const glm::vec2 step = glm::clamp(rest * ease, glm::vec2(-per_frame), glm::vec2(per_frame));
     const float degrees_per_pixel = weapon_seams::camera_fov(cam) / 600.0f * MouseLook::sensitivity;
@@ -320,6 +346,7 @@ void demo_player::update() {
         enemy = choose_target();
         target = enemy;
         target_since_ = last_clear_shot_ = now;
+        have_last_want_ = false;
     }
     if (!enemy || now - target_since_ < reaction_time) return;
 

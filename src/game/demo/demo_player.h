@@ -35,6 +35,7 @@ public:
     float flush_delay = 6.0f;        ///< every enemy hidden this long: a rocket on their cover, s
     float vehicle_penalty = 0.0f;    ///< added to a vehicle's score while soldiers are up, degrees
     float shooter_priority = 90.0f;  ///< taken off the score of a soldier firing from where it stands, degrees
+    float look_lag_frames = 10.0f;   ///< frames the view takes to follow the finger (the aim leads by this)
     float threat_weight = 0.05f;     ///< degrees of turn one unit of distance is worth when picking a target (nearer soldiers hit more)
 
     // Run-time state, readable from the console.
@@ -57,6 +58,8 @@ private:
     /// A point of the enemy's colliders in plain sight, if any.
     std::optional<glm::vec3> visible_point(engine::GameObject& enemy) const;
     demo_finger* finger() const;
+    /// The weapon's view kick now, degrees of pitch up (the player sees the view jump).
+    float kick_now() const;
     void press_start();
     void use_items();
     engine::GameObject* choose_target();
@@ -75,6 +78,9 @@ private:
     mutable engine::Ref<engine::Component> aim_collider_;  ///< the part aimed at last
     mutable const engine::GameObject* aim_enemy_ = nullptr;
     mutable glm::vec3 aim_local_{0.0f};
+    glm::vec2 last_want_{0.0f};      ///< heading and pitch of the aim point last frame
+    bool have_last_want_ = false;
+    glm::vec2 want_velocity_{0.0f};  ///< how fast it moves across the view, degrees a frame
     double hidden_since_ = -1.0;     ///< since when the target is out of sight; -1 in sight
     bool flush_out_ = false;
     bool launcher_seen_ = false;     ///< the launcher has been in hand (its count is known)
