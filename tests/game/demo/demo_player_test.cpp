@@ -52,6 +52,18 @@ struct TestTarget : engine::Component {
     }
 };
 
+/// A tougher soldier: it takes `hits_needed` hits, and runs at `velocity`.
+struct ToughTarget : engine::Component {
+    static inline int hits = 0;
+    int hits_needed = 3;
+    glm::vec3 velocity{0.0f};
+    void damage_is(engine::Value) {
+        ++hits;
+        if (--hits_needed <= 0) engine().destroy(&game_object());
+    }
+    void update() override { transform().set_position(transform().position() + velocity * engine().time().delta_time); }
+};
+
 /// The golden bullet's stand-in: delivers the killing hit at once.
 struct TestGolden : engine::Component {
     void set_final_target(glm::vec3) {}
@@ -79,6 +91,7 @@ protected:
         game::register_demo_types(r);
         r.component<TestTarget>("demo_test_target").op("damage_is", &TestTarget::damage_is);
         r.component<TestHeli>("heli_controller");
+        r.component<ToughTarget>("demo_test_tough_target").op("damage_is", &ToughTarget::damage_is);
         r.component<TestGolden>("demo_test_golden")
             .op("set_final_target", &TestGolden::set_final_target)
             .op("set_final_gb", &TestGolden::set_final_gb);
@@ -87,6 +100,7 @@ protected:
         game::InGameGUI::reset_statics();
         game::MouseLook::reset_statics();
         TestTarget::hits = 0;
+        ToughTarget::hits = 0;
 
         eng.set_store(&store);
         eng.add_system(std::make_unique<FrameStarter>(input));
@@ -131,6 +145,33 @@ protected:
         o->transform().set_position(at);
         o->add_component<engine::physics::BoxCollider>()->size = {1, 2, 1};
         o->add_component<TestTarget>();
+        return o;
+    }
+
+    /// Puts the view camera under its own pivot, as in the game, so that the
+    /// weapon's kick and the scope's sway really move the view.
+    void add_kick_pivot() {
+        auto* view = eng.create_object("view", player);
+        view->transform().set_local_position({0, 1.6f, 0});
+        camera->transform().set_parent(&view->transform(), false);
+        camera->transform().set_local_position({0, 0, 0});
+        auto* motor = player->get_component<game::FPSController>();
+        motor->FPSmain = view;
+        motor->FPSCamera = camera;
+    }
+
+    /// A soldier's capsule far away, needing `hits` hits, running at `velocity`.
+    engine::GameObject* add_distant_soldier(glm::vec3 at, glm::vec3 velocity, int hits) {
+        auto* o = eng.create_object("far_soldier_" + std::to_string(targets++));
+        o->set_tag("enemy_soldier");
+        o->transform().set_position(at);
+        auto* body = o->add_component<engine::physics::CapsuleCollider>();
+        body->radius = 0.4f;
+        body->height = 1.8f;
+        body->center = {0, 0.9f, 0};
+        auto* t = o->add_component<ToughTarget>();
+        t->hits_needed = hits;
+        t->velocity = velocity;
         return o;
     }
 
@@ -199,6 +240,41 @@ TEST_F(DemoPlayerTest, RaisesTheScopeForADistantSoldier) {
     });
     EXPECT_GT(frames, 0);
     EXPECT_TRUE(scoped);
+}
+
+TEST_F(DemoPlayerTest, StaysOnADistantRunningSoldierThroughTheKick) {
+    // Each shot kicks the view ten degrees up and the kick fades over the next
+    // second or two; the soldiers are under half a degree across at this
+    // range and run across the view. Once most of the kick is gone the view
+    // must be back on the soldier it shot at, not settled under the fading
+    // kick or trailing behind the run.
+    add_kick_pivot();
+    add_distant_soldier({-30, 0, 100}, {4.0f, 0, 0}, 3);
+    add_distant_soldier({40, 0, 150}, {0, 0, -4.0f}, 3);
+    add_distant_soldier({5, 4, 110}, {-4.0f, 0, 0}, 3);
+    auto* motor = player->get_component<game::FPSController>();
+    int fired = 0, settling = 0, on_it = 0;
+    float last_kick = 0.0f;
+    engine::ObjectRef shot_at;
+    const int frames = run_until(40.0f, [&] {
+        if (motor->stunY > last_kick + 1.0f) {
+            ++fired;
+            shot_at = demo->target;
+        }
+        last_kick = motor->stunY;
+        if (shot_at && shot_at == demo->target && motor->stunY < 5.0f) {
+            ++settling;
+            auto hit = game::weapon_seams::centre_ray(1500.0f, game::Gun::kSkippedLayer);
+            if (hit && hit->object == shot_at.get()) ++on_it;
+        }
+        return eng.count_with_tag("enemy_soldier") == 0;
+    });
+    ASSERT_GT(frames, 0) << "soldiers left: " << eng.count_with_tag("enemy_soldier") << " after " << ToughTarget::hits
+                         << " hits of " << fired << " shots";
+    EXPECT_EQ(ToughTarget::hits, 9);
+    EXPECT_EQ(fired, 9) << "a shot went off the soldiers";
+    ASSERT_GT(settling, 0);
+    EXPECT_GT(float(on_it) / float(settling), 0.8f) << on_it << " of " << settling << " frames on the soldier";
 }
 
 TEST_F(DemoPlayerTest, DropsAHiddenTargetForAnotherOne) {
