@@ -24,6 +24,7 @@ void register_demo_types(engine::Registry& r) {
         .field("crowd_for_air_strike", &D::crowd_for_air_strike)
         .field("item_cooldown", &D::item_cooldown)
         .field("blocked_time", &D::blocked_time)
+        .field("give_up_time", &D::give_up_time)
         .field("flush_delay", &D::flush_delay)
         .field("threat_weight", &D::threat_weight)
         .field("look_lag_frames", &D::look_lag_frames)

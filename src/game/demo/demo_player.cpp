@@ -309,6 +309,7 @@ void demo_player::fire_if_on_enemy() {
     bool fire = enemy_part(hit->object);
     if (fire) {
         last_clear_shot_ = now;
+        if (engine::GameObject* t = target.get(); t && part_of(hit->object, *t)) last_on_target_ = now;
     } else if (flush_out_ && hit->object->compare_tag("blocker")) {
         // The rocket's blast reaches a soldier a few units behind the cover it hits.
         engine::GameObject* player = engine().find_with_tag("Player");
@@ -345,7 +346,7 @@ void demo_player::update() {
     if (!alive_enemy(enemy)) {
         enemy = choose_target();
         target = enemy;
-        target_since_ = last_clear_shot_ = now;
+        target_since_ = last_clear_shot_ = last_on_target_ = now;
         have_last_want_ = false;
     }
     if (!enemy || now - target_since_ < reaction_time) return;
@@ -360,12 +361,12 @@ void demo_player::update() {
         hidden_since_ = now;
     }
     flush_out_ = !seen && hidden_since_ >= 0.0 && now - hidden_since_ > flush_delay;
-    const bool on = turn_towards(seen ? *seen : aim_point_of(*enemy), 2.0f);
+    turn_towards(seen ? *seen : aim_point_of(*enemy), 2.0f);
     fire_if_on_enemy();
-    // Out of sight (cover) or out of reach (the look limits): try another one
-    // for a while.
-    if (!flush_out_ &&
-        (now - last_clear_shot_ > blocked_time || (!on && now - target_since_ > 4.0 * blocked_time))) {
+    // Out of sight (cover), or in sight but the cross-hair never gets on it
+    // (out of the look's reach, only a sliver showing): try another one for a
+    // while rather than stand still under fire.
+    if (!flush_out_ && (now - last_clear_shot_ > blocked_time || now - last_on_target_ > give_up_time)) {
         skipped_ = enemy;
         skipped_until_ = now + 3.0;
         target.reset();

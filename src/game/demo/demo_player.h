@@ -32,6 +32,7 @@ public:
     int crowd_for_air_strike = 4;    ///< living soldiers that, hurting the player, call for an air strike
     float item_cooldown = 4.0f;      ///< game seconds between item presses
     float blocked_time = 2.0f;       ///< aiming this long without a clear shot drops the target, s
+    float give_up_time = 4.0f;       ///< aiming this long without the cross-hair on the target drops it, s
     float flush_delay = 6.0f;        ///< every enemy hidden this long: a rocket on their cover, s
     float vehicle_penalty = 0.0f;    ///< added to a vehicle's score while soldiers are up, degrees
     float shooter_priority = 90.0f;  ///< taken off the score of a soldier firing from where it stands, degrees
@@ -75,6 +76,7 @@ private:
     double last_switch_ = -1e9;
     double last_wheel_ = -1e9;
     double last_clear_shot_ = 0.0;
+    double last_on_target_ = 0.0;    ///< when the cross-hair last met the target
     mutable engine::Ref<engine::Component> aim_collider_;  ///< the part aimed at last
     mutable const engine::GameObject* aim_enemy_ = nullptr;
     mutable glm::vec3 aim_local_{0.0f};

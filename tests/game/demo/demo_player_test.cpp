@@ -290,6 +290,20 @@ TEST_F(DemoPlayerTest, DropsAHiddenTargetForAnotherOne) {
     EXPECT_TRUE(hidden) << "the soldier behind the wall was hit through it";
 }
 
+TEST_F(DemoPlayerTest, DropsASoldierInSightThatTheCrossHairCannotReach) {
+    // The look stops ten degrees up; this soldier stands just above that, in
+    // plain sight and within a degree or two of the view, but the cross-hair
+    // passes under its feet. It is left for the one that can be hit.
+    look->maximumY = 10.0f;
+    const float d = 60.0f, heading = glm::radians(35.0f);  // the look's opening heading
+    const float feet = 1.6f + d * std::tan(glm::radians(10.4f));
+    engine::ObjectRef high = add_target({d * std::sin(heading), feet + 1.0f, d * std::cos(heading)});
+    engine::ObjectRef low = add_target({40.0f * std::sin(glm::radians(95.0f)), 1, 40.0f * std::cos(glm::radians(95.0f))});
+    run_until(20.0f, [&] { return !low; });
+    EXPECT_FALSE(low) << "the soldier in reach is still standing";
+    EXPECT_TRUE(high);
+}
+
 TEST_F(DemoPlayerTest, TakesTheLauncherForAHelicopterAndTheRifleBack) {
     auto* heli = eng.create_object("heli");
     heli->set_tag("Enemy");
