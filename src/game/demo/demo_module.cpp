@@ -30,6 +30,7 @@ void register_demo_types(engine::Registry& r) {
         .field("look_lag_frames", &D::look_lag_frames)
         .field("vehicle_penalty", &D::vehicle_penalty)
         .field("shooter_priority", &D::shooter_priority)
+        .field("fired_lately", &D::fired_lately)
         .field("target", &D::target)
         .field("shots", &D::shots)
         .field("medic_kits_used", &D::medic_kits_used)

@@ -162,6 +162,11 @@ void demo_player::use_items() {
     }
 }
 
+bool demo_player::shooting(const engine::GameObject& enemy, double now) const {
+    auto* shooter = enemy.get_component<enemy_controller>();
+    return (shooter && !shooter->is_running) || threats_.fired_within(enemy, now, fired_lately);
+}
+
 engine::GameObject* demo_player::choose_target() {
     engine::GameObject* cam = engine().main_camera();
     if (!cam) return nullptr;
@@ -182,10 +187,10 @@ engine::GameObject* demo_player::choose_target() {
             // soldiers count for more (their shots hit more often); one that
             // cannot be seen comes last.
             float score = angle_between(fwd, to) + threat_weight * glm::length(to);
-            // A landed paratrooper or a standing shooter fires without pause
-            // from where it stands: it goes first.
-            if (auto* shooter = o->get_component<enemy_controller>(); shooter && !shooter->is_running)
-                score -= shooter_priority;
+            // A soldier firing at the player goes first: a landed paratrooper
+            // or a standing shooter (they fire without pause from where they
+            // stand), or any soldier seen firing lately.
+            if (shooting(*o, now)) score -= shooter_priority;
             // So does a bird: once alarmed it dives at the player and kills outright.
             if (o->get_component("bird_movement_1")) score -= shooter_priority;
             if (soldiers_up && o->compare_tag("Enemy") && !o->get_component("heli_controller"))
@@ -342,7 +347,13 @@ void demo_player::update() {
     }
     use_items();
     const double now = engine().time().time;
+    const bool new_shots = threats_.observe(engine(), now);
     engine::GameObject* enemy = target.get();
+    // A soldier opening fire draws the aim off one that is not shooting.
+    if (new_shots && alive_enemy(enemy) && !shooting(*enemy, now) && now - target_since_ > reaction_time) {
+        if (engine::GameObject* other = choose_target(); other && other != enemy && shooting(*other, now))
+            enemy = nullptr;
+    }
     if (!alive_enemy(enemy)) {
         enemy = choose_target();
         target = enemy;

@@ -12,6 +12,7 @@
 #include <glm/vec3.hpp>
 #include <optional>
 
+#include "game/demo/demo_threats.h"
 #include "platform/object/component.h"
 #include "platform/object/game_object.h"
 
@@ -37,6 +38,7 @@ public:
     float vehicle_penalty = 0.0f;    ///< added to a vehicle's score while soldiers are up, degrees
     float shooter_priority = 90.0f;  ///< taken off the score of a soldier firing from where it stands, degrees
     float look_lag_frames = 10.0f;   ///< frames the view takes to follow the finger (the aim leads by this)
+    float fired_lately = 3.0f;       ///< a soldier that fired within this long counts as shooting at the player, s
     float threat_weight = 0.05f;     ///< degrees of turn one unit of distance is worth when picking a target (nearer soldiers hit more)
 
     // Run-time state, readable from the console.
@@ -64,6 +66,8 @@ private:
     void press_start();
     void use_items();
     engine::GameObject* choose_target();
+    /// Whether the enemy is firing at the player (seen firing lately, or standing to fire).
+    bool shooting(const engine::GameObject& enemy, double now) const;
     void handle_weapon(engine::GameObject& enemy);
     void fire_if_on_enemy();
     bool helicopter_up() const;
@@ -86,6 +90,7 @@ private:
     double hidden_since_ = -1.0;     ///< since when the target is out of sight; -1 in sight
     bool flush_out_ = false;
     bool launcher_seen_ = false;     ///< the launcher has been in hand (its count is known)
+    demo_threats threats_;           ///< who has been firing
     engine::ObjectRef skipped_;      ///< the enemy dropped last as out of reach
     double skipped_until_ = 0.0;
 };

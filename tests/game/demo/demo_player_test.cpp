@@ -12,6 +12,7 @@
 #include "game/demo/demo_finger.h"
 #include "game/demo/demo_module.h"
 #include "game/demo/demo_player.h"
+#include "game/enemies/movement/firing_stand_shots.h"
 #include "game/level/GameManager.h"
 #include "game/level/level_module.h"
 #include "game/player/player_module.h"
@@ -275,6 +276,25 @@ TEST_F(DemoPlayerTest, StaysOnADistantRunningSoldierThroughTheKick) {
     EXPECT_EQ(fired, 9) << "a shot went off the soldiers";
     ASSERT_GT(settling, 0);
     EXPECT_GT(float(on_it) / float(settling), 0.8f) << on_it << " of " << settling << " frames on the soldier";
+}
+
+TEST_F(DemoPlayerTest, TakesTheSoldierThatIsFiringFirst) {
+    // The quiet soldier is straight ahead and taken up first; then the other,
+    // well to the side, opens fire. The shots are what hurt: it goes down
+    // first (the quiet one may take a hit as the view leaves it).
+    const float ahead = glm::radians(35.0f);  // the look's opening heading
+    engine::ObjectRef quiet = add_distant_soldier({40 * std::sin(ahead), 0, 40 * std::cos(ahead)}, glm::vec3(0.0f), 3);
+    engine::GameObject* firing = add_target({40 * std::sin(glm::radians(-40.0f)), 1, 40 * std::cos(glm::radians(-40.0f))});
+    auto* shots = firing->add_component<game::firing_stand_shots>();
+    engine::ObjectRef shooter = firing;
+    int frame = 0;
+    const int frames = run_until(20.0f, [&] {
+        if (shooter && ++frame % 20 == 1) ++shots->bullet_count;  // three shots a second, from the first frame
+        return !shooter || !quiet;
+    });
+    EXPECT_GT(frames, 0);
+    EXPECT_FALSE(shooter) << "the firing soldier is still standing";
+    EXPECT_TRUE(quiet) << "the quiet one was taken first";
 }
 
 TEST_F(DemoPlayerTest, DropsAHiddenTargetForAnotherOne) {
