@@ -1,11 +1,14 @@
 // The demo player: plays a level by itself, as a person would and through the
 // same entry points. It presses the start button, picks the enemy nearest to
-// where it is looking (one in plain sight first), turns the view onto the part
-// of it that shows with finger drags at a human speed (never snapping), raises
-// the scope for distant soldiers, fires the fire button when the cross-hair is
-// on an enemy, takes the rocket launcher for helicopters and for soldiers that
-// stay behind cover, and presses the medical kit and air strike buttons when
-// it needs them. It never touches an enemy's health itself.
+// where it is looking (one in plain sight first, one seen firing before
+// that), turns the view onto the part of it that shows with finger drags at a
+// human speed (never snapping), leading a moving target and the fading kick
+// of its own shots as a practised player does, raises the scope for distant
+// soldiers, fires the fire button when the cross-hair is on an enemy, gives up
+// on a target the cross-hair cannot get on, takes the rocket launcher for
+// helicopters and for soldiers that stay behind cover, and presses the medical
+// kit and air strike buttons when it needs them. It never touches an enemy's
+// health itself.
 #pragma once
 
 #include <glm/vec2.hpp>
