@@ -8,6 +8,7 @@
 #include "game/demo/demo_finger.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/level/game_starter.h"
+#include "game/player/weapon/FPSController.h"
 #include "game/player/weapon/FPSInputController.h"
 #include "game/player/weapon/Gun.h"
 #include "game/player/weapon/GunHanddle.h"
@@ -25,6 +26,8 @@ namespace game {
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+/// Share of the weapon's view kick that fades each frame, as a player learns it.
+constexpr float kKickFade = 1.0f / 40.0f;
 
 /// Heading (degrees about Y, +X of +Z) and elevation (degrees up) of a direction.
 glm::vec2 heading_up(const glm::vec3& dir) {
@@ -117,6 +120,14 @@ std::optional<glm::vec3> demo_player::visible_point(engine::GameObject& enemy) c
     return std::nullopt;
 }
 
+float demo_player::kick_now() const {
+    engine::GameObject* player = engine().find_with_tag("Player");
+    GunHanddle* holder = player ? player->get_component<GunHanddle>() : nullptr;
+    Gun* gun = holder ? holder->CurrentGun.get() : nullptr;
+    FPSController* motor = gun ? gun->FPSmotor.get() : nullptr;
+    return motor ? motor->stunY : 0.0f;
+}
+
 demo_finger* demo_player::finger() const { return engine().system<demo_finger>(); }
 
 void demo_player::press_start() {
@@ -151,6 +162,11 @@ void demo_player::use_items() {
     }
 }
 
+bool demo_player::shooting(const engine::GameObject& enemy, double now) const {
+    auto* shooter = enemy.get_component<enemy_controller>();
+    return (shooter && !shooter->is_running) || threats_.fired_within(enemy, now, fired_lately);
+}
+
 engine::GameObject* demo_player::choose_target() {
     engine::GameObject* cam = engine().main_camera();
     if (!cam) return nullptr;
@@ -171,10 +187,10 @@ engine::GameObject* demo_player::choose_target() {
             // soldiers count for more (their shots hit more often); one that
             // cannot be seen comes last.
             float score = angle_between(fwd, to) + threat_weight * glm::length(to);
-            // A landed paratrooper or a standing shooter fires without pause
-            // from where it stands: it goes first.
-            if (auto* shooter = o->get_component<enemy_controller>(); shooter && !shooter->is_running)
-                score -= shooter_priority;
+            // A soldier firing at the player goes first: a landed paratrooper
+            // or a standing shooter (they fire without pause from where they
+            // stand), or any soldier seen firing lately.
+            if (shooting(*o, now)) score -= shooter_priority;
             // So does a bird: once alarmed it dives at the player and kills outright.
             if (o->get_component("bird_movement_1")) score -= shooter_priority;
             if (soldiers_up && o->compare_tag("Enemy") && !o->get_component("heli_controller"))
@@ -207,6 +223,21 @@ bool demo_player::turn_towards(const glm::vec3& point, float tolerance_deg) {
         rest.x -= wrap180(look->rotationXtemp - body.x);
         rest.y -= look->rotationYtemp - body.y;
     }
+    // The view lags the finger by about `look_lag_frames`: aim where the
+    // target will be by then, and where the weapon's kick will have faded to
+    // (it fades by a fortieth a frame), not where both are now. Without this
+    // the view trails a moving target and settles under a fading kick, which
+    // at a hundred units and more is the whole width of a soldier.
+    const glm::vec2 moved{wrap180(want.x - last_want_.x), want.y - last_want_.y};
+    if (have_last_want_ && glm::length(moved) < 1.0f)
+        want_velocity_ += (moved - want_velocity_) * 0.3f;
+    else
+        want_velocity_ = glm::vec2(0.0f);  // a new target or another part of it
+    last_want_ = want;
+    have_last_want_ = true;
+    rest += want_velocity_ * look_lag_frames;
+    rest.y += kick_now() * (1.0f - std::pow(1.0f - kKickFade, look_lag_frames));
+
     const float per_frame = turn_speed * kFrameSeconds;
     const glm::vec2 step = glm::clamp(rest * ease, glm::vec2(-per_frame), glm::vec2(per_frame));
     const float degrees_per_pixel = weapon_seams::camera_fov(cam) / 600.0f * MouseLook::sensitivity;
@@ -283,6 +314,7 @@ void demo_player::fire_if_on_enemy() {
     bool fire = enemy_part(hit->object);
     if (fire) {
         last_clear_shot_ = now;
+        if (engine::GameObject* t = target.get(); t && part_of(hit->object, *t)) last_on_target_ = now;
     } else if (flush_out_ && hit->object->compare_tag("blocker")) {
         // The rocket's blast reaches a soldier a few units behind the cover it hits.
         engine::GameObject* player = engine().find_with_tag("Player");
@@ -315,11 +347,18 @@ void demo_player::update() {
     }
     use_items();
     const double now = engine().time().time;
+    const bool new_shots = threats_.observe(engine(), now);
     engine::GameObject* enemy = target.get();
+    // A soldier opening fire draws the aim off one that is not shooting.
+    if (new_shots && alive_enemy(enemy) && !shooting(*enemy, now) && now - target_since_ > reaction_time) {
+        if (engine::GameObject* other = choose_target(); other && other != enemy && shooting(*other, now))
+            enemy = nullptr;
+    }
     if (!alive_enemy(enemy)) {
         enemy = choose_target();
         target = enemy;
-        target_since_ = last_clear_shot_ = now;
+        target_since_ = last_clear_shot_ = last_on_target_ = now;
+        have_last_want_ = false;
     }
     if (!enemy || now - target_since_ < reaction_time) return;
 
@@ -333,12 +372,12 @@ void demo_player::update() {
         hidden_since_ = now;
     }
     flush_out_ = !seen && hidden_since_ >= 0.0 && now - hidden_since_ > flush_delay;
-    const bool on = turn_towards(seen ? *seen : aim_point_of(*enemy), 2.0f);
+    turn_towards(seen ? *seen : aim_point_of(*enemy), 2.0f);
     fire_if_on_enemy();
-    // Out of sight (cover) or out of reach (the look limits): try another one
-    // for a while.
-    if (!flush_out_ &&
-        (now - last_clear_shot_ > blocked_time || (!on && now - target_since_ > 4.0 * blocked_time))) {
+    // Out of sight (cover), or in sight but the cross-hair never gets on it
+    // (out of the look's reach, only a sliver showing): try another one for a
+    // while rather than stand still under fire.
+    if (!flush_out_ && (now - last_clear_shot_ > blocked_time || now - last_on_target_ > give_up_time)) {
         skipped_ = enemy;
         skipped_until_ = now + 3.0;
         target.reset();

@@ -13,6 +13,7 @@
 #include "game/demo/demo_finger.h"
 #include "game/demo/demo_module.h"
 #include "game/demo/demo_player.h"
+#include "game/enemies/movement/firing_stand_shots.h"
 #include "game/level/GameManager.h"
 #include "game/level/level_module.h"
 #include "game/player/player_module.h"
@@ -53,6 +54,18 @@ struct TestTarget : engine::Component {
     }
 };
 
+/// A tougher soldier: it takes `hits_needed` hits, and runs at `velocity`.
+struct ToughTarget : engine::Component {
+    static inline int hits = 0;
+    int hits_needed = 3;
+    glm::vec3 velocity{0.0f};
+    void damage_is(engine::Value) {
+        ++hits;
+        if (--hits_needed <= 0) engine().destroy(&game_object());
+    }
+    void update() override { transform().set_position(transform().position() + velocity * engine().time().delta_time); }
+};
+
 /// The golden bullet's stand-in: delivers the killing hit at once.
 struct TestGolden : engine::Component {
     void set_final_target(glm::vec3) {}
@@ -80,11 +93,13 @@ protected:
         game::register_demo_types(r);
         r.component<TestTarget>("demo_test_target").op("damage_is", &TestTarget::damage_is);
         r.component<TestHeli>("heli_controller");
+        r.component<ToughTarget>("demo_test_tough_target").op("damage_is", &ToughTarget::damage_is);
         r.component<TestGolden>("demo_test_golden")
             .op("set_final_target", &TestGolden::set_final_target)
             .op("set_final_gb", &TestGolden::set_final_gb);
         game::reset_play_state();
         TestTarget::hits = 0;
+        ToughTarget::hits = 0;
 
         eng.set_store(&store);
         eng.add_system(std::make_unique<FrameStarter>(input));
@@ -129,6 +144,33 @@ protected:
         o->transform().set_position(at);
         o->add_component<engine::physics::BoxCollider>()->size = {1, 2, 1};
         o->add_component<TestTarget>();
+        return o;
+    }
+
+    /// Puts the view camera under its own pivot, as in the game, so that the
+    /// weapon's kick and the scope's sway really move the view.
+    void add_kick_pivot() {
+        auto* view = eng.create_object("view", player);
+        view->transform().set_local_position({0, 1.6f, 0});
+        camera->transform().set_parent(&view->transform(), false);
+        camera->transform().set_local_position({0, 0, 0});
+        auto* motor = player->get_component<game::FPSController>();
+        motor->FPSmain = view;
+        motor->FPSCamera = camera;
+    }
+
+    /// A soldier's capsule far away, needing `hits` hits, running at `velocity`.
+    engine::GameObject* add_distant_soldier(glm::vec3 at, glm::vec3 velocity, int hits) {
+        auto* o = eng.create_object("far_soldier_" + std::to_string(targets++));
+        o->set_tag("enemy_soldier");
+        o->transform().set_position(at);
+        auto* body = o->add_component<engine::physics::CapsuleCollider>();
+        body->radius = 0.4f;
+        body->height = 1.8f;
+        body->center = {0, 0.9f, 0};
+        auto* t = o->add_component<ToughTarget>();
+        t->hits_needed = hits;
+        t->velocity = velocity;
         return o;
     }
 
@@ -199,6 +241,60 @@ TEST_F(DemoPlayerTest, RaisesTheScopeForADistantSoldier) {
     EXPECT_TRUE(scoped);
 }
 
+TEST_F(DemoPlayerTest, StaysOnADistantRunningSoldierThroughTheKick) {
+    // Each shot kicks the view ten degrees up and the kick fades over the next
+    // second or two; the soldiers are under half a degree across at this
+    // range and run across the view. Once most of the kick is gone the view
+    // must be back on the soldier it shot at, not settled under the fading
+    // kick or trailing behind the run.
+    add_kick_pivot();
+    add_distant_soldier({-30, 0, 100}, {4.0f, 0, 0}, 3);
+    add_distant_soldier({40, 0, 150}, {0, 0, -4.0f}, 3);
+    add_distant_soldier({5, 4, 110}, {-4.0f, 0, 0}, 3);
+    auto* motor = player->get_component<game::FPSController>();
+    int fired = 0, settling = 0, on_it = 0;
+    float last_kick = 0.0f;
+    engine::ObjectRef shot_at;
+    const int frames = run_until(40.0f, [&] {
+        if (motor->stunY > last_kick + 1.0f) {
+            ++fired;
+            shot_at = demo->target;
+        }
+        last_kick = motor->stunY;
+        if (shot_at && shot_at == demo->target && motor->stunY < 5.0f) {
+            ++settling;
+            auto hit = game::weapon_seams::centre_ray(1500.0f, game::Gun::kSkippedLayer);
+            if (hit && hit->object == shot_at.get()) ++on_it;
+        }
+        return eng.count_with_tag("enemy_soldier") == 0;
+    });
+    ASSERT_GT(frames, 0) << "soldiers left: " << eng.count_with_tag("enemy_soldier") << " after " << ToughTarget::hits
+                         << " hits of " << fired << " shots";
+    EXPECT_EQ(ToughTarget::hits, 9);
+    EXPECT_EQ(fired, 9) << "a shot went off the soldiers";
+    ASSERT_GT(settling, 0);
+    EXPECT_GT(float(on_it) / float(settling), 0.8f) << on_it << " of " << settling << " frames on the soldier";
+}
+
+TEST_F(DemoPlayerTest, TakesTheSoldierThatIsFiringFirst) {
+    // The quiet soldier is straight ahead and taken up first; then the other,
+    // well to the side, opens fire. The shots are what hurt: it goes down
+    // first (the quiet one may take a hit as the view leaves it).
+    const float ahead = glm::radians(35.0f);  // the look's opening heading
+    engine::ObjectRef quiet = add_distant_soldier({40 * std::sin(ahead), 0, 40 * std::cos(ahead)}, glm::vec3(0.0f), 3);
+    engine::GameObject* firing = add_target({40 * std::sin(glm::radians(-40.0f)), 1, 40 * std::cos(glm::radians(-40.0f))});
+    auto* shots = firing->add_component<game::firing_stand_shots>();
+    engine::ObjectRef shooter = firing;
+    int frame = 0;
+    const int frames = run_until(20.0f, [&] {
+        if (shooter && ++frame % 20 == 1) ++shots->bullet_count;  // three shots a second, from the first frame
+        return !shooter || !quiet;
+    });
+    EXPECT_GT(frames, 0);
+    EXPECT_FALSE(shooter) << "the firing soldier is still standing";
+    EXPECT_TRUE(quiet) << "the quiet one was taken first";
+}
+
 TEST_F(DemoPlayerTest, DropsAHiddenTargetForAnotherOne) {
     // A wall stands between the view and the first soldier.
     engine::ObjectRef hidden = add_target({0, 1, 40});
@@ -210,6 +306,20 @@ TEST_F(DemoPlayerTest, DropsAHiddenTargetForAnotherOne) {
     run_until(40.0f, [&] { return !open; });
     EXPECT_FALSE(open) << "the soldier in the open is still standing";
     EXPECT_TRUE(hidden) << "the soldier behind the wall was hit through it";
+}
+
+TEST_F(DemoPlayerTest, DropsASoldierInSightThatTheCrossHairCannotReach) {
+    // The look stops ten degrees up; this soldier stands just above that, in
+    // plain sight and within a degree or two of the view, but the cross-hair
+    // passes under its feet. It is left for the one that can be hit.
+    look->maximumY = 10.0f;
+    const float d = 60.0f, heading = glm::radians(35.0f);  // the look's opening heading
+    const float feet = 1.6f + d * std::tan(glm::radians(10.4f));
+    engine::ObjectRef high = add_target({d * std::sin(heading), feet + 1.0f, d * std::cos(heading)});
+    engine::ObjectRef low = add_target({40.0f * std::sin(glm::radians(95.0f)), 1, 40.0f * std::cos(glm::radians(95.0f))});
+    run_until(20.0f, [&] { return !low; });
+    EXPECT_FALSE(low) << "the soldier in reach is still standing";
+    EXPECT_TRUE(high);
 }
 
 TEST_F(DemoPlayerTest, TakesTheLauncherForAHelicopterAndTheRifleBack) {
