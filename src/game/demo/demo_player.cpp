@@ -14,7 +14,12 @@
 #include "game/player/weapon/GunHanddle.h"
 #include "game/player/weapon/MouseLook.h"
 #include "game/player/weapon/weapon_console.h"
-#include "game/player/weapon/weapon_seams.h"
+#include "game/core/play_state.h"
+#include "game/enemies/vehicles/heli_controller.h"
+#include "game/enemies/vehicles/bird_movement_1.h"
+#include "game/player/weapon/centre_ray.h"
+#include "game/player/weapon/view_camera.h"
+#include "platform/ui/ui_components.h"
 #include "game/ui/InGameGUI.h"
 #include "platform/log/log.h"
 #include "platform/object/engine.h"
@@ -192,8 +197,8 @@ engine::GameObject* demo_player::choose_target() {
             // stand), or any soldier seen firing lately.
             if (shooting(*o, now)) score -= shooter_priority;
             // So does a bird: once alarmed it dives at the player and kills outright.
-            if (o->get_component("bird_movement_1")) score -= shooter_priority;
-            if (soldiers_up && o->compare_tag("Enemy") && !o->get_component("heli_controller"))
+            if (o->get_component<bird_movement_1>()) score -= shooter_priority;
+            if (soldiers_up && o->compare_tag("Enemy") && !o->get_component<heli_controller>())
                 score += vehicle_penalty;
             if (!visible_point(*o)) score += 1000.0f;
             if (score < best_score) {
@@ -240,7 +245,7 @@ bool demo_player::turn_towards(const glm::vec3& point, float tolerance_deg) {
 
     const float per_frame = turn_speed * kFrameSeconds;
     const glm::vec2 step = glm::clamp(rest * ease, glm::vec2(-per_frame), glm::vec2(per_frame));
-    const float degrees_per_pixel = weapon_seams::camera_fov(cam) / 600.0f * MouseLook::sensitivity;
+    const float degrees_per_pixel = view_camera::fov(cam) / 600.0f * MouseLook::sensitivity;
     if (demo_finger* f = finger(); f && degrees_per_pixel > 1e-6f && glm::length(rest) > 0.02f)
         f->drag(step / degrees_per_pixel);
     return angle_between(fwd, to) <= tolerance_deg;
@@ -266,7 +271,7 @@ void demo_player::handle_weapon(engine::GameObject& enemy) {
     // for the helicopters, which a rifle takes very long to bring down.
     // A soldier that stays behind cover is flushed out with a rocket on the
     // cover, unless a helicopter is up and needs it more.
-    const bool want_launcher = launcher_has_rockets && (enemy.get_component("heli_controller") != nullptr ||
+    const bool want_launcher = launcher_has_rockets && (enemy.get_component<heli_controller>() != nullptr ||
                                                         (flush_out_ && !helicopter_up()));
     if (want_launcher != in_hand && now - last_switch_ > 1.5) {
         if (auto* gui = engine().find_object_of_type<InGameGUI>()) {
@@ -292,7 +297,9 @@ void demo_player::handle_weapon(engine::GameObject& enemy) {
         return;
     }
     if (Gun::Zooming && gun->zoom_slider && now - last_wheel_ > 0.25) {
-        const float zoom = weapon_seams::slider_value(gun->zoom_slider.get());
+        const engine::GameObject* slider = gun->zoom_slider.get();
+        const auto* zoom_slider = slider ? slider->get_component<engine::ui::Slider>() : nullptr;
+        const float zoom = zoom_slider ? zoom_slider->value : 0.0f;
         const float wanted = distance > zoom_distance ? 1.0f : 0.3f;
         if (std::fabs(zoom - wanted) > 0.15f) {
             if (demo_finger* f = finger()) f->wheel(zoom < wanted ? 1.0f : -1.0f);
@@ -303,13 +310,13 @@ void demo_player::handle_weapon(engine::GameObject& enemy) {
 
 bool demo_player::helicopter_up() const {
     for (engine::GameObject* o : engine().find_all_with_tag("Enemy"))
-        if (o->active_in_hierarchy() && o->get_component("heli_controller")) return true;
+        if (o->active_in_hierarchy() && o->get_component<heli_controller>()) return true;
     return false;
 }
 
 void demo_player::fire_if_on_enemy() {
     const double now = engine().time().time;
-    auto hit = weapon_seams::centre_ray(1500.0f, Gun::kSkippedLayer);
+    auto hit = game::centre_ray(1500.0f, Gun::kSkippedLayer);
     if (!hit) return;
     bool fire = enemy_part(hit->object);
     if (fire) {
@@ -335,7 +342,7 @@ void demo_player::fire_if_on_enemy() {
 }
 
 void demo_player::update() {
-    const int mode = weapon_seams::play_mode();
+    const int mode = play_state.mode;
     if (mode == InGameGUI::mode_waiting) {
         if (!started && ++frames_waiting_ >= start_delay_frames) press_start();
         return;

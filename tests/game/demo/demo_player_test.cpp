@@ -23,7 +23,9 @@
 #include "game/player/weapon/GunHanddle.h"
 #include "game/player/weapon/MouseLook.h"
 #include "game/player/weapon/weapon_module.h"
-#include "game/player/weapon/weapon_seams.h"
+#include "game/enemies/vehicles/heli_controller.h"
+#include "game/player/weapon/centre_ray.h"
+#include "game/player/weapon/player_input.h"
 #include "game/level/play_mode.h"
 #include "game/ui/InGameGUI.h"
 #include "game/ui/ui_module.h"
@@ -75,9 +77,6 @@ struct TestGolden : engine::Component {
     }
 };
 
-/// Marks a helicopter, as the vehicles' own component does.
-struct TestHeli : engine::Component {};
-
 class DemoPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -92,7 +91,6 @@ protected:
         game::register_ui_types(r);
         game::register_demo_types(r);
         r.component<TestTarget>("demo_test_target").op("damage_is", &TestTarget::damage_is);
-        r.component<TestHeli>("heli_controller");
         r.component<ToughTarget>("demo_test_tough_target").op("damage_is", &ToughTarget::damage_is);
         r.component<TestGolden>("demo_test_golden")
             .op("set_final_target", &TestGolden::set_final_target)
@@ -106,7 +104,7 @@ protected:
         engine::physics::install_physics(eng);
         engine::anim::install_anim(eng);
         game::install_demo(eng, input);
-        game::weapon_seams::set_input(&input);
+        game::player_input::attach(&input);
 
         auto* g = eng.create_object("ingamegui");
         g->set_tag("ingamegui");
@@ -263,7 +261,7 @@ TEST_F(DemoPlayerTest, StaysOnADistantRunningSoldierThroughTheKick) {
         last_kick = motor->stunY;
         if (shot_at && shot_at == demo->target && motor->stunY < 5.0f) {
             ++settling;
-            auto hit = game::weapon_seams::centre_ray(1500.0f, game::Gun::kSkippedLayer);
+            auto hit = game::centre_ray(1500.0f, game::Gun::kSkippedLayer);
             if (hit && hit->object == shot_at.get()) ++on_it;
         }
         return eng.count_with_tag("enemy_soldier") == 0;
@@ -327,7 +325,8 @@ TEST_F(DemoPlayerTest, TakesTheLauncherForAHelicopterAndTheRifleBack) {
     heli->set_tag("Enemy");
     heli->transform().set_position({-20, 25, 90});
     heli->add_component<engine::physics::BoxCollider>()->size = {3, 3, 8};
-    heli->add_component<TestHeli>();
+    // The vehicles' own component marks it a helicopter; switched off, it flies nowhere.
+    heli->add_component<game::heli_controller>()->set_enabled(false);
     heli->add_component<TestTarget>();
     add_target({25, 0, 40});
     bool launcher = false;
