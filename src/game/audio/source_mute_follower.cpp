@@ -1,8 +1,8 @@
 // One source's mute kept in step with the music or the sound switch.
-#include "game/audio/AudioPause1.h"
+#include "game/audio/source_mute_follower.h"
 
-#include "game/audio/GameManager1.h"
 #include "game/core/keys.h"
+#include "game/core/play_state.h"
 #include "platform/audio/audio_source.h"
 #include "platform/object/engine.h"
 #include "platform/object/game_object.h"
@@ -10,18 +10,18 @@
 
 namespace game {
 
-bool AudioPause1::muted() const { return isMusic ? GameManager1::isMusicMute : GameManager1::isSoundMute; }
+bool source_mute_follower::muted() const { return isMusic ? play_state.music_mute : play_state.sound_mute; }
 
-void AudioPause1::load_and_apply() {
+void source_mute_follower::load_and_apply() {
     const engine::store::SettingsStore* store = engine().store();
-    GameManager1::isSoundMute = store && store->get_string(keys::Sound.name) == keys::yes;
+    play_state.sound_mute = store && store->get_string(keys::Sound.name) == keys::yes;
     if (auto* source = game_object().get_component<engine::audio::AudioSource>()) source->mute = muted();
 }
 
-void AudioPause1::awake() { load_and_apply(); }
-void AudioPause1::start() { load_and_apply(); }
+void source_mute_follower::awake() { load_and_apply(); }
+void source_mute_follower::start() { load_and_apply(); }
 
-void AudioPause1::update() {
+void source_mute_follower::update() {
     auto* source = game_object().get_component<engine::audio::AudioSource>();
     if (source && source->mute != muted()) source->mute = muted();
 }

@@ -1,5 +1,5 @@
 // Loading the two mute switches from the settings store.
-#include "game/audio/GameManager1.h"
+#include "game/audio/mute_switches.h"
 
 #include "game/core/keys.h"
 #include "platform/object/engine.h"
@@ -14,13 +14,12 @@ bool holds_yes(const engine::store::SettingsStore* store, std::string_view key) 
 }
 }  // namespace
 
-void GameManager1::awake() { load_flags(); }
+void mute_switches::awake() { load_flags(); }
 
-void GameManager1::load_flags() {
+void mute_switches::load_flags() {
     const engine::store::SettingsStore* store = engine::Engine::exists() ? engine::Engine::current().store() : nullptr;
     isMusicMute = holds_yes(store, keys::Music.name);
     isSoundMute = holds_yes(store, keys::Audio.name);
 }
-
 
 }  // namespace game

@@ -1,5 +1,7 @@
 // Interface clicks and a few announcer effects, played on the audio source of
-// the main camera's object. Everything here is silent while sound is switched off.
+// the main camera's object; registered as "PlayFX". Everything here is silent
+// while sound is switched off (unlike the level's own click, interface_click,
+// registered as "play_fx").
 #pragma once
 
 #include <vector>
@@ -9,7 +11,7 @@
 
 namespace game {
 
-class PlayFX : public engine::Component {
+class camera_sound_effects : public engine::Component {
 public:
     using ClipPtr = engine::audio::ClipPtr;
 

@@ -1,12 +1,12 @@
 // The level interface's click.
-#include "game/audio/play_fx.h"
+#include "game/audio/interface_click.h"
 
 #include "game/audio/voice_captions.h"
 #include "platform/object/game_object.h"
 
 namespace game {
 
-void play_fx::play_click_sound() {
+void interface_click::play_click_sound() {
     voice_captions::play_one_shot(game_object().get_component<engine::audio::AudioSource>(), click_sound, 1.0f);
 }
 
