@@ -1,11 +1,12 @@
-// Hides its object a fixed time after it is shown (a passing notice).
+// Hides its object a fixed time after it is shown (a passing notice);
+// registered as "diable_after", the spelling scene files use.
 #pragma once
 
 #include "platform/object/component.h"
 
 namespace game {
 
-class diable_after : public engine::Component {
+class hide_after_delay : public engine::Component {
 public:
     float disable_after = 1.5f;  ///< seconds of game time
 
