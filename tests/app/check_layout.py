@@ -1,20 +1,21 @@
 #!/usr/bin/env python3
 """Checks level 1 in a window of any shape, from two frames of
-level_1_start_panel.txt: PANEL (behind the start panel) and HUD (just after
-START). The interface scales so its 1280x720 reference frame fits inside the
+level_1_start_panel.txt: PANEL (behind the start panel), HUD (just after
+START) and PAUSE (the pause panel up). The interface scales so its 1280x720 reference frame fits inside the
 window (s = min(W / 1280, H / 720)); this checks, in pixels, that
 - the frame has the size asked (WxH) and the 3-D view fills it (no black edge);
-- the start panel's dim covers all four corners;
+- the start panel's dim and the pause panel's shade cover all four corners;
 - the HUD's pause button (top left) and kill counter (top right) sit where the
   scale rule puts them, inside the window;
 - the frame-rate counter (an opaque dark box with green text, top centre) is
   shown or absent as asked.
-Usage: check_layout.py PANEL HUD WxH yes|no. Standard library only."""
+Usage: check_layout.py PANEL HUD PAUSE WxH yes|no. Standard library only."""
 import sys
 
 from png import read_png
 
 DIM = (0.05 * 255, 0.07 * 255, 0.08 * 255)  # the start panel's colour, alpha 0.75
+SHADE = (0.03 * 255, 0.05 * 255, 0.07 * 255)  # the pause panel's shade, alpha 0.78
 BUTTON = (0.16 * 255, 0.22 * 255, 0.27 * 255)  # the pause button, alpha 0.95
 FPS_BOX = (16, 16, 16)
 
@@ -33,11 +34,11 @@ def near(a, b, tol):
 
 
 def main():
-    panel, hud = Frame(sys.argv[1]), Frame(sys.argv[2])
-    want_w, want_h = (int(v) for v in sys.argv[3].split("x"))
-    want_fps = sys.argv[4] == "yes"
+    panel, hud, pause = Frame(sys.argv[1]), Frame(sys.argv[2]), Frame(sys.argv[3])
+    want_w, want_h = (int(v) for v in sys.argv[4].split("x"))
+    want_fps = sys.argv[5] == "yes"
     fails = []
-    for f, name in ((panel, "panel"), (hud, "hud")):
+    for f, name in ((panel, "panel"), (hud, "hud"), (pause, "pause")):
         if (f.w, f.h) != (want_w, want_h):
             sys.exit(f"{name} frame is {f.w}x{f.h}, not {want_w}x{want_h}")
     w, h = hud.w, hud.h
@@ -57,6 +58,11 @@ def main():
               f"{tuple(round(v) for v in expect)}")
         if not near(seen, expect, 24) or sum(seen) > 0.6 * sum(under):
             fails.append(f"corner {x},{y} is not dimmed by the start panel")
+        shaded = pause.px(x, y)
+        expect = tuple(0.22 * u + 0.78 * d for u, d in zip(under, SHADE))
+        if not near(shaded, expect, 24) or sum(shaded) > 0.6 * sum(under):
+            fails.append(f"corner {x},{y} is {shaded} under the pause panel, not shaded (about "
+                         f"{tuple(round(v) for v in expect)})")
 
     # The pause button: reference (50, 50) to (126, 126) from the top-left corner.
     x0, x1, y0, y1 = 50 * s, 126 * s, 50 * s, 126 * s
@@ -70,8 +76,8 @@ def main():
         fails.append("the pause button colour runs past its left edge")
     print(f"pause button at {int(x0)}..{int(x1)} x {int(y0)}..{int(y1)}: {hud.px(*samples[0])}")
 
-    # The kill counter (skull and count): reference 214..90 from the right, 50..100 from the top.
-    kx0, kx1, ky0, ky1 = w - 214 * s, w - 90 * s, 50 * s, 100 * s
+    # The kill counter (skull and count): reference 214..60 from the right, 50..100 from the top.
+    kx0, kx1, ky0, ky1 = w - 214 * s, w - 60 * s, 50 * s, 100 * s
     if kx0 < 0 or kx1 > w:
         fails.append("the kill counter is placed outside the window")
     white = sum(1 for y in range(int(ky0), int(ky1)) for x in range(int(kx0), int(kx1))

@@ -36,6 +36,6 @@ if [ "$fps" = remembered ]; then
     want_graphics="graphics: low (kept setting)"
 fi
 sed "s#\$SHOTS#$tmp#g" "$here/level_1_start_panel.txt" >"$tmp/script.txt"
-run "$tmp/script.txt" "$tmp/hud.png" "$@"
+run "$tmp/script.txt" "$tmp/pause.png" "$@"
 grep -qx "log: $want_graphics" "$tmp/log" || { echo "the log does not say '$want_graphics'"; exit 1; }
-python3 "$here/check_layout.py" "$tmp/panel.png" "$tmp/hud.png" "$size" "$fps"
+python3 "$here/check_layout.py" "$tmp/panel.png" "$tmp/hud.png" "$tmp/pause.png" "$size" "$fps"

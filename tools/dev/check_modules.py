@@ -5,7 +5,8 @@
 
 1. Includes: a file under src/game/M/ may include "game/N/..." only when the
    table lets M use N (a module's own *_messages.h headers are open to all).
-2. By name: outside the registration code (*_module.cpp) and the console
+2. By name: outside the registration code (*_module.cpp, or a class's own
+   `r.component<T>("name")` beside its class) and the console
    commands (*_console.cpp), no string literal in src/game names a registered
    component type, and nothing asks the registry for a type or a static field
    by a literal. The registered types come from `longshot --list-types`; with
@@ -29,6 +30,8 @@ LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 REGISTRY_BY_NAME = re.compile(r'(Registry::instance\(\)\s*\.\s*(find|static_field)|\bstatic_field)\(\s*"')
 EXEMPT_FILES = re.compile(r"_(module|console)\.cpp$")
 # Tags are scene data too, and several share a component's name ("enemy_spawner").
+# A class may register itself beside its class: `r.component<T>("name")`.
+REGISTRATION = re.compile(r'\.component<[^>]+>\(\s*"')
 TAG_CALL = re.compile(r'\b\w*tag\w*\(\s*"((?:[^"\\\n]|\\.)*)"')
 
 
@@ -98,7 +101,7 @@ def main(argv):
                     continue
                 if used not in table[owner]:
                     breaches.append(f"{rel}:{n}: includes game/{used}/{header}, but {owner} may not use {used}")
-            if EXEMPT_FILES.search(path) or line.lstrip().startswith("#include"):
+            if EXEMPT_FILES.search(path) or line.lstrip().startswith("#include") or REGISTRATION.search(line):
                 continue
             if REGISTRY_BY_NAME.search(line):
                 breaches.append(f"{rel}:{n}: asks the registry by name: {line.strip()}")

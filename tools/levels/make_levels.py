@@ -338,11 +338,28 @@ def player_body():
                                             if "render" in HAVE else None)])
 
 
+def world_sound(clip, loop=False, near=6.0, volume=1.0):
+    """A sound heard from where its object is (panned, fading with distance from
+    the camera), obeying the sound switch."""
+    if "game_audio" not in HAVE:
+        return []
+    return [comp("AudioSource", clip=clip, loop=loop, play_on_awake=True, volume=volume, spatial=True,
+                 min_distance=near, max_distance=600.0),
+            comp("AudioPause1", isMusic=False)]
+
+
+# The bang each burst makes, heard from where it goes off.
+EFFECT_SOUNDS = {"blast_effect": "explosion_1", "barrel_blast_effect": "explosion_barrel"}
+
+
 def effect(name, kind):
-    """A burst of particles where it is created; the object goes once the burst is over."""
+    """A burst of particles where it is created (with its bang for explosions);
+    the object goes once the burst and its sound are over."""
     cs = [comp("ParticleEffect", effect=kind)] if "render" in HAVE else []
+    if name in EFFECT_SOUNDS:
+        cs += world_sound(EFFECT_SOUNDS[name], near=12.0)
     if "ui" in HAVE:
-        cs.append(comp("destroy_after", destroy_time=3))
+        cs.append(comp("destroy_after", destroy_time=4 if name in EFFECT_SOUNDS else 3))
     return obj(name, components=cs or None)
 
 
@@ -376,6 +393,9 @@ def vehicle(name, size, kind, model):
                            destroyed_car="car_wreck", air_strike_explosion="blast_effect"))
     weapon = vehicle_weapon(name, rockets=kind != "drone", fire_rate={"heli": 4.0, "car": 4.5, "drone": 5.0}[kind])
     weapon["position"] = r2([0, size[1], size[2] / 2])
+    # The engine's drone, heard from the vehicle as it comes and goes.
+    cs += world_sound({"heli": "helicopter_loop", "car": "armoured_car_loop", "drone": "drone_loop"}[kind],
+                      loop=True, near=10.0, volume=0.7)
     return obj(name, tag="Enemy", components=cs, children=[weapon] + visual(model))
 
 
@@ -395,6 +415,8 @@ def projectile(name, rocket):
                    comp("Damage", Effect="blast_effect", Damage=20)]
         else:
             cs.append(comp("enemy_bullet_mover"))
+    # The shot is heard from where it was fired and rides with the round.
+    cs += world_sound("rocket_launch" if rocket else "enemy_fire", near=8.0, volume=0.8)
     return obj(name, tag="enemy_bullet", components=cs)
 
 
@@ -406,6 +428,7 @@ def bird():
     if "vehicles" in HAVE:
         cs += [comp("bird_movement_1", animations=["", "fly", "dive", "strike", "after_strike"]),
                comp("enemy_damage_manager", total_health=50.0)]
+    cs += world_sound("bird_cry_1", near=10.0, volume=0.8)
     return obj("bird", tag="enemy_soldier", components=cs, children=visual("bird", (2, 2, 2)))
 
 
@@ -470,10 +493,24 @@ def weapon(name, number, model, **gun):
         sound = [comp("AudioSource", pitch_follows_time_scale=True)]
     o = obj(name, [0.22, -0.22, 0.55], components=sound + [
         comp("Animation", clip_files=[WEAPON_CLIPS], clips=["Idle", "Shoot", "Bolt", "Reload"], clip="Idle"), comp("Gun", **fields)],
-        children=[obj("model", children=(launcher_visual(model) if launcher else visual(model)) or None),
+        children=[obj("model", children=(launcher_visual(model) if launcher else
+                                         auto_gun_visual(model) if name == "auto_gun" else visual(model)) or None),
                   obj("muzzle", [0, 0.05, 0.9])])
     assert number == WEAPONS.index(name)
     return o
+
+
+def auto_gun_visual(model):
+    """The automatic gun drawn part by part, so that its barrel (posed as the
+    model poses it) spins while it fires: the level's one `rotate`, whose speed
+    the weapons drive."""
+    v = visual(model)
+    if not v:
+        return []
+    v[0]["components"][0]["spawn_parts"] = True
+    barrel = obj("barrel", [0, 0.01, 0.52], rot=[90, 0, 0], components=[comp("rotate", rotate_along="y", speed=900.0)])
+    v[0]["children"] = [obj("body", [0.2, -0.22, 0.7], rot=[0, -3, 0], children=[barrel])]
+    return v
 
 
 def launcher_visual(model):

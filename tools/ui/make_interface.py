@@ -91,8 +91,10 @@ def button(name, anchor, pos, size, op, text, colour=BUTTON, target=GUI, tag=Non
                        W_text(text, 26)], tag=tag)
 
 
-def panel(name, children, active=False, size=(1280, 720), colour=SHADE, extra=None):
-    comps = [W_rect("centre", [0, 0], list(size)), W_image(colour)] + (extra or [])
+def panel(name, children, active=False, size=None, colour=SHADE, extra=None):
+    """A panel; without a size it dims the whole window, whatever its shape."""
+    rect = W_rect("stretch", [0, 0], [0, 0]) if size is None else W_rect("centre", [0, 0], list(size))
+    comps = [rect, W_image(colour)] + (extra or [])
     return node(name, comps, children, active)
 
 
@@ -111,7 +113,8 @@ def hud():
         label("health", "top_left", [200, -50], [110, 50], "100", 34, INK, "left"),
         # Top right: kills.
         node("kills_icon", [W_rect("top_right", [-170, -50], [44, 44]), W_image(INK, "icon_skull")]),
-        label("kills", "top_right", [-90, -50], [100, 50], "0", 34, INK, "left"),
+        # The count starts right of the skull (which ends 170 from the edge).
+        label("kills", "top_right", [-60, -50], [100, 50], "0", 34, INK, "left"),
         # Left side: consumables with their counts.
         button("air_strike", "left", [70, 80], [96, 96], "air_strike_pressed", "AIR"),
         label("air_count", "left", [110, 45], [40, 30], "0", 24, GOLD),

@@ -3,9 +3,13 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/core/play_state.h"
+#include "game/enemies/aimed_shot.h"
 #include "game/enemies/damage_amount.h"
+#include "game/enemies/enemy_messages.h"
+#include "game/enemies/kill_count.h"
 #include "game/enemies/engine_seams.h"
-#include "game/enemies/shared_state.h"
+#include "game/enemies/vehicles/DamageBase.h"
 #include "platform/log/log.h"
 #include "platform/object/engine.h"
 
@@ -46,8 +50,7 @@ void enemy_controller::start() {
     is_running = true;
     play_clip(clip(kStartClip), 0.01f);
     current_animation = clip(kStartClip);
-    gui_script = shared::find_display();
-    if (shared::level_no() <= 9)
+    if (play_state.level_no <= 9)
         if (engine::GameObject* arrow = arrow_ptr.get()) arrow->set_active(true);
     float heading = float(engine().random().range(0, 360));
     transform().set_rotation(engine::euler_to_quat({0.0f, heading, 0.0f}));
@@ -55,7 +58,7 @@ void enemy_controller::start() {
 }
 
 void enemy_controller::update() {
-    if (is_dead || shared::display_mode(gui_script.get()) != 0) {
+    if (is_dead || play_state.mode != mode_running) {
         if (!is_dead || !is_paratrooper) return;
         if (engine::GameObject* chute = parachute_obj.get(); chute && chute->active_self())
             chute->set_active(false);
@@ -75,7 +78,7 @@ void enemy_controller::update() {
     // The firing clip fires one bullet each time it starts over.
     if (!current_animation.empty() && !clip_playing(current_animation)) {
         play_clip(current_animation, 0.01f);
-        if (current_animation == clip(kFireClip) && !shared::is_golden_bullet()) fire();
+        if (current_animation == clip(kFireClip) && !play_state.golden_bullet) fire();
     }
 }
 
@@ -113,20 +116,20 @@ void enemy_controller::fire() {
     glm::vec3 target = aim + glm::vec3(float(dx), dy, 0.0f);
     // Every fifth bullet goes straight at where the player stood.
     if (++bullet_count % 5 == 0) target = player_pos;
-    if (bullet)
-        shared::set_field(shared::component_named(*bullet, "enemy_bullet_mover"), "target", target);
+    if (aimed_shot* shot = bullet ? bullet->get_component<aimed_shot>() : nullptr)
+        shot->target = target;
 }
 
 void enemy_controller::on_trigger_enter(engine::GameObject& other) {
     if (!other.compare_tag("Bullet")) return;
-    if (engine::Component* impact = shared::component_named(other, "Damage")) {
-        int amount = shared::field(impact, "Damage").as_int();
+    if (DamageBase* impact = other.get_component<DamageBase>()) {
+        int amount = impact->Damage;
         health_value = lower_health(health_value, amount);
         send_health();
         if (amount > kHeavyBullet) {
             glm::vec3 here = transform().position();
             for (engine::GameObject* o : engine().find_all_with_tag("enemy_soldier"))
-                if (o != &game_object()) o->send_message("explode", here);
+                if (o != &game_object()) o->send(msg::explode, here);
         }
     } else {
         health_value = lower_health(health_value, kPlainBulletDamage);
@@ -139,7 +142,7 @@ void enemy_controller::on_trigger_enter(engine::GameObject& other) {
         play_clip(clip(kDeathClip), 0.1f);
         current_animation = clip(kDeathClip);
         death_steps();
-        other.send_message("Active");
+        other.send(msg::Active);
     }
 }
 
@@ -192,14 +195,13 @@ void enemy_controller::common_hit() {
 void enemy_controller::death_steps() {
     is_soldier_dead = true;
     game_object().set_tag("dead_soldier");
-    shared::raise_soldier_killed();
-    shared::call(gui_script ? gui_script.get() : shared::find_display(), "update_soldier_killed");
+    count_soldier_kill(engine());
     engine().destroy(&game_object(), kBodySeconds);
 }
 
 void enemy_controller::send_health() {
     if (engine::GameObject* bar = health_dis_contrl.get())
-        bar->send_message("change_health", health_value);
+        bar->send(msg::change_health, health_value);
 }
 
 void enemy_controller::bleed() {

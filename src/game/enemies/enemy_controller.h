@@ -44,7 +44,8 @@ class enemy_controller : public engine::Component {
     bool is_soldier_dead = false;
     /// Bullets fired so far.
     int bullet_count = 0;
-    /// The display (InGameGUI) on the object tagged "ingamegui".
+    /// The display, when a scene names it; kills reach the display on
+    /// "ingamegui" by message, and the play mode comes from the play state.
     engine::Ref<engine::Component> gui_script;
     /// Spawn position number; nothing reads it.
     int my_pos_id = -1;

@@ -1,7 +1,10 @@
 // Soldier health and death; see enemy_damage.h.
 #include "game/enemies/enemy_damage.h"
 
+#include "game/audio/audio_messages.h"
 #include "game/enemies/damage_amount.h"
+#include "game/enemies/enemy_messages.h"
+#include "game/enemies/kill_count.h"
 #include "game/enemies/engine_seams.h"
 #include "game/enemies/shared_state.h"
 #include "platform/object/engine.h"
@@ -40,7 +43,7 @@ void enemy_damage::hit(int amount) {
     health_value = lower_health(health_value, amount);
     spawn_here(blood_prefab, transform().position());
     if (engine::GameObject* bar = health_dis_contrl.get())
-        bar->send_message("change_health", health_value);
+        bar->send(msg::change_health, health_value);
     if (health_value <= 0) {
         is_dead = true;
         die();
@@ -57,15 +60,14 @@ void enemy_damage::die() {
     shared::call(shared::active_component_named(self, "enemy_attacking_1"), "release_position");
 
     self.set_tag("dead_soldier");
-    shared::raise_soldier_killed();
-    shared::call(shared::find_display(), "update_soldier_killed");
+    count_soldier_kill(engine());
     if (engine::GameObject* voice = engine().find_with_tag("interactive_sound"))
-        voice->send_message("enemy_die_play");
+        voice->send(msg::enemy_die_play);
 
     if (dead_rag_doll) {
         if (engine::GameObject* body =
                 engine().instantiate(dead_rag_doll, transform().position(), transform().rotation()))
-            body->send_message("texture_is", text_no);
+            body->send(msg::texture_is, text_no);
     }
     engine().destroy(&self);
 }

@@ -8,8 +8,20 @@ namespace game::seams {
 
 using engine::Value;
 
+namespace {
+engine::Component* component_named_in_children(engine::GameObject& obj,
+                                               std::string_view type_name) {
+    if (!obj.active_in_hierarchy()) return nullptr;
+    if (engine::Component* c = obj.get_component(type_name)) return c;
+    for (engine::Transform* child : obj.transform().children())
+        if (engine::Component* c = component_named_in_children(child->game_object(), type_name))
+            return c;
+    return nullptr;
+}
+}  // namespace
+
 engine::Component* find_animator(engine::GameObject& root) {
-    return shared::component_named_in_children(root, "Animator");
+    return component_named_in_children(root, "Animator");
 }
 
 void animator_set_bool(engine::Component* animator, std::string_view name, bool value) {
@@ -17,7 +29,7 @@ void animator_set_bool(engine::Component* animator, std::string_view name, bool 
 }
 
 engine::Component* find_clip_player(engine::GameObject& obj) {
-    return shared::component_named_in_children(obj, "Animation");
+    return component_named_in_children(obj, "Animation");
 }
 
 void clip_cross_fade(engine::Component* player, const std::string& clip, float seconds) {

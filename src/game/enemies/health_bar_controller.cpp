@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "game/enemies/shared_state.h"
 #include "platform/object/game_object.h"
+#include "platform/ui/ui_components.h"
 
 namespace game {
 
 void health_bar_controller::start() {
-    fg_image_bar = shared::component_named(game_object(), "Image");
+    fg_image_bar = game_object().get_component<engine::ui::Image>();
 }
 
 void health_bar_controller::change_health(int health) {

@@ -4,11 +4,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/audio/audio_messages.h"
+#include "game/core/play_state.h"
 #include "game/enemies/damage_amount.h"
-#include "game/enemies/engine_seams.h"
-#include "game/enemies/shared_state.h"
+#include "game/enemies/enemy_messages.h"
+#include "game/level/array_start_pos.h"
+#include "game/level/level_messages.h"
+#include "game/ui/ui_messages.h"
 #include "platform/log/log.h"
 #include "platform/object/engine.h"
+#include "platform/ui/ui_components.h"
 
 namespace game {
 
@@ -16,6 +21,22 @@ namespace {
 constexpr float kDeadly = 100.0f;
 constexpr float kBirdKill = 1000.0f;
 constexpr float kFadePerFrame = 0.05f;
+
+// The damage flash is a screen texture; without one its object shows and hides.
+engine::ui::ScreenTexture* flash_of(engine::GameObject& overlay) {
+    return overlay.get_component<engine::ui::ScreenTexture>();
+}
+
+void overlay_set_enabled(engine::GameObject& overlay, bool enabled) {
+    if (auto* tex = flash_of(overlay))
+        tex->set_enabled(enabled);
+    else
+        overlay.set_active(enabled);
+}
+
+void overlay_set_color(engine::GameObject& overlay, const glm::vec4& rgba) {
+    if (auto* tex = flash_of(overlay)) tex->colour = rgba;
+}
 }  // namespace
 
 float player_damage_controller::protection_window(int level) {
@@ -25,16 +46,16 @@ float player_damage_controller::protection_window(int level) {
 void player_damage_controller::start() {
     can_damage = true;
     if (engine::GameObject* overlay = damage_shower_texture.get()) {
-        seams::overlay_set_enabled(*overlay, false);
-        if (auto c = seams::overlay_color(*overlay)) {
-            r = c->r;
-            g = c->g;
-            b = c->b;
-            overlay_alpha_ = c->a;
+        overlay_set_enabled(*overlay, false);
+        if (const auto* tex = flash_of(*overlay)) {
+            r = tex->colour.r;
+            g = tex->colour.g;
+            b = tex->colour.b;
+            overlay_alpha_ = tex->colour.a;
         }
     }
     if (engine::GameObject* gui = engine().find_with_tag("ingamegui")) gui_obj = gui;
-    level_no = shared::level_no();
+    level_no = play_state.level_no;
     healed_time = protection_window(level_no);
     report_health();
 }
@@ -44,12 +65,12 @@ void player_damage_controller::update() {
     if (!overlay) return;
     if (engine().time().time_scale < 0.1f && overlay_alpha_ > 0.0f) {
         overlay_alpha_ = 0.0f;
-        seams::overlay_set_color(*overlay, {r, g, b, overlay_alpha_});
+        overlay_set_color(*overlay, {r, g, b, overlay_alpha_});
     }
     if (!can_damage && !is_player_dead) {
         // The flash fades by a share of its remaining strength each frame.
         overlay_alpha_ += (0.0f - overlay_alpha_) * kFadePerFrame;
-        seams::overlay_set_color(*overlay, {r, g, b, overlay_alpha_});
+        overlay_set_color(*overlay, {r, g, b, overlay_alpha_});
     }
 }
 
@@ -70,16 +91,15 @@ void player_damage_controller::make_damage(float current_damage) {
     if (overall_damage >= kDeadly) {
         is_player_dead = true;
         set_overlay_enabled(false);
-        if (engine::GameObject* gui = gui_obj.get()) gui->send_message("player_dead");
+        if (engine::GameObject* gui = gui_obj.get()) gui->send(msg::player_dead);
         if (engine::GameObject* cam = engine().main_camera())
-            cam->send_message("play_player_killed_sound", {},
-                              engine::SendOptions::DontRequireReceiver);
+            cam->send(msg::play_player_killed_sound, engine::SendOptions::DontRequireReceiver);
     }
     // A pause (the level's start freeze too) clears the flash; the next hit
     // must still show one.
     if (engine::GameObject* overlay = damage_shower_texture.get(); overlay && overlay_alpha_ <= 0.0f) {
         overlay_alpha_ = 1.0f;
-        seams::overlay_set_color(*overlay, {r, g, b, overlay_alpha_});
+        overlay_set_color(*overlay, {r, g, b, overlay_alpha_});
     }
     set_overlay_enabled(true);
     report_health();
@@ -103,12 +123,8 @@ engine::Routine player_damage_controller::bird_death() {
     co_await engine::wait_seconds(0.25f);
     glm::vec3 at = transform().position();
     if (engine::GameObject* env = engine().find_with_tag("env")) {
-        engine::Value start =
-            shared::field(shared::component_named(*env, "array_start_pos"), "player_start_pos");
-        if (engine::GameObject* p = start.as_object())
-            at = p->transform().position();
-        else if (engine::Component* c = start.as_component())
-            at = c->game_object().transform().position();
+        if (const auto* rec = env->get_component<array_start_pos>())
+            if (engine::GameObject* p = rec->player_start_pos.get()) at = p->transform().position();
     }
     if (ragdol_player) engine().instantiate(ragdol_player, at, transform().rotation());
     co_await engine::wait_seconds(1.2f);
@@ -124,25 +140,25 @@ void player_damage_controller::alarm_enemies() {
     if (flag_alarmed) return;
     flag_alarmed = true;
     for (engine::GameObject* soldier : engine().find_all_with_tag("enemy_soldier"))
-        soldier->send_message("start_shooting", {}, engine::SendOptions::DontRequireReceiver);
+        soldier->send(msg::start_shooting, engine::SendOptions::DontRequireReceiver);
 }
 
 void player_damage_controller::report_health() {
     if (engine::GameObject* gui = gui_obj.get())
-        gui->send_message("health_changes", truncate_amount(overall_damage));
+        gui->send(msg::health_changes, truncate_amount(overall_damage));
 }
 
 void player_damage_controller::reset_overlay() {
     engine::GameObject* overlay = damage_shower_texture.get();
     if (!overlay) return;
-    seams::overlay_set_enabled(*overlay, false);
+    overlay_set_enabled(*overlay, false);
     overlay_alpha_ = 1.0f;
-    seams::overlay_set_color(*overlay, {r, g, b, overlay_alpha_});
+    overlay_set_color(*overlay, {r, g, b, overlay_alpha_});
 }
 
 void player_damage_controller::set_overlay_enabled(bool on) {
     if (engine::GameObject* overlay = damage_shower_texture.get())
-        seams::overlay_set_enabled(*overlay, on);
+        overlay_set_enabled(*overlay, on);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include "game/player/player_damage_controller.h"
 #include "game/player/store_item_controller.h"
+#include "game/player/player_messages.h"
 #include "platform/data/registry.h"
 
 namespace game {
@@ -26,9 +27,9 @@ void register_health(engine::Registry& r) {
         .field("ingame_panel", &P::ingame_panel)
         .field("ragdol_player", &P::ragdol_player)
         .field("flag_alarmed", &P::flag_alarmed)
-        .op("make_damage", &P::make_damage)
-        .op("kill_the_player", &P::kill_the_player)
-        .op("use_medic_kit", &P::use_medic_kit)
+        .op(msg::make_damage, &P::make_damage)
+        .op(msg::kill_the_player, &P::kill_the_player)
+        .op(msg::use_medic_kit, &P::use_medic_kit)
         .op("alarm_enemies", &P::alarm_enemies);
 }
 
@@ -46,7 +47,7 @@ void register_consumables(engine::Registry& r) {
         .op("set_gui_values", &S::set_gui_values)
         .op("bombard_enemies", &S::bombard_enemies)
         .op("consume_air_strike", &S::consume_air_strike)
-        .op("use_medic_kit", &S::use_medic_kit);
+        .op(msg::use_medic_kit, &S::use_medic_kit);
 }
 
 }  // namespace

@@ -1,16 +1,17 @@
 // Consumables stock; see store_item_controller.h.
 #include "game/player/store_item_controller.h"
 
-#include "game/enemies/shared_state.h"
+#include "game/core/keys.h"
+#include "game/player/player_messages.h"
 #include "platform/object/engine.h"
 #include "platform/store/settings_store.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kAirStrikes = "air_strike_count";
-constexpr const char* kMedicPacks = "medic_pack_count";
-constexpr const char* kShields = "shield_count";
+constexpr std::string_view kAirStrikes = keys::air_strike_count.name;
+constexpr std::string_view kMedicPacks = keys::medic_pack_count.name;
+constexpr std::string_view kShields = keys::shield_count.name;
 const glm::quat kNoRotation{1, 0, 0, 0};
 }  // namespace
 
@@ -29,7 +30,7 @@ void store_item_controller::start() {
         medic_pack_count = st->get_int(kMedicPacks);
         shield_count = st->get_int(kShields);
     }
-    gui_script = shared::find_display();
+    gui_script = engine().find_with_tag("ingamegui");
     set_gui_values();
     can_bombar = true;
     player = engine().find_with_tag("Player");
@@ -46,9 +47,12 @@ void store_item_controller::calculate_variable_values() {
 
 void store_item_controller::set_gui_values() {
     using engine::Value;
-    shared::call(
-        gui_script.get(), "set_items_gui_values",
-        Value(Value::List{Value(air_strike_count), Value(medic_pack_count), Value(shield_count)}));
+    // The interface shows the three counts; its message takes a list, which no
+    // declared message carries, so it goes by its name.
+    if (engine::GameObject* gui = gui_script.get())
+        gui->send_message("set_items_gui_values",
+                          Value(Value::List{Value(air_strike_count), Value(medic_pack_count), Value(shield_count)}),
+                          engine::SendOptions::DontRequireReceiver);
 }
 
 void store_item_controller::bombard_enemies() {
@@ -78,7 +82,7 @@ void store_item_controller::consume_air_strike() {
 void store_item_controller::use_medic_kit() {
     engine::GameObject* p = player.get();
     if (!p || medic_pack_count <= 0) return;
-    p->send_message("use_medic_kit");
+    p->send(msg::use_medic_kit);
     --medic_pack_count;
     if (engine::store::SettingsStore* st = engine().store())
         st->set_int(kMedicPacks, medic_pack_count);

@@ -13,7 +13,7 @@ class store_item_controller : public engine::Component {
     /// The object tagged "Player".
     engine::ObjectRef player;
     /// The HUD (InGameGUI) on the object tagged "ingamegui".
-    engine::Ref<engine::Component> gui_script;
+    engine::ObjectRef gui_script;
     /// Air strikes in stock (mirror of "air_strike_count").
     int air_strike_count = 0;
     /// Set on the first frame.

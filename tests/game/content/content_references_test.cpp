@@ -112,6 +112,7 @@ const std::map<std::string, Refs> kTable = {
     {"enemy_effect_controller", {{"fade_in_object", "player_obj", "fade_inout_script"}, {"touch_script", "enemy_anim"}}},
     {"curve_fadeout_image", {}},
     {"camera_shake", {}},
+    {"rotate", {}},
     // Interface.
     {"InGameGUI", {{"loading_obj", "store_panel", "ingame_penel", "pause_panel", "level_success_panel",
                     "level_fail_panel", "rate_us_panel", "scrath_panel", "share_us_panel", "doubled_panel",

@@ -138,7 +138,7 @@ TEST_F(ViewAndBlasts, BlastEffectsClearThemselvesAway) {
     for (const char* name : {"blast_effect", "barrel_blast_effect", "blood_effect", "bullet_impact_effect"}) {
         engine::ObjectRef fx(eng->instantiate(eng->load_template(name), glm::vec3(0), glm::quat(1, 0, 0, 0)));
         ASSERT_TRUE(fx) << name;
-        step(3 * 60 + 5);
+        step(4 * 60 + 5);  // at most 4 s: the explosions stay until their bang has sounded
         EXPECT_FALSE(fx) << name;
     }
 }

@@ -88,13 +88,13 @@ TEST_F(EnemyController, NoBulletsWhileTheGoldenCameraRunsOrThePlayIsHeld) {
     EXPECT_GT(clips(s)->fades.size(), fades);  // the firing clip keeps playing
 
     stubs::Counters::is_golden_bullet = false;
-    gui->Mode = 1;  // paused
+    stubs::Counters::play_mode = 1;  // paused
     fades = clips(s)->fades.size();
     run(3.0f);
     EXPECT_EQ(eng.count_with_tag("enemy_bullet"), fired);
     EXPECT_EQ(clips(s)->fades.size(), fades);
 
-    gui->Mode = 0;
+    stubs::Counters::play_mode = 0;
     run(1.1f);
     EXPECT_GT(eng.count_with_tag("enemy_bullet"), fired);
 }

@@ -8,28 +8,29 @@
 #include <string>
 #include <vector>
 
+#include "game/core/play_state.h"
+#include "game/enemies/aimed_shot.h"
+#include "game/enemies/vehicles/DamageBase.h"
 #include "platform/data/registry.h"
 #include "platform/object/engine.h"
 
 namespace stubs {
 
-/// GameManager's shared counters.
+/// The level's shared values: the play state's, under the names the tests use.
 struct Counters {
-    static inline int level_no = 1;
-    static inline int soldier_killed = 0;
-    static inline bool is_golden_bullet = false;
-    static inline int play_mode = 0;  // the level flow's stand-in for the display's Mode
+    static inline int& level_no = game::play_state.level_no;
+    static inline int& soldier_killed = game::play_state.soldier_killed;
+    static inline bool& is_golden_bullet = game::play_state.golden_bullet;
+    static inline int& play_mode = game::play_state.mode;
     static void reset() {
-        play_mode = 0;
+        game::reset_play_state();
+        play_mode = game::mode_running;
         level_no = 1;
-        soldier_killed = 0;
-        is_golden_bullet = false;
     }
 };
 
 /// The HUD on "ingamegui".
 struct InGameGUI : engine::Component {
-    int Mode = 0;
     int kills_shown = 0;
     int player_dead_count = 0;
     std::vector<int> health_reports;
@@ -125,15 +126,13 @@ struct ScreenTexture : engine::Component {
 };
 
 /// A projectile's impact component.
-struct Damage : engine::Component {
-    int damage = 20;
+struct Damage : game::DamageBase {
+    int& damage = DamageBase::Damage;
     int actives = 0;
     void Active() { ++actives; }
 };
 
-struct BulletMover : engine::Component {
-    glm::vec3 target{0.0f};
-};
+struct BulletMover : game::aimed_shot {};
 
 struct ArrayStartPos : engine::Component {
     engine::ObjectRef player_start_pos;
@@ -145,7 +144,6 @@ inline void register_all(engine::Registry& r) {
     r.static_field("play_mode", "Mode", &Counters::play_mode);
     r.static_field("golden_effect_controller", "is_golden_bullet", &Counters::is_golden_bullet);
     r.component<InGameGUI>("InGameGUI")
-        .field("Mode", &InGameGUI::Mode)
         .op("update_soldier_killed", &InGameGUI::update_soldier_killed)
         .op("set_items_gui_values", &InGameGUI::set_items_gui_values)
         .op("health_changes", &InGameGUI::health_changes)
@@ -176,8 +174,8 @@ inline void register_all(engine::Registry& r) {
         .field("use_gravity", &Rigidbody::use_gravity);
     r.component<MeshRenderer>("MeshRenderer").field("main_texture", &MeshRenderer::main_texture);
     r.component<ScreenTexture>("ScreenTexture").field("color", &ScreenTexture::color);
-    r.component<Damage>("Damage").field("Damage", &Damage::damage).op("Active", &Damage::Active);
-    r.component<BulletMover>("enemy_bullet_mover").field("target", &BulletMover::target);
+    r.component<Damage>("Damage").field<int>("Damage", &game::DamageBase::Damage).op("Active", &Damage::Active);
+    r.component<BulletMover>("enemy_bullet_mover").field<glm::vec3>("target", &BulletMover::target);
     r.component<ArrayStartPos>("array_start_pos")
         .field("player_start_pos", &ArrayStartPos::player_start_pos);
 }

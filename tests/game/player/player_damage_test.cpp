@@ -5,6 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include "game/level/array_start_pos.h"
+#include "game/player/player_messages.h"
+
 using engine::GameObject;
 using game::player_damage_controller;
 
@@ -43,7 +46,7 @@ TEST_F(PlayerDamage, LightHitsInTheWindowAreRefusedHeavyHitsLand) {
         build_level(1);
         for (const Hit& h : c.hits) {
             run(h.after);
-            player->send_message("make_damage", h.damage);
+            player->send(game::msg::make_damage, h.damage);
         }
         EXPECT_NEAR(health->overall_damage, c.damage, 1e-4f);
         for (GameObject* o : {player, overlay, camera, eng.find_with_tag("ingamegui")})
@@ -54,20 +57,20 @@ TEST_F(PlayerDamage, LightHitsInTheWindowAreRefusedHeavyHitsLand) {
 
 TEST_F(PlayerDamage, DeathAtAHundredEndsTheLevelOnce) {
     build_level(1);
-    player->send_message("make_damage", 99.5f);
+    player->send(game::msg::make_damage, 99.5f);
     EXPECT_FALSE(health->is_player_dead);
     run(1.2f);
-    player->send_message("make_damage", 0.6f);
+    player->send(game::msg::make_damage, 0.6f);
     EXPECT_TRUE(health->is_player_dead);
     EXPECT_EQ(gui->health_reports, (std::vector<int>{0, 99, 100}));
     EXPECT_EQ(gui->player_dead_count, 1);
     EXPECT_EQ(sounds->count("play_player_killed_sound"), 1);
     EXPECT_TRUE(
-        overlay->get_component<stubs::ScreenTexture>()->enabled());  // shown on the killing hit too
+        overlay->get_component<engine::ui::ScreenTexture>()->enabled());  // shown on the killing hit too
 
     run(1.2f);
-    player->send_message("make_damage", 50.0f);
-    player->send_message("make_damage", 5.0f);
+    player->send(game::msg::make_damage, 50.0f);
+    player->send(game::msg::make_damage, 5.0f);
     EXPECT_NEAR(health->overall_damage, 100.1f, 1e-4f);
     EXPECT_EQ(gui->player_dead_count, 1);
     EXPECT_EQ(gui->health_reports.size(), 3u);
@@ -75,76 +78,76 @@ TEST_F(PlayerDamage, DeathAtAHundredEndsTheLevelOnce) {
 
 TEST_F(PlayerDamage, HealthReportsCarryTheTruncatedDamage) {
     build_level(1);
-    player->send_message("make_damage", 37.9f);
+    player->send(game::msg::make_damage, 37.9f);
     EXPECT_EQ(gui->health_reports, (std::vector<int>{0, 37}));
 }
 
 TEST_F(PlayerDamage, BadDamageIsRefusedAndChangesNothing) {
     build_level(1);
     engine::log::Capture log;
-    player->send_message("make_damage", std::numeric_limits<float>::quiet_NaN());
-    player->send_message("make_damage", std::numeric_limits<float>::infinity());
+    player->send(game::msg::make_damage, std::numeric_limits<float>::quiet_NaN());
+    player->send(game::msg::make_damage, std::numeric_limits<float>::infinity());
     EXPECT_EQ(health->overall_damage, 0.0f);
     EXPECT_TRUE(health->can_damage);
     EXPECT_EQ(log.count(engine::log::Level::Warning, "make_damage"), 2);
-    player->send_message("make_damage", 5.0f);
+    player->send(game::msg::make_damage, 5.0f);
     EXPECT_EQ(health->overall_damage, 5.0f);
 }
 
 TEST_F(PlayerDamage, MedicalKitAfterDeathHealsTheCountButNotTheOutcome) {
     build_level(1);
-    player->send_message("make_damage", 60.0f);
+    player->send(game::msg::make_damage, 60.0f);
     player->send_message("use_medic_kit");
     EXPECT_EQ(health->overall_damage, 0.0f);
     EXPECT_EQ(gui->health_reports.back(), 0);
 
     run(1.2f);
-    player->send_message("make_damage", 120.0f);
+    player->send(game::msg::make_damage, 120.0f);
     ASSERT_TRUE(health->is_player_dead);
     player->send_message("use_medic_kit");
     EXPECT_EQ(health->overall_damage, 0.0f);
     EXPECT_EQ(gui->health_reports.back(), 0);
     EXPECT_TRUE(health->is_player_dead);
     run(1.2f);
-    player->send_message("make_damage", 20.0f);
+    player->send(game::msg::make_damage, 20.0f);
     EXPECT_EQ(health->overall_damage, 0.0f);
     EXPECT_EQ(gui->player_dead_count, 1);
 }
 
 TEST_F(PlayerDamage, FlashShowsOnAHitFadesAndResetsAfterTheWindow) {
     build_level(1);
-    auto* tex = overlay->get_component<stubs::ScreenTexture>();
+    auto* tex = overlay->get_component<engine::ui::ScreenTexture>();
     EXPECT_FALSE(tex->enabled());
     EXPECT_FLOAT_EQ(health->r, 0.8f);
     EXPECT_FLOAT_EQ(health->g, 0.1f);
     EXPECT_FLOAT_EQ(health->b, 0.1f);
 
-    player->send_message("make_damage", 5.0f);
+    player->send(game::msg::make_damage, 5.0f);
     EXPECT_TRUE(tex->enabled());
     eng.step_frame();
-    EXPECT_NEAR(tex->color.a, 0.6f * 0.95f, 1e-5f);
+    EXPECT_NEAR(tex->colour.a, 0.6f * 0.95f, 1e-5f);
     eng.step_frame();
-    EXPECT_NEAR(tex->color.a, 0.6f * 0.95f * 0.95f, 1e-5f);
+    EXPECT_NEAR(tex->colour.a, 0.6f * 0.95f * 0.95f, 1e-5f);
     run(1.2f);
     EXPECT_FALSE(tex->enabled());
-    EXPECT_EQ(tex->color, glm::vec4(0.8f, 0.1f, 0.1f, 1.0f));
+    EXPECT_EQ(tex->colour, glm::vec4(0.8f, 0.1f, 0.1f, 1.0f));
     EXPECT_TRUE(health->can_damage);
 
-    player->send_message("make_damage", 5.0f);
+    player->send(game::msg::make_damage, 5.0f);
     eng.time().time_scale = 0.0f;  // paused
     eng.step_frame();
-    EXPECT_EQ(tex->color.a, 0.0f);
+    EXPECT_EQ(tex->colour.a, 0.0f);
 
     // The first hit after a pause (or the level's start freeze) still flashes.
     eng.time().time_scale = 1.0f;
     run(1.2f);
     eng.time().time_scale = 0.0f;
     eng.step_frame();
-    EXPECT_EQ(tex->color.a, 0.0f);
+    EXPECT_EQ(tex->colour.a, 0.0f);
     eng.time().time_scale = 1.0f;
-    player->send_message("make_damage", 5.0f);
+    player->send(game::msg::make_damage, 5.0f);
     EXPECT_TRUE(tex->enabled());
-    EXPECT_FLOAT_EQ(tex->color.a, 1.0f);
+    EXPECT_FLOAT_EQ(tex->colour.a, 1.0f);
 }
 
 TEST_F(PlayerDamage, BirdAttackDropsABodyAtTheStartAndKills) {
@@ -153,7 +156,7 @@ TEST_F(PlayerDamage, BirdAttackDropsABodyAtTheStartAndKills) {
     env->set_tag("env");
     GameObject* start = eng.create_object("player_start", env);
     start->transform().set_position({7, 0, 3});
-    env->add_component<stubs::ArrayStartPos>()->player_start_pos = start;
+    env->add_component<game::array_start_pos>()->player_start_pos = start;
     player->transform().set_rotation(engine::euler_to_quat({0, 30, 0}));
     GameObject* cracks = eng.create_object("scraths");
     cracks->set_active(false);
@@ -161,7 +164,7 @@ TEST_F(PlayerDamage, BirdAttackDropsABodyAtTheStartAndKills) {
     health->scraths = cracks;
     health->ingame_panel = panel;
 
-    player->send_message("kill_the_player");
+    player->send(game::msg::kill_the_player);
     EXPECT_TRUE(cracks->active_self());
     EXPECT_FALSE(panel->active_self());
     run(0.2f);
@@ -179,7 +182,7 @@ TEST_F(PlayerDamage, BirdAttackDropsABodyAtTheStartAndKills) {
 
     // Again on a player already dead: a second body, nothing else.
     float damage = health->overall_damage;
-    player->send_message("kill_the_player");
+    player->send(game::msg::kill_the_player);
     run(1.5f);
     EXPECT_EQ(eng.count_with_tag("ragdoll"), 2);
     EXPECT_EQ(health->overall_damage, damage);
@@ -190,7 +193,7 @@ TEST_F(PlayerDamage, BirdAttackWithoutALevelRecordUsesThePlayersPlace) {
     build_level(1);
     player->transform().set_position({1, 2, 3});
     health->ragdol_player = eng.load_template("ragdoll");
-    player->send_message("kill_the_player");
+    player->send(game::msg::kill_the_player);
     run(1.5f);
     ASSERT_NE(eng.find_with_tag("ragdoll"), nullptr);
     EXPECT_EQ(eng.find_with_tag("ragdoll")->transform().position(), glm::vec3(1, 2, 3));

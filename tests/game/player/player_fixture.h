@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/play_state.h"
 #include "game/enemies/enemies_module.h"
 #include "game/player/player_damage_controller.h"
 #include "game/player/player_module.h"
@@ -12,6 +13,7 @@
 #include "platform/log/log.h"
 #include "platform/object/engine.h"
 #include "platform/store/settings_store.h"
+#include "platform/ui/ui_components.h"
 
 class PlayerFixture : public ::testing::Test {
   protected:
@@ -22,12 +24,14 @@ class PlayerFixture : public ::testing::Test {
         game::register_player_types(r);
         stubs::register_all(r);
         stubs::Counters::reset();
+        game::reset_play_state();
         eng.set_store(&store);
     }
 
     /// The HUD, the camera and the player with its overlay; `level` is the level number.
     void build_level(int level = 1) {
         stubs::Counters::level_no = level;
+        game::play_state.level_no = level;
         auto* g = eng.create_object("ingamegui");
         g->set_tag("ingamegui");
         gui = g->add_component<stubs::InGameGUI>();
@@ -35,7 +39,7 @@ class PlayerFixture : public ::testing::Test {
         camera->set_tag("MainCamera");
         sounds = camera->add_component<stubs::CameraSounds>();
         overlay = eng.create_object("damage_flash");
-        overlay->add_component<stubs::ScreenTexture>()->color = {0.8f, 0.1f, 0.1f, 0.6f};
+        overlay->add_component<engine::ui::ScreenTexture>()->colour = {0.8f, 0.1f, 0.1f, 0.6f};
         player = eng.create_object("player");
         player->set_tag("Player");
         health = player->add_component<game::player_damage_controller>();

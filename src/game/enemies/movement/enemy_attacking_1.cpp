@@ -5,12 +5,12 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/core/play_state.h"
 #include "game/enemies/movement/answer_list.h"
 #include "game/enemies/movement/enemy_movement2.h"
-#include "game/enemies/movement/movement_links.h"
 #include "game/enemies/movement/soldier_aim.h"
+#include "game/enemies/movement/soldier_orders.h"
 #include "game/enemies/movement/state_wait.h"
-#include "game/enemies/shared_state.h"
 #include "game/level/position_distributor.h"
 #include "platform/anim/animator_component.h"
 #include "platform/log/log.h"
@@ -34,7 +34,7 @@ void enemy_attacking_1::find_parts() {
     if (!anim_controller)
         anim_controller = game_object().get_component_in_children<engine::anim::AnimatorComponent>();
     if (!agent) agent = game_object().get_component<engine::nav::NavMeshAgent>();
-    if (!pos_distributor) pos_distributor = links::wander_allocator(engine());
+    if (!pos_distributor) pos_distributor = soldier_orders::on_tagged<position_distributor>(engine(), "dest_wand");
 }
 
 void enemy_attacking_1::awake() {
@@ -48,7 +48,7 @@ void enemy_attacking_1::awake() {
 void enemy_attacking_1::start() {
     find_parts();
     request_for_next_attacking_pos();
-    if (!player_transform) player_transform = links::player(engine());
+    if (!player_transform) player_transform = engine().find_with_tag("Player");
     if (!cam_transform) cam_transform = engine().main_camera();
 }
 
@@ -101,7 +101,7 @@ void enemy_attacking_1::release_position() {
 // ---- Every frame ------------------------------------------------------------
 
 void enemy_attacking_1::update() {
-    if (!shared::is_golden_bullet()) {
+    if (!play_state.golden_bullet) {
         if (golden_bullet_start) {
             golden_bullet_start = false;
             if (agent && agent->enabled()) agent->resume();
@@ -127,7 +127,7 @@ void enemy_attacking_1::update() {
                                      anim_controller.get()) &&
             current_state_name == state(kShooting)) {
             face_player();
-            if (!shared::is_golden_bullet()) fire();
+            if (!play_state.golden_bullet) fire();
         }
     } else {
         check_end_state();
@@ -159,14 +159,14 @@ void enemy_attacking_1::start_attack() {
     set_bool("attack", true);
     set_bool("shoot", true);
     wait_for(kShooting);
-    if (player_transform) links::face(transform(), player_transform->transform().position());
+    if (player_transform) soldier_orders::face(transform(), player_transform->transform().position());
 }
 
 void enemy_attacking_1::face_player() {
     if (!player_transform) return;
     const glm::vec3 at = player_transform->transform().position();
-    links::face(transform(), at);
-    if (animtor_obj) links::face(animtor_obj->transform(), at);
+    soldier_orders::face(transform(), at);
+    if (animtor_obj) soldier_orders::face(animtor_obj->transform(), at);
 }
 
 void enemy_attacking_1::fire() {

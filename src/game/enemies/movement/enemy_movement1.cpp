@@ -5,7 +5,7 @@
 
 #include "game/enemies/enemy_damage.h"
 #include "game/enemies/movement/answer_list.h"
-#include "game/enemies/movement/movement_links.h"
+#include "game/enemies/movement/soldier_orders.h"
 #include "game/level/dest_positions.h"
 #include "game/level/position_distributor.h"
 #include "game/level/target_properties.h"
@@ -44,8 +44,8 @@ void enemy_movement1::awake() { find_parts(); }
 
 void enemy_movement1::start() {
     find_parts();
-    if (!pos_dest) pos_dest = links::wander_allocator(engine());
-    if (!player_look_pos) player_look_pos = links::player(engine());
+    if (!pos_dest) pos_dest = soldier_orders::on_tagged<position_distributor>(engine(), "dest_wand");
+    if (!player_look_pos) player_look_pos = engine().find_with_tag("Player");
     get_destination_position_script();
     request_wander();
 }
@@ -59,11 +59,11 @@ bool enemy_movement1::in_tag(std::string_view tag) const { return anim && anim->
 glm::vec3 enemy_movement1::position() const { return transform().position(); }
 
 void enemy_movement1::face_player() {
-    if (player_look_pos) links::face(transform(), player_look_pos->transform().position());
+    if (player_look_pos) soldier_orders::face(transform(), player_look_pos->transform().position());
 }
 
 void enemy_movement1::request_wander() {
-    if (!pos_dest) pos_dest = links::wander_allocator(engine());
+    if (!pos_dest) pos_dest = soldier_orders::on_tagged<position_distributor>(engine(), "dest_wand");
     if (pos_dest) {
         pos_dest->get_random_position(this, recieve_pos_wand);
     } else {
@@ -81,7 +81,7 @@ void enemy_movement1::request_firing() {
 }
 
 void enemy_movement1::get_destination_position_script() {
-    if (!dest_positions_script) dest_positions_script = links::firing_allocator(engine());
+    if (!dest_positions_script) dest_positions_script = soldier_orders::on_tagged<dest_positions>(engine(), "dest_pos");
 }
 
 // ---- Messages and answers ---------------------------------------------------
@@ -112,7 +112,7 @@ void enemy_movement1::set_next_firing_pos(engine::GameObject* next_position, int
 void enemy_movement1::move_next_target() {
     if (stop_next_pos || !target_transform) return;
     glm::vec3 p = target_transform->transform().position();
-    links::send(navmesh.get(), p);
+    soldier_orders::send(navmesh.get(), p);
     target_point_wand = p;
 }
 
@@ -147,7 +147,7 @@ void enemy_movement1::stop_nav_mesh() {
     }
 }
 
-void enemy_movement1::golden_shot_stop_navmesh_agent() { links::halt(navmesh.get()); }
+void enemy_movement1::golden_shot_stop_navmesh_agent() { soldier_orders::halt(navmesh.get()); }
 
 // ---- Every frame ------------------------------------------------------------
 
@@ -180,7 +180,7 @@ const char* enemy_movement1::look_tag() const {
 void enemy_movement1::patrol_arrival() {
     if (seeing_around || firing_mode_activated) return;
     if (glm::distance(position(), target_point_wand) >= kArrival) return;
-    links::halt(navmesh.get());
+    soldier_orders::halt(navmesh.get());
     set(look_parameter(), true);
     if (in_tag(look_tag())) seeing_around = true;
 }
@@ -204,7 +204,7 @@ void enemy_movement1::firing_arrival() {
     const float d = glm::distance(position(), target_point_firing);
     if (d >= (at_firing_position_ ? kStayRadius : kArrival)) return;
     at_firing_position_ = true;
-    links::halt(navmesh.get());
+    soldier_orders::halt(navmesh.get());
     set("after_fire_simple_run", false);
     set("scared_run", false);
     target_properties* props = spot->get_component<target_properties>();
@@ -222,7 +222,7 @@ void enemy_movement1::firing_arrival() {
         target_pro_script = props;
         set("crouch", false);
         set("idle_pillar", true);
-        links::halt(navmesh.get());
+        soldier_orders::halt(navmesh.get());
         if (in_tag("idle_for_pillar")) pillar_bool = true;
     }
     if (in_tag("firing_stand_tag")) crouching = true;
@@ -251,7 +251,7 @@ void enemy_movement1::pillar_firing_start() {
     if (!rec_pos_pillar) return;
     if (glm::distance(position(), rec_pos_pillar->transform().position()) >= kPillarArrival) return;
     face_player();
-    links::halt(navmesh.get());
+    soldier_orders::halt(navmesh.get());
     set("after_pillar_run", false);
     set("start_fire_for_pillar", true);
     set("one_frame", true);

@@ -3,11 +3,11 @@
 
 #include <glm/geometric.hpp>
 
-#include "game/enemies/movement/enemy_attacking_1.h"
+#include "game/core/play_state.h"
 #include "game/enemies/movement/answer_list.h"
-#include "game/enemies/movement/movement_links.h"
+#include "game/enemies/movement/enemy_attacking_1.h"
+#include "game/enemies/movement/soldier_orders.h"
 #include "game/enemies/movement/state_wait.h"
-#include "game/enemies/shared_state.h"
 #include "game/level/position_distributor.h"
 #include "platform/anim/animator_component.h"
 #include "platform/log/log.h"
@@ -33,7 +33,7 @@ void enemy_movement2::find_parts() {
     if (!anim_controller)
         anim_controller = game_object().get_component_in_children<engine::anim::AnimatorComponent>();
     if (!agent) agent = game_object().get_component<engine::nav::NavMeshAgent>();
-    if (!normal_pos_distributor) normal_pos_distributor = links::wander_allocator(engine());
+    if (!normal_pos_distributor) normal_pos_distributor = soldier_orders::on_tagged<position_distributor>(engine(), "dest_wand");
 }
 
 void enemy_movement2::awake() {
@@ -91,7 +91,7 @@ void enemy_movement2::next_pos_is(engine::GameObject* next_position, int next_po
 }
 
 void enemy_movement2::move_to_next_pos() {
-    if (target_transform) links::send(agent.get(), target_transform->transform().position());
+    if (target_transform) soldier_orders::send(agent.get(), target_transform->transform().position());
     if (agent) agent->set_speed(engine().random().range(1.1f, 1.9f));
     set_float("mover_speed", kWalking);
     is_normal_moving = true;
@@ -104,7 +104,7 @@ void enemy_movement2::release_position() {
 // ---- Every frame ------------------------------------------------------------
 
 void enemy_movement2::update() {
-    if (!shared::is_golden_bullet()) {
+    if (!play_state.golden_bullet) {
         if (golden_bullet_start) {
             golden_bullet_start = false;
             if (agent && agent->enabled()) agent->resume();

@@ -1,10 +1,10 @@
 // Type-1 soldier shots; see firing_stand_shots.h.
 #include "game/enemies/movement/firing_stand_shots.h"
 
+#include "game/core/play_state.h"
 #include "game/enemies/enemy_damage.h"
-#include "game/enemies/movement/movement_links.h"
 #include "game/enemies/movement/soldier_aim.h"
-#include "game/enemies/shared_state.h"
+#include "game/enemies/movement/soldier_orders.h"
 #include "platform/anim/animator_component.h"
 #include "platform/object/engine.h"
 
@@ -12,7 +12,7 @@ namespace game {
 
 void firing_stand_shots::start() {
     if (!anim) anim = game_object().get_component_in_children<engine::anim::AnimatorComponent>();
-    if (!player_transform) player_transform = links::player(engine());
+    if (!player_transform) player_transform = engine().find_with_tag("Player");
     if (!cam_transform) cam_transform = engine().main_camera();
 }
 
@@ -24,7 +24,7 @@ void firing_stand_shots::update() {
     if (fired_this_stand || anim->normalized_time() < fire_at) return;
     fired_this_stand = true;
     if (auto* health = game_object().get_component<enemy_damage>(); health && health->is_dead) return;
-    if (!shared::is_golden_bullet()) fire();
+    if (!play_state.golden_bullet) fire();
 }
 
 void firing_stand_shots::fire() {

@@ -1,7 +1,7 @@
 // Soldier bullet aim and release; see soldier_aim.h.
 #include "game/enemies/movement/soldier_aim.h"
 
-#include "game/enemies/shared_state.h"
+#include "game/enemies/aimed_shot.h"
 #include "platform/object/engine.h"
 
 namespace game::soldier_aim {
@@ -18,7 +18,7 @@ engine::GameObject* release(engine::Engine& eng, const engine::TemplateRef& bull
                             const glm::vec3& target) {
     if (!bullet) return nullptr;
     engine::GameObject* b = eng.instantiate(bullet, muzzle, glm::quat(1, 0, 0, 0));
-    if (b) shared::set_field(shared::component_named(*b, "enemy_bullet_mover"), "target", target);
+    if (aimed_shot* shot = b ? b->get_component<aimed_shot>() : nullptr) shot->target = target;
     return b;
 }
 

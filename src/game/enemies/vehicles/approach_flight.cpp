@@ -2,7 +2,6 @@
 #include "game/enemies/vehicles/approach_flight.h"
 
 #include "game/enemies/damage_amount.h"
-#include "game/enemies/vehicles/scene_links.h"
 #include "game/enemies/vehicles/steering.h"
 #include "game/level/class_of_trans.h"
 #include "platform/log/log.h"
@@ -11,8 +10,9 @@
 namespace game {
 
 void approach_flight::start() {
-    player = links::player();
-    class_of_trans* points = links::point_list(points_tag());
+    player = engine().find_with_tag("Player");
+    engine::GameObject* list = engine().find_with_tag(points_tag());
+    class_of_trans* points = list ? list->get_component<class_of_trans>() : nullptr;
     int count = points ? int(points->trasn.size()) : 0;
     // -1 (or any number that names no point) draws one.
     int pick =

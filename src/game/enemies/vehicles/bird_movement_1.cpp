@@ -1,8 +1,7 @@
 // Bird of prey; see bird_movement_1.h.
 #include "game/enemies/vehicles/bird_movement_1.h"
 
-#include "game/enemies/shared_state.h"
-#include "game/enemies/vehicles/scene_links.h"
+#include "game/core/play_state.h"
 #include "game/enemies/vehicles/steering.h"
 #include "game/level/array_start_pos.h"
 #include "platform/log/log.h"
@@ -11,7 +10,7 @@
 namespace game {
 
 void bird_movement_1::start() {
-    player = links::player();
+    player = engine().find_with_tag("Player");
     engine::GameObject* env = engine().find_with_tag("env");
     array_start_pos* record = env ? env->get_component<array_start_pos>() : nullptr;
     if (record) {
@@ -21,7 +20,7 @@ void bird_movement_1::start() {
         engine::log::info("Bird_Movement_1 ::: Not able to get env");
     }
     if (engine::GameObject* container = engine().find_with_tag("bird_moving_container"))
-        way_points = links::container_points(*container);
+        way_points = steer::container_points(*container);
     else
         engine::log::info("Birds Flying Container Could not found");
     pick_point();
@@ -35,12 +34,12 @@ void bird_movement_1::pick_point() {
         return;
     }
     current_pt = steer::draw_point(count, current_pt);
-    current_target = links::point_position(way_points, current_pt, transform().position());
+    current_target = steer::point_position(way_points, current_pt, transform().position());
     is_moving = true;
 }
 
 void bird_movement_1::update() {
-    if (shared::is_golden_bullet()) return;
+    if (play_state.golden_bullet) return;
     float dt = engine().time().delta_time;
     if (is_moving) wander(dt);
     if (attack_mode && !is_moving) dive(dt);

@@ -5,6 +5,12 @@
 
 namespace game {
 
+void camera_shake::shake_main_camera(engine::Engine& eng) {
+    engine::GameObject* cam = eng.main_camera();
+    if (!cam) return;
+    if (auto* shake = cam->get_component<camera_shake>()) shake->set_enabled(true);
+}
+
 void camera_shake::on_enable() {
     if (!placed_) {
         placed_ = true;

@@ -10,6 +10,10 @@
 
 #include "platform/object/component.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace game {
 
 class camera_shake : public engine::Component {
@@ -20,6 +24,9 @@ class camera_shake : public engine::Component {
     float magnitude = 0.12f;
     /// Game seconds of the current shake still to run.
     float remaining = 0.0f;
+
+    /// Starts the shake of the main camera of `eng`, when it carries one.
+    static void shake_main_camera(engine::Engine& eng);
 
     void on_enable() override;
     void start() override;

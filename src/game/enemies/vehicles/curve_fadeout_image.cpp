@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "game/enemies/shared_state.h"
 #include "platform/object/engine.h"
+#include "platform/ui/ui_components.h"
 
 namespace game {
 
@@ -27,13 +27,13 @@ float curve_fadeout_image::alpha_at(float t) const {
 }
 
 void curve_fadeout_image::apply() {
-    engine::Component* overlay = shared::component_named(game_object(), "Image");
-    if (!overlay) overlay = shared::component_named(game_object(), "ScreenTexture");
-    engine::Value c = shared::field(overlay, "color");
-    if (c.kind() != engine::Value::Kind::Vec4 && c.kind() != engine::Value::Kind::Vec3) return;
-    glm::vec4 rgba = c.as_vec4();
-    rgba.a = alpha_at(incrementStep);
-    shared::set_field(overlay, "color", engine::Value(rgba));
+    // The overlay is an interface image, or a screen texture when it has none.
+    glm::vec4* colour = nullptr;
+    if (auto* image = game_object().get_component<engine::ui::Image>())
+        colour = &image->colour;
+    else if (auto* tex = game_object().get_component<engine::ui::ScreenTexture>())
+        colour = &tex->colour;
+    if (colour) colour->a = alpha_at(incrementStep);
 }
 
 }  // namespace game

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/enemies/shared_state.h"
-#include "game/enemies/vehicles/scene_links.h"
+#include "game/core/play_state.h"
+#include "game/enemies/vehicles/camera_shake.h"
 #include "game/enemies/vehicles/steering.h"
 #include "platform/object/engine.h"
 #include "platform/physics/collider.h"
@@ -37,7 +37,7 @@ void enemy_bullet_mover::awake() {
 }
 
 void enemy_bullet_mover::start() {
-    if (!is_rocket) damage = bullet_damage(shared::level_no());
+    if (!is_rocket) damage = bullet_damage(play_state.level_no);
     transform().look_at(target);
 }
 
@@ -83,7 +83,7 @@ bool enemy_bullet_mover::touch_player(engine::GameObject& player) {
     player_touched_ = true;
     player.send_message("make_damage", damage);
     if (!is_rocket) return false;  // a bullet flies on to its target
-    links::shake_camera();
+    camera_shake::shake_main_camera(engine());
     game_object().send_message("show_explosion");
     game_object().send_message("Active");
     engine().destroy(&game_object());
@@ -102,9 +102,9 @@ void enemy_bullet_mover::stop_at(const glm::vec3& at) {
 void enemy_bullet_mover::arrive() {
     if (is_rocket) {
         game_object().send_message("show_explosion");
-        engine::GameObject* p = links::player();
+        engine::GameObject* p = engine().find_with_tag("Player");
         if (engine().random().range(1, 5) == 3 && p) {
-            links::shake_camera();
+            camera_shake::shake_main_camera(engine());
             p->send_message("make_damage", kNearMissDamage);
         }
     }

@@ -13,19 +13,18 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/object/component.h"
+#include "game/enemies/aimed_shot.h"
 
 namespace game {
 
-class enemy_bullet_mover : public engine::Component {
+class enemy_bullet_mover : public aimed_shot {
   public:
     /// Flying speed, units per second.
     static constexpr float kSpeed = 150.0f;
     /// Damage of a rocket's blast that lands next to the player.
     static constexpr float kNearMissDamage = 7.0f;
 
-    /// Where the projectile flies; (0, 0, 0) means "not set yet" and it stays put.
-    glm::vec3 target{0.0f};
+    // `target` (aimed_shot): where the projectile flies; unset, it stays put.
     /// Damage dealt on touching the player; recomputed for bullets when they start.
     float damage = 2.0f;
     /// Set on rocket templates.

@@ -1,13 +1,24 @@
 // Close-attack effect; see enemy_effect_controller.h.
 #include "game/enemies/vehicles/enemy_effect_controller.h"
 
-#include "game/enemies/shared_state.h"
 #include "game/enemies/vehicles/bird_movement_1.h"
-#include "game/enemies/vehicles/scene_links.h"
 #include "platform/log/log.h"
 #include "platform/object/engine.h"
 
 namespace game {
+
+namespace {
+// The first component of the type named `type_name` on `obj` or below it
+// (active objects only). The player's look belongs to a module above this one
+// and answers no message that switches it, so it is still found by its name.
+engine::Component* named_in_children(engine::GameObject& obj, std::string_view type_name) {
+    if (!obj.active_in_hierarchy()) return nullptr;
+    if (engine::Component* c = obj.get_component(type_name)) return c;
+    for (engine::Transform* child : obj.transform().children())
+        if (engine::Component* c = named_in_children(child->game_object(), type_name)) return c;
+    return nullptr;
+}
+}  // namespace
 
 engine::GameObject& enemy_effect_controller::bird_of(engine::Component& bird_anim) {
     // Birds fly under the level's environment object, so the top of the clip
@@ -19,8 +30,8 @@ engine::GameObject& enemy_effect_controller::bird_of(engine::Component& bird_ani
 }
 
 void enemy_effect_controller::start() {
-    player_obj = links::player();
-    if (player_obj) touch_script = shared::component_named_in_children(*player_obj, "MouseLook");
+    player_obj = engine().find_with_tag("Player");
+    if (player_obj) touch_script = named_in_children(*player_obj, "MouseLook");
     if (fade_in_object && !fade_inout_script)
         fade_inout_script = fade_in_object->get_component<curve_fadeout_image>();
 }

@@ -1,22 +1,20 @@
 // Vehicle weapon; see enemy_weapon_controller.h.
 #include "game/enemies/vehicles/enemy_weapon_controller.h"
 
-#include "game/enemies/shared_state.h"
+#include "game/core/play_state.h"
 #include "game/enemies/vehicles/enemy_bullet_mover.h"
-#include "game/enemies/vehicles/scene_links.h"
 #include "platform/object/engine.h"
 
 namespace game {
 
 void enemy_weapon_controller::start() {
-    player = links::player();
+    player = engine().find_with_tag("Player");
     if (player) player_pos = player->transform().position();
     if (has_rocket) {
         simple_fire_rate = fire_rate;
         rocket_fire_rate = kRocketFireRate;
         set_mode(engine().random().range(0, 2) == 1);
     }
-    gui_script = shared::find_display();
 }
 
 void enemy_weapon_controller::start_firing() {
@@ -24,7 +22,7 @@ void enemy_weapon_controller::start_firing() {
 }
 
 void enemy_weapon_controller::update() {
-    if (shared::display_mode(gui_script.get()) != 0) return;
+    if (play_state.mode != mode_running) return;
     transform().look_at(player_pos);
     if (can_fire) {
         shoot();

@@ -41,7 +41,8 @@ class enemy_weapon_controller : public engine::Component {
     bool fire_rocket_on = false;
     /// Shots fired in the current mode.
     int number_of_fire = 0;
-    /// The display ("InGameGUI" on "ingamegui"); the weapon acts only while its Mode is 0.
+    /// The display, when a scene names it; the weapon itself acts only while the
+    /// level is played (play state's mode), display or not.
     engine::Ref<engine::Component> gui_script;
     /// Bullets fired in bullet mode over the weapon's life.
     int bullet_counter = 0;

@@ -2,7 +2,7 @@
 #include "game/enemies/vehicles/humvee_controller.h"
 
 #include "game/enemies/damage_amount.h"
-#include "game/enemies/vehicles/scene_links.h"
+#include "game/enemies/vehicles/steering.h"
 #include "game/level/GameManager.h"
 #include "game/level/class_of_trans.h"
 #include "platform/log/log.h"
@@ -10,10 +10,18 @@
 
 namespace game {
 
+namespace {
+// The point list on the object tagged `tag`; nullptr when either is missing.
+class_of_trans* point_list(engine::Engine& eng, std::string_view tag) {
+    engine::GameObject* o = eng.find_with_tag(tag);
+    return o ? o->get_component<class_of_trans>() : nullptr;
+}
+}  // namespace
+
 void humvee_controller::start() {
     is_destroyed = false;
-    start_pos_script = links::point_list("humvee_spawn_pos");
-    end_pos_script = links::point_list("humvee_end_pos");
+    start_pos_script = point_list(engine(), "humvee_spawn_pos");
+    end_pos_script = point_list(engine(), "humvee_end_pos");
     max_start_pos = start_pos_script ? int(start_pos_script->trasn.size()) : 0;
     max_end_pos = end_pos_script ? int(end_pos_script->trasn.size()) : 0;
     agent = game_object().get_component<engine::nav::NavMeshAgent>();
@@ -23,7 +31,7 @@ void humvee_controller::start() {
                                                           : engine().random().range(0, max_end_pos);
     // Without stopping points the car stops where it stands.
     target_point = max_end_pos > 0
-                       ? links::point_position(end_pos_script->trasn, end, transform().position())
+                       ? steer::point_position(end_pos_script->trasn, end, transform().position())
                        : transform().position();
     if (max_end_pos == 0)
         engine::log::warning(game_object().name() +

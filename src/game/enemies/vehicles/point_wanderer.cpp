@@ -1,7 +1,6 @@
 // Wandering between container points; see point_wanderer.h.
 #include "game/enemies/vehicles/point_wanderer.h"
 
-#include "game/enemies/vehicles/scene_links.h"
 #include "game/enemies/vehicles/steering.h"
 #include "platform/log/log.h"
 #include "platform/object/engine.h"
@@ -9,9 +8,9 @@
 namespace game {
 
 void point_wanderer::start() {
-    player = links::player();
+    player = engine().find_with_tag("Player");
     if (engine::GameObject* container = engine().find_with_tag(container_tag()))
-        way_points = links::container_points(*container);
+        way_points = steer::container_points(*container);
     else
         engine::log::warning(missing_container_line());
     start_routine(point_routine());
@@ -22,7 +21,7 @@ engine::Routine point_wanderer::point_routine() {
     int count = int(way_points.size());
     if (count == 0) co_return;  // nowhere to go: hover where it is
     current_pt = steer::draw_point(count, current_pt);
-    current_target = links::point_position(way_points, current_pt, transform().position());
+    current_target = steer::point_position(way_points, current_pt, transform().position());
     is_moving = true;
 }
 

@@ -49,4 +49,26 @@ int draw_point(int count, int current) {
     return pick;
 }
 
+namespace {
+
+void collect(engine::GameObject& o, std::vector<engine::ObjectRef>& out) {
+    out.emplace_back(&o);
+    for (engine::Transform* c : o.transform().children()) collect(c->game_object(), out);
+}
+
+}  // namespace
+
+std::vector<engine::ObjectRef> container_points(engine::GameObject& container) {
+    std::vector<engine::ObjectRef> out;
+    collect(container, out);
+    return out;
+}
+
+glm::vec3 point_position(const std::vector<engine::ObjectRef>& points, int index,
+                         const glm::vec3& fallback) {
+    if (index < 0 || index >= int(points.size())) return fallback;
+    engine::GameObject* p = points[size_t(index)].get();
+    return p ? p->transform().position() : fallback;
+}
+
 }  // namespace game::steer

@@ -5,6 +5,9 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <vector>
+
+#include "platform/object/ref.h"
 
 namespace game::steer {
 
@@ -26,5 +29,12 @@ bool same_point(const glm::vec3& a, const glm::vec3& b);
 /// two points to choose from a different point cannot exist; the only candidate is
 /// then returned even when it equals `current`, so the draw always ends.
 int draw_point(int count, int current);
+
+/// A point container's own object followed by all its descendants, depth first.
+std::vector<engine::ObjectRef> container_points(engine::GameObject& container);
+
+/// The position of point `index` of `points`; `fallback` when it is out of range or gone.
+glm::vec3 point_position(const std::vector<engine::ObjectRef>& points, int index,
+                         const glm::vec3& fallback);
 
 }  // namespace game::steer

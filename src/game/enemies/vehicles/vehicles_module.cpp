@@ -64,7 +64,7 @@ void register_wanderer(engine::Registry& r, const char* name) {
 void register_enemies_vehicles_types(engine::Registry& r) {
     using M = enemy_bullet_mover;
     r.component<M>("enemy_bullet_mover")
-        .field("target", &M::target)
+        .field<glm::vec3>("target", &M::target)
         .field("damage", &M::damage)
         .field("is_rocket", &M::is_rocket);
 

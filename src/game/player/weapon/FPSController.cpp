@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "game/player/weapon/weapon_seams.h"
+#include "game/player/weapon/view_camera.h"
 #include "platform/object/engine.h"
 
 namespace game {
@@ -68,7 +68,7 @@ void FPSController::fixed_update() {
 }
 
 void FPSController::HideGun(bool visible) {
-    if (engine::GameObject* view = GunView.get()) weapon_seams::set_camera_enabled(view, visible);
+    if (engine::GameObject* view = GunView.get()) view_camera::set_enabled(view, visible);
 }
 
 void FPSController::Holdbreath(float val) { breathHolderValtarget = val; }

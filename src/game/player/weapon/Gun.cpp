@@ -4,16 +4,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/audio/audio_messages.h"
 #include "game/core/bullet_manager.h"
 #include "game/core/game_data.h"
 #include "game/core/keys.h"
-#include "game/level/GameManager.h"
+#include "game/core/play_state.h"
+#include "game/enemies/enemy_messages.h"
 #include "game/level/enemy_spawner.h"
 #include "game/player/weapon/FPSController.h"
+#include "game/player/weapon/centre_ray.h"
 #include "game/player/weapon/fire_permit.h"
 #include "game/player/weapon/player_bullet_mover.h"
+#include "game/player/player_messages.h"
+#include "game/player/weapon/player_input.h"
+#include "game/player/weapon/view_camera.h"
 #include "game/scenery/rotate.h"
-#include "game/player/weapon/weapon_seams.h"
 #include "platform/anim/animation_component.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/input_state.h"
@@ -21,6 +26,7 @@
 #include "platform/object/engine.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/settings_store.h"
+#include "platform/ui/ui_components.h"
 
 namespace game {
 
@@ -41,6 +47,17 @@ void send_to_tag(const char* tag, std::string_view message, const engine::Value&
 }
 
 engine::store::SettingsStore* store() { return engine::Engine::current().store(); }
+
+// The cross-hairs and the zoom slider are interface widgets the scene links in.
+void set_image_colour(engine::GameObject* image, const glm::vec4& rgba) {
+    if (image && !image->is_destroyed())
+        if (auto* i = image->get_component<engine::ui::Image>()) i->colour = rgba;
+}
+
+engine::ui::Slider* slider_of(const engine::ObjectRef& obj) {
+    engine::GameObject* o = obj.get();
+    return (o && !o->is_destroyed()) ? o->get_component<engine::ui::Slider>() : nullptr;
+}
 
 }  // namespace
 
@@ -64,7 +81,7 @@ void Gun::start() {
         if (!enemy_spawner_script) enemy_spawner_script = engine().find_object_of_type<enemy_spawner>();
         int helis = 0;
         if (enemy_spawner* sp = enemy_spawner_script.get()) {
-            const int level = GameManager::level_no;
+            const int level = play_state.level_no;
             if (level >= 0 && level < int(sp->number_of_helis.size())) helis = sp->number_of_helis[size_t(level)];
         } else {
             engine::log::warning("Gun: no enemy_spawner in the scene; the launcher starts with the stock only");
@@ -86,12 +103,12 @@ void Gun::start() {
     lower_scope();
 
     audiosource = game_object().get_component<engine::audio::AudioSource>();
-    if (NormalCamera) fovTemp = weapon_seams::camera_fov(NormalCamera.get());
+    if (NormalCamera) fovTemp = view_camera::fov(NormalCamera.get());
 
     clip_size_bullets = is_rocket_launcher ? (data ? data->ist_clip_size : 1) : 1000;
     AmmoIn = clip_size_bullets;
 
-    const glm::vec2 screen = weapon_seams::screen_size();
+    const glm::vec2 screen = player_input::screen_size();
     screen_width_mid = float(int(screen.x) / 2);
     screen_height_mid = float(int(screen.y) / 2);
     zoom_threshold = float((data ? data->zoom : 1) * 5 + 15);
@@ -102,46 +119,47 @@ void Gun::update() {
     const float dt = engine().time().delta_time;
 
     // Cross-hairs: red over an enemy, green over anything else, unchanged over the sky.
-    if (auto hit = weapon_seams::centre_ray(500.0f, kSkippedLayer)) {
+    if (auto hit = centre_ray(500.0f, kSkippedLayer)) {
         const bool enemy = root_of(*hit->object)->compare_tag("enemy_soldier") || hit->object->compare_tag("Enemy");
         const glm::vec4& tint = enemy ? kRed : kGreen;
-        weapon_seams::set_image_color(crosshair.get(), tint);
-        weapon_seams::set_image_color(small_crosshair.get(), tint);
+        set_image_colour(crosshair.get(), tint);
+        set_image_colour(small_crosshair.get(), tint);
     }
 
     if (!is_rocket_launcher) {
         if (rotate* r = rot.get()) r->speed = glm::mix(0.0f, gun_assign_speed, lerper);
         // F spins the barrel up: a desktop test key.
-        const auto* in = weapon_seams::input();
+        const auto* in = player_input::state();
         if (in && in->key_held("f"))
             lerper = move_towards(lerper, 1.0f, 50.0f * dt);
         else
             lerper = move_towards(lerper, 0.0f, 1.0f * dt);
     }
 
-    if (HideGunWhileZooming && FPSmotor && weapon_seams::camera_enabled(NormalCamera.get()))
+    if (HideGunWhileZooming && FPSmotor && view_camera::enabled(NormalCamera.get()))
         FPSmotor->HideGun(!Zooming);
 
     if (!anim() || !Active) return;
     // The zoom slider answers only while the level is being played.
     const bool playing = weapon_may_act();
-    weapon_seams::set_slider_interactable(zoom_slider.get(), playing);
+    if (auto* s = slider_of(zoom_slider)) s->interactable = playing;
     if (run_state()) return;
 
     if (FPSmotor) FPSmotor->Noise = Zooming;
 
     if (engine::GameObject* cam = NormalCamera.get()) {
         if (!Zooming) {
-            const float fov = weapon_seams::camera_fov(cam);
-            weapon_seams::set_camera_fov(cam, fov + (fovTemp - fov) / 10.0f);
+            const float fov = view_camera::fov(cam);
+            view_camera::set_fov(cam, fov + (fovTemp - fov) / 10.0f);
         } else if (!ZoomFOVLists.empty()) {
             // On the desktop the wheel moves the zoom slider too.
-            const auto* in = weapon_seams::input();
+            const auto* in = player_input::state();
             if (playing && in && in->wheel_delta() != 0.0f && zoom_slider) {
-                const float v = weapon_seams::slider_value(zoom_slider.get()) + kWheelStep * in->wheel_delta();
-                weapon_seams::set_slider_value(zoom_slider.get(), glm::clamp(v, 0.0f, 1.0f));
+                if (auto* s = slider_of(zoom_slider))
+                    s->value = glm::clamp(s->value + kWheelStep * in->wheel_delta(), 0.0f, 1.0f);
             }
-            weapon_seams::set_camera_fov(cam, 40.0f - weapon_seams::slider_value(zoom_slider.get()) * zoom_threshold);
+            const auto* s = slider_of(zoom_slider);
+            view_camera::set_fov(cam, 40.0f - (s ? s->value : 0.0f) * zoom_threshold);
         }
     }
 
@@ -231,7 +249,7 @@ bool Gun::run_state() {
 
 void Gun::play_sound(const engine::audio::ClipPtr& clip, bool respect_mute) {
     if (!clip || !audiosource) return;
-    if (respect_mute && weapon_seams::sound_muted()) return;
+    if (respect_mute && play_state.sound_mute) return;
     audiosource->play_one_shot(clip, 1.0f);
 }
 
@@ -291,7 +309,7 @@ void Gun::Shoot() {
     if (FPSmotor) FPSmotor->stunY = KickPower;
     play_sound(SoundGunFire, true);
 
-    auto hit = weapon_seams::centre_ray(1500.0f, kSkippedLayer);
+    auto hit = centre_ray(1500.0f, kSkippedLayer);
     if (!hit) return;  // the sky: nothing is used
 
     engine::GameObject* target = hit->object;
@@ -310,26 +328,26 @@ void Gun::Shoot() {
     engine::GameObject* voice = engine().find_with_tag("interactive_sound");
     if (target->compare_tag("blocker")) {
         ++bullet_missed;
-        if (voice) voice->send_message("play_dont_waste_bulet");
+        if (voice) voice->send(msg::play_dont_waste_bulet);
     } else if (target->compare_tag("enemy_soldier") && !is_rocket_launcher && bullet_manager::Instance() &&
                bullet_manager::Instance()->should_golden_bullet()) {
         golden = true;
     } else if (target->compare_tag("Enemy") || target->compare_tag("enemy_soldier")) {
         damage = hit_damage();
-        if (engine::GameObject* music = ingame_music.get()) music->send_message("change_music", 2);
+        if (engine::GameObject* music = ingame_music.get()) music->send(msg::change_music, 2);
     } else {
         ++bullet_missed;
         if (voice && (bullet_missed == 1 || engine().random().range(0, 2) == 0))
-            voice->send_message("play_dont_waste_bulet");
+            voice->send(msg::play_dont_waste_bulet);
     }
 
     if (golden) {
         for (engine::GameObject* s : engine().find_all_with_tag("enemy_soldier"))
-            s->send_message("golden_shot_stop_navmesh_agent", {}, engine::SendOptions::DontRequireReceiver);
+            s->send(msg::golden_shot_stop_navmesh_agent, engine::SendOptions::DontRequireReceiver);
         const glm::vec3 from = golden_bullet_pos ? golden_bullet_pos->transform().position() : transform().position();
         if (engine::GameObject* gb = engine().instantiate(golden_bullet_obj, from, glm::quat(1, 0, 0, 0))) {
-            gb->send_message("set_final_target", hit->point);
-            gb->send_message("set_final_gb", target);
+            gb->send(msg::set_final_target, hit->point);
+            gb->send(msg::set_final_gb, target);
         }
     } else {
         if (is_rocket_launcher) {
@@ -424,12 +442,12 @@ void Gun::SetActive(bool active) {
     game_object().set_active(active);
     lower_scope();
     IndexZoom = 0;
-    if (engine::GameObject* cam = NormalCamera.get()) weapon_seams::set_camera_fov(cam, fovTemp);
+    if (engine::GameObject* cam = NormalCamera.get()) view_camera::set_fov(cam, fovTemp);
 }
 
 void Gun::bullet_fired() {
     if (engine::GameObject* panel = clip_size_panel.get())
-        panel->send_message("set_bullet_active", AmmoIn, engine::SendOptions::DontRequireReceiver);
+        panel->send(msg::set_bullet_active, AmmoIn, engine::SendOptions::DontRequireReceiver);
 }
 
 engine::Routine Gun::make_rocket_active(float seconds) {

@@ -4,7 +4,8 @@
 #include "game/core/game_data.h"
 #include "game/player/weapon/FPSController.h"
 #include "game/player/weapon/Gun.h"
-#include "game/player/weapon/weapon_seams.h"
+#include "game/player/weapon/view_camera.h"
+#include "game/ui/ui_messages.h"
 #include "platform/object/engine.h"
 
 namespace game {
@@ -15,21 +16,21 @@ void GunHanddle::start() {
     for (auto& g : Guns) {
         if (!g) continue;
         if (FPScamera) g->NormalCamera = FPScamera;
-        g->fovTemp = weapon_seams::camera_fov(g->NormalCamera.get());
+        g->fovTemp = view_camera::fov(g->NormalCamera.get());
     }
     temp = game_data::Instance() ? game_data::Instance()->ist_weapon_no() : 1;
     SwitchGun(temp);
 }
 
 void GunHanddle::SwitchGun(int index) {
-    if (!weapon_seams::camera_enabled(FPScamera.get())) return;
+    if (!view_camera::enabled(FPScamera.get())) return;
     for (auto& g : Guns)
         if (g) g->SetActive(false);
     if (Guns.empty() || index < 0 || index >= int(Guns.size())) return;
     GunIndex = index;
     CurrentGun = Guns[size_t(index)];
     if (Gun* g = CurrentGun.get()) g->SetActive(true);
-    if (engine::GameObject* gui = engine().find_with_tag("ingamegui")) gui->send_message("set_weapon_number", index);
+    if (engine::GameObject* gui = engine().find_with_tag("ingamegui")) gui->send(msg::set_weapon_number, index);
 }
 
 void GunHanddle::SwitchGun() {

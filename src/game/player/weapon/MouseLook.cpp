@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "game/level/array_start_pos.h"
-#include "game/player/weapon/weapon_seams.h"
+#include "game/core/play_state.h"
+#include "game/player/weapon/player_input.h"
+#include "game/player/weapon/screen_area.h"
+#include "game/player/weapon/view_camera.h"
 #include "platform/input/input_state.h"
 #include "platform/object/engine.h"
 
@@ -39,17 +42,17 @@ void MouseLook::start() {
     maximumX = 360.0f;
     minimumY = 0.0f;
     maximumY = 40.0f;
-    if (engine::GameObject* gui = engine().find_with_tag("ingamegui")) gui_script = gui->get_component("InGameGUI");
+    if (engine::GameObject* gui = engine().find_with_tag("ingamegui")) gui_script = gui;
 }
 
 void MouseLook::update() {
     // The finger turns the view on every platform: on the desktop the mouse drag
     // is the finger. Movement is gathered here, once per frame, so that a drag
     // turns the view by the same amount however many physics steps a frame holds.
-    const engine::input::InputState* in = weapon_seams::input();
+    const engine::input::InputState* in = player_input::state();
     if (!in) return;
     track_slider_finger(*in);
-    if (!is_flag_ignore_limit || weapon_seams::play_mode() != 0) return;
+    if (!is_flag_ignore_limit || play_state.mode != mode_running) return;
     if (in->touch_count() == 0 || in->touch(0).phase != engine::input::TouchPhase::Moved) return;
     const engine::input::Touch& touch = in->touch(0);
     if (touch.finger_id == slider_finger_id) return;  // that finger moves the zoom slider, not the view
@@ -64,7 +67,7 @@ void MouseLook::track_slider_finger(const engine::input::InputState& in) {
     for (int i = 0; i < in.touch_count(); ++i) {
         const engine::input::Touch& t = in.touch(i);
         if (t.phase == engine::input::TouchPhase::Began) {
-            if (slider && slider->active_in_hierarchy() && weapon_seams::screen_rect_contains(slider_tex.get(), t.position))
+            if (slider && slider->active_in_hierarchy() && screen_area_contains(slider_tex.get(), t.position))
                 slider_finger_id = t.finger_id;
         } else if ((t.phase == engine::input::TouchPhase::Ended || t.phase == engine::input::TouchPhase::Canceled) &&
                    t.finger_id == slider_finger_id) {
@@ -82,7 +85,7 @@ void MouseLook::smooth_and_clamp() {
 }
 
 void MouseLook::fixed_update() {
-    if (weapon_seams::play_mode() != 0) return;
+    if (play_state.mode != mode_running) return;
     const float dt = engine().time().delta_time;
     engine::Transform& tr = transform();
 
@@ -108,7 +111,7 @@ void MouseLook::fixed_update() {
         pending_move_ = glm::vec2(0.0f);
         if (axes == MouseXAndY) {
             // A zoomed view turns more slowly.
-            sensitivityX = sensitivityY = weapon_seams::camera_fov(engine().main_camera()) / 600.0f;
+            sensitivityX = sensitivityY = view_camera::fov(engine().main_camera()) / 600.0f;
             const float ts = engine().time().time_scale;
             const float t = float(engine().time().time);
             const int r = engine().random().range(-10, 10);

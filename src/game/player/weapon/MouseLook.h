@@ -33,7 +33,7 @@ public:
     bool is_flag_ignore_limit = false;  ///< the opening turn is done
     float start_x_rot_value = 35.0f;    ///< starting heading, degrees
     float x_max_limit = 360.0f, x_min_limit = -360.0f, y_min_limit = -60.0f, y_max_limit = 60.0f;
-    engine::Ref<engine::Component> gui_script;  ///< the in-level interface
+    engine::ObjectRef gui_script;  ///< the in-level interface object ("ingamegui")
     engine::ObjectRef slider_obj;                ///< the zoom slider
     engine::ObjectRef slider_tex;                ///< the zoom slider's screen area
     int slider_finger_id = -1;  ///< the finger that began its drag on the zoom slider, or -1

@@ -1,6 +1,9 @@
 // The air strike; see air_strike_movement.h.
 #include "game/player/weapon/air_strike_movement.h"
 
+#include "game/audio/audio_messages.h"
+#include "game/enemies/enemy_messages.h"
+#include "game/player/player_messages.h"
 #include "platform/log/log.h"
 #include "platform/object/engine.h"
 
@@ -17,8 +20,8 @@ void air_strike_movement::start() {
         transform().set_position(start_pos);
         transform().look_at(p);
         if (engine::GameObject* voice = engine().find_with_tag("interactive_sound"))
-            voice->send_message("play_request_air_support");
-        invoke("make_runable", 1.5f);
+            voice->send(msg::play_request_air_support);
+        invoke(msg::make_runable.name(), 1.5f);
     } else {
         engine::log::info("Player not found");
     }
@@ -41,12 +44,12 @@ void air_strike_movement::update() {
 }
 
 engine::Routine air_strike_movement::destruction() {
-    for (engine::GameObject* e : engine().find_all_with_tag("Enemy")) e->send_message("damage_is", 10000);
+    for (engine::GameObject* e : engine().find_all_with_tag("Enemy")) e->send(msg::damage_is, 10000.0f);
     std::vector<engine::ObjectRef> soldiers;
     for (engine::GameObject* s : engine().find_all_with_tag("enemy_soldier")) soldiers.emplace_back(s);
     for (auto& s : soldiers) {
         if (engine::GameObject* o = s.get()) {
-            o->send_message("die_with_air_strike", {}, engine::SendOptions::DontRequireReceiver);
+            o->send(msg::die_with_air_strike, engine::SendOptions::DontRequireReceiver);
             co_await engine::wait_seconds(0.05f);
         }
     }

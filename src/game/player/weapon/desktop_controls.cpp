@@ -3,8 +3,9 @@
 #include <glm/geometric.hpp>
 
 #include "game/player/weapon/FPSInputController.h"
-#include "game/player/weapon/weapon_seams.h"
-#include "platform/data/registry.h"
+#include "game/core/play_state.h"
+#include "game/player/weapon/player_input.h"
+#include "game/ui/ui_messages.h"
 #include "platform/input/input_state.h"
 #include "platform/object/engine.h"
 #include "platform/ui/ui_system.h"
@@ -18,15 +19,14 @@ FPSInputController* desktop_controls::controller() {
 }
 
 void desktop_controls::update() {
-    const engine::input::InputState* in = weapon_seams::input();
+    const engine::input::InputState* in = player_input::state();
     if (!in) return;
 
     if (in->key_pressed("escape")) {
-        const engine::StaticFieldInfo* mode = engine::Registry::instance().static_field("InGameGUI", "Mode");
-        const int m = mode ? mode->get().as_int() : 0;
+        const int m = play_state.mode;
         if (engine::GameObject* gui = engine().find_with_tag("ingamegui")) {
-            if (m == 0) gui->send_message("paused_btn_pressed", {}, engine::SendOptions::DontRequireReceiver);
-            else if (m == 1) gui->send_message("resume_pressed", {}, engine::SendOptions::DontRequireReceiver);
+            if (m == mode_running) gui->send(msg::paused_btn_pressed, engine::SendOptions::DontRequireReceiver);
+            else if (m == mode_paused) gui->send(msg::resume_pressed, engine::SendOptions::DontRequireReceiver);
         }
     }
 

@@ -1,12 +1,13 @@
 // Golden-bullet launch; see golden_bullet_starter.h.
 #include "game/player/weapon/golden_bullet_starter.h"
 
+#include "game/player/player_messages.h"
 #include "platform/object/engine.h"
 
 namespace game {
 
 void golden_bullet_starter::on_enable() {
-    game_object().send_message("play_fire_sound", {}, engine::SendOptions::DontRequireReceiver);
+    game_object().send(msg::play_fire_sound, engine::SendOptions::DontRequireReceiver);
 }
 
 void golden_bullet_starter::start() {
@@ -17,9 +18,9 @@ void golden_bullet_starter::start() {
         m->set_active(true);
         engine().destroy(m, 1.0f);
     }
-    game_object().send_message("start_moving");
+    game_object().send(msg::start_moving);
     if (engine::GameObject* b = barrel_obj.get()) engine().destroy(b, 0.5f);
-    game_object().send_message("play_moving_sound", {}, engine::SendOptions::DontRequireReceiver);
+    game_object().send(msg::play_moving_sound, engine::SendOptions::DontRequireReceiver);
 }
 
 }  // namespace game

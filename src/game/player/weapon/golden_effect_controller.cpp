@@ -1,6 +1,9 @@
 // The golden bullet's flight; see golden_effect_controller.h.
 #include "game/player/weapon/golden_effect_controller.h"
 
+#include "game/audio/audio_messages.h"
+#include "game/enemies/enemy_messages.h"
+#include "game/player/player_messages.h"
 #include <cmath>
 
 #include "platform/anim/animation_component.h"
@@ -14,7 +17,7 @@ const char* const kCamClip = "cam_anim1";
 
 void golden_effect_controller::awake() {
     for (engine::GameObject* s : engine().find_all_with_tag("enemy_soldier"))
-        s->send_message("golden_shot_stop_navmesh_agent", {}, engine::SendOptions::DontRequireReceiver);
+        s->send(msg::golden_shot_stop_navmesh_agent, engine::SendOptions::DontRequireReceiver);
     engine().time().time_scale = 0.5f;
     is_golden_bullet = true;
     if (engine::GameObject* panel = engine().find_with_tag("zoom_panel")) {
@@ -24,7 +27,7 @@ void golden_effect_controller::awake() {
 }
 
 void golden_effect_controller::start() {
-    if (engine::GameObject* voice = engine().find_with_tag("interactive_sound")) voice->send_message("play_golden_shot");
+    if (engine::GameObject* voice = engine().find_with_tag("interactive_sound")) voice->send(msg::play_golden_shot);
     if (engine::GameObject* cam = cam_object.get()) cam_anim = cam->get_component<engine::anim::AnimationComponent>();
     if (auto* a = cam_anim.get()) {
         // Without its clip the flight keeps its default length instead of dividing by zero.
@@ -46,7 +49,7 @@ void golden_effect_controller::set_final_gb(engine::GameObject* object) {
 
 void golden_effect_controller::start_moving() {
     start_movement = true;
-    game_object().send_message("fade_out");
+    game_object().send(msg::fade_out);
     engine().time().time_scale = 0.5f;
     if (auto* a = cam_anim.get()) a->cross_fade(kCamClip, 0.01f);
 }
@@ -65,13 +68,13 @@ void golden_effect_controller::update() {
 
 void golden_effect_controller::impact() {
     engine::GameObject* hit = final_gb.get();
-    if (hit && hit->compare_tag("enemy_soldier")) hit->send_message("damage_is", 10000.0f);
+    if (hit && hit->compare_tag("enemy_soldier")) hit->send(msg::damage_is, 10000.0f);
     engine().time().time_scale = 1.0f;
-    game_object().send_message("play_hit_sound");
+    game_object().send(msg::play_hit_sound);
     if (engine::GameObject* cam = cam_object.get()) {
         cam->transform().set_parent(nullptr, true);
         if (auto* a = cam_anim.get()) a->stop();
-        cam->send_message("start_backing", engine::Value(&game_object()));
+        cam->send(msg::start_backing, &game_object());
     }
     if (engine::GameObject* panel = zoom_panel.get()) panel->set_active(true);
     engine().destroy(&game_object());

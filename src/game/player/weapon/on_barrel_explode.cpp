@@ -1,6 +1,8 @@
 // Explosive barrels; see on_barrel_explode.h.
 #include "game/player/weapon/on_barrel_explode.h"
 
+#include "game/audio/audio_messages.h"
+#include "game/enemies/enemy_messages.h"
 #include "platform/object/engine.h"
 
 namespace game {
@@ -20,11 +22,11 @@ engine::Routine on_barrel_explode::blast() {
         if (s->is_destroyed()) continue;
         const float d = glm::distance(s->transform().position(), centre);
         if (d < min_explode_distance)
-            s->send_message("die_with_barrel_explosion");
+            s->send(msg::die_with_barrel_explosion);
         else if (d < max_explode_distance)
-            s->send_message("damage_is", 50.0f);
+            s->send(msg::damage_is, 50.0f);
     }
-    if (engine::GameObject* voice = engine().find_with_tag("interactive_sound")) voice->send_message("barrel_shot_sound");
+    if (engine::GameObject* voice = engine().find_with_tag("interactive_sound")) voice->send(msg::barrel_shot_sound);
     engine().destroy(&game_object());
 }
 

@@ -1,6 +1,8 @@
 // The player's projectile; see player_bullet_mover.h.
 #include "game/player/weapon/player_bullet_mover.h"
 
+#include "game/enemies/enemy_messages.h"
+#include "game/player/player_messages.h"
 #include "game/player/player_damage_controller.h"
 #include "platform/object/engine.h"
 
@@ -18,7 +20,7 @@ void player_bullet_mover::start() {
         engine().destroy(&game_object());
         return;
     }
-    invoke("destroy_self", 2.0f);
+    invoke(msg::destroy_self.name(), 2.0f);
     transform().look_at(target);
 }
 
@@ -47,20 +49,20 @@ void player_bullet_mover::deliver() {
             if (!is_call) {
                 is_call = true;
                 if (engine::GameObject* ctrl = engine().find_with_tag("rocket_damage_controller"))
-                    ctrl->send_message("rocket_hit", engine::Value(&game_object()));
+                    ctrl->send(msg::rocket_hit, &game_object());
             }
         } else if (tagged_enemy(hit)) {
             if (explosion) engine().instantiate(explosion, transform().position(), glm::quat(1, 0, 0, 0));
             damage_is = 10000.0f;
-            hit->send_message("damage_is", 10000.0f);
+            hit->send(msg::damage_is, 10000.0f);
         }
         return;
     }
     if (tagged_enemy(hit)) {
-        hit->send_message("damage_is", damage_is);
+        hit->send(msg::damage_is, damage_is);
         if (player_damage_controller* p = player_damage_script.get()) p->alarm_enemies();
     } else if (hit && hit->compare_tag("explosion_barrel")) {
-        hit->send_message("explode_barrel");
+        hit->send(msg::explode_barrel);
     }
 }
 

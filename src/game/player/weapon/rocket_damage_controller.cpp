@@ -1,6 +1,7 @@
 // Rocket blasts; see rocket_damage_controller.h.
 #include "game/player/weapon/rocket_damage_controller.h"
 
+#include "game/enemies/enemy_messages.h"
 #include "platform/object/engine.h"
 
 namespace game {
@@ -23,9 +24,9 @@ engine::Routine rocket_damage_controller::blast() {
         const float d = glm::distance(s->transform().position(), centre);
         if (d < min_explode_distance) {
             damage_is = 1500.0f;
-            s->send_message("damage_is", 1500.0f);
+            s->send(msg::damage_is, 1500.0f);
         } else if (d < max_explode_distance) {
-            s->send_message("damage_is", 50.0f);
+            s->send(msg::damage_is, 50.0f);
         }
     }
 }

@@ -1,6 +1,7 @@
 // The straight projectile; see simple_bullet_mover.h.
 #include "game/player/weapon/simple_bullet_mover.h"
 
+#include "game/enemies/enemy_messages.h"
 #include "game/core/bullet_manager.h"
 #include "platform/object/engine.h"
 
@@ -26,7 +27,7 @@ void simple_bullet_mover::update() {
     if (engine::GameObject* target = final_gb.get()) {
         if (target->compare_tag("enemy")) {
             if (bullet_manager* bm = bullet_manager::Instance()) bullet_damage_value = bm->bullet_damage_capacity;
-            target->send_message("damage_is", bullet_damage_value);
+            target->send(msg::damage_is, bullet_damage_value);
         }
     }
     engine().destroy(&game_object());

@@ -14,7 +14,7 @@
 #include "game/player/weapon/player_bullet_mover.h"
 #include "game/scenery/rotate.h"
 #include "game/player/weapon/air_strike_movement.h"
-#include "game/player/weapon/eexxplode.h"
+#include "game/player/weapon/burst_on_cover.h"
 #include "game/player/weapon/on_barrel_explode.h"
 #include "game/player/weapon/rocket_damage_controller.h"
 #include "game/player/weapon/simple_bullet_mover.h"
@@ -29,6 +29,7 @@
 #include "platform/anim/animation_component.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/clip_field.h"
+#include "game/player/player_messages.h"
 #include "platform/data/registry.h"
 
 namespace game {
@@ -123,18 +124,18 @@ void register_aiming(engine::Registry& r) {
         .field("GunIndex", &GunHanddle::GunIndex)
         .field("CurrentGun", &GunHanddle::CurrentGun)
         .field("temp", &GunHanddle::temp)
-        .op("SwitchGun", &GunHanddle::switch_gun_op)
+        .op(msg::SwitchGun, &GunHanddle::switch_gun_op)
         .op("Shoot", &GunHanddle::Shoot)
         .op("Zoom", &GunHanddle::Zoom)
         .op("Reload", &GunHanddle::Reload)
         .op("ZoomAdjust", &GunHanddle::ZoomAdjust)
         .op("HoldBreath", &GunHanddle::HoldBreath)
-        .op("hide_gun", &GunHanddle::hide_gun);
+        .op(msg::hide_gun, &GunHanddle::hide_gun);
 
     r.component<FPSInputController>("FPSInputController")
         .field("holder", &FPSInputController::holder)
         .op("shoot_pressed", &FPSInputController::shoot_pressed)
-        .op("zoom_pressed", &FPSInputController::zoom_pressed);
+        .op(msg::zoom_pressed, &FPSInputController::zoom_pressed);
 
     r.component<continous_clicked>("continous_clicked")
         .field("input_controller_script", &continous_clicked::input_controller_script)
@@ -154,7 +155,7 @@ void register_aiming(engine::Registry& r) {
         .field("bullets", &clip_size_manager::bullets)
         .field("fired_bullet_anim", &clip_size_manager::fired_bullet_anim)
         .field("last_time_bullets", &clip_size_manager::last_time_bullets)
-        .op("set_bullet_active", &clip_size_manager::set_bullet_active);
+        .op(msg::set_bullet_active, &clip_size_manager::set_bullet_active);
 
     r.component<MouseLook>("MouseLook")
         .field("axes", &MouseLook::axes)
@@ -212,20 +213,20 @@ void register_projectiles(engine::Registry& r) {
         .field("explosion", &player_bullet_mover::explosion)
         .field("is_call", &player_bullet_mover::is_call)
         .field("player_damage_script", &player_bullet_mover::player_damage_script)
-        .op("destroy_self", &player_bullet_mover::destroy_self);
+        .op(msg::destroy_self, &player_bullet_mover::destroy_self);
 
     r.component<rocket_damage_controller>("rocket_damage_controller")
         .field("explosion", &rocket_damage_controller::explosion)
         .field("min_explode_distance", &rocket_damage_controller::min_explode_distance)
         .field("damage_is", &rocket_damage_controller::damage_is)
         .field("max_explode_distance", &rocket_damage_controller::max_explode_distance)
-        .op("rocket_hit", &rocket_damage_controller::rocket_hit);
+        .op(msg::rocket_hit, &rocket_damage_controller::rocket_hit);
 
     r.component<on_barrel_explode>("on_barrel_explode")
         .field("destroy_prefab", &on_barrel_explode::destroy_prefab)
         .field("max_explode_distance", &on_barrel_explode::max_explode_distance)
         .field("min_explode_distance", &on_barrel_explode::min_explode_distance)
-        .op("explode_barrel", &on_barrel_explode::explode_barrel);
+        .op(msg::explode_barrel, &on_barrel_explode::explode_barrel);
 
     r.component<air_strike_movement>("air_strike_movement")
         .field("player_trans", &air_strike_movement::player_trans)
@@ -233,17 +234,17 @@ void register_projectiles(engine::Registry& r) {
         .field("final_pos", &air_strike_movement::final_pos)
         .field("can_move", &air_strike_movement::can_move)
         .field("call_destruction", &air_strike_movement::call_destruction)
-        .op("make_runable", &air_strike_movement::make_runable);
+        .op(msg::make_runable, &air_strike_movement::make_runable);
 
-    r.component<eexxplode>("eexxplode").field("explosion", &eexxplode::explosion);
+    r.component<burst_on_cover>("eexxplode").field("explosion", &burst_on_cover::explosion);
 
     r.component<simple_bullet_mover>("simple_bullet_mover")
         .field("speed_of_bullet", &simple_bullet_mover::speed_of_bullet)
         .field("final_target", &simple_bullet_mover::final_target)
         .field("final_gb", &simple_bullet_mover::final_gb)
         .field("bullet_damage_value", &simple_bullet_mover::bullet_damage_value)
-        .op("set_final_target", &simple_bullet_mover::set_final_target)
-        .op("set_final_gb", &simple_bullet_mover::set_final_gb);
+        .op(msg::set_final_target, &simple_bullet_mover::set_final_target)
+        .op(msg::set_final_gb, &simple_bullet_mover::set_final_gb);
 }
 
 void register_golden_bullet(engine::Registry& r) {
@@ -257,9 +258,9 @@ void register_golden_bullet(engine::Registry& r) {
         .field("speed_lerper", &golden_effect_controller::speed_lerper)
         .field("time_of_lerper", &golden_effect_controller::time_of_lerper)
         .field("start_position", &golden_effect_controller::start_position)
-        .op("set_final_target", &golden_effect_controller::set_final_target)
-        .op("set_final_gb", &golden_effect_controller::set_final_gb)
-        .op("start_moving", &golden_effect_controller::start_moving);
+        .op(msg::set_final_target, &golden_effect_controller::set_final_target)
+        .op(msg::set_final_gb, &golden_effect_controller::set_final_gb)
+        .op(msg::start_moving, &golden_effect_controller::start_moving);
     r.static_field("golden_effect_controller", "is_golden_bullet", &golden_effect_controller::is_golden_bullet);
 
     r.component<golden_bullet_starter>("golden_bullet_starter")
@@ -272,9 +273,9 @@ void register_golden_bullet(engine::Registry& r) {
         .field("bullet_moving_sound", &golden_bullet_sounds::bullet_moving_sound)
         .field("bullet_hit_sound", &golden_bullet_sounds::bullet_hit_sound)
         .field("audio_player", &golden_bullet_sounds::audio_player)
-        .op("play_fire_sound", &golden_bullet_sounds::play_fire_sound)
-        .op("play_moving_sound", &golden_bullet_sounds::play_moving_sound)
-        .op("play_hit_sound", &golden_bullet_sounds::play_hit_sound)
+        .op(msg::play_fire_sound, &golden_bullet_sounds::play_fire_sound)
+        .op(msg::play_moving_sound, &golden_bullet_sounds::play_moving_sound)
+        .op(msg::play_hit_sound, &golden_bullet_sounds::play_hit_sound)
         .op("set_repeating", &golden_bullet_sounds::set_repeating);
 
     r.component<goBack_to_player>("goBack_to_player")
@@ -282,13 +283,13 @@ void register_golden_bullet(engine::Registry& r) {
         .field("speed", &goBack_to_player::speed)
         .field("target_obj", &goBack_to_player::target_obj)
         .field("player_trans", &goBack_to_player::player_trans)
-        .op("start_backing", &goBack_to_player::start_backing);
+        .op(msg::start_backing, &goBack_to_player::start_backing);
 
     r.component<fade_in_out>("fade_in_out")
         .field("render_to_fade", &fade_in_out::render_to_fade)
         .field("is_fade_out", &fade_in_out::is_fade_out)
         .field("end_color", &fade_in_out::end_color)
-        .op("fade_out", &fade_in_out::fade_out);
+        .op(msg::fade_out, &fade_in_out::fade_out);
 
     r.component<golden_bullet_setter>("golden_bullet_setter");
 }

@@ -28,6 +28,7 @@
 #include "platform/object/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_module.h"
+#include "platform/render/render_components.h"
 #include "platform/store/settings_store.h"
 
 namespace stubs {
@@ -42,14 +43,8 @@ struct Recorder : engine::Component {
     }
 };
 
-/// The view camera's camera component.
-struct Camera : engine::Component {
-    float field_of_view = 60.0f;
-};
-
 /// The in-level interface on "ingamegui".
 struct Gui : Recorder {
-    int Mode = 0;
     std::vector<int> rockets_left;
     std::vector<int> weapon_numbers;
     void update_rocket_count_left(int n) { rockets_left.push_back(n); }
@@ -92,9 +87,7 @@ struct GoldenStub : Recorder {
 };
 
 inline void register_all(engine::Registry& r) {
-    r.component<Camera>("Camera").field("field_of_view", &Camera::field_of_view);
     r.component<Gui>("InGameGUI")
-        .field("Mode", &Gui::Mode)
         .op("update_rocket_count_left", &Gui::update_rocket_count_left)
         .op("set_weapon_number", &Gui::set_weapon_number);
     r.component<Voice>("test_voice")
@@ -135,7 +128,7 @@ protected:
 
         camera = eng.create_object("camera");
         camera->set_tag("MainCamera");
-        view = camera->add_component<stubs::Camera>();
+        view = camera->add_component<engine::render::CameraComponent>();
         auto* g = eng.create_object("ingamegui");
         g->set_tag("ingamegui");
         gui = g->add_component<stubs::Gui>();
@@ -187,7 +180,7 @@ protected:
     engine::store::SettingsStore store = engine::store::SettingsStore::in_memory();
     engine::Engine eng{engine::EngineConfig{WEAPON_FIXTURES, 7, true}};
     engine::GameObject* camera = nullptr;
-    stubs::Camera* view = nullptr;
+    engine::render::CameraComponent* view = nullptr;
     stubs::Gui* gui = nullptr;
     stubs::Voice* voice = nullptr;
     engine::GameObject* player = nullptr;

@@ -14,6 +14,7 @@
 #include <glm/geometric.hpp>
 
 #include "game/core/play_state.h"
+#include "game/enemies/aimed_shot.h"
 #include "game/enemies/enemies_module.h"
 #include "game/enemies/enemy_damage.h"
 #include "game/enemies/movement/enemy_attacking_1.h"
@@ -34,14 +35,13 @@
 
 namespace movement_test {
 
-/// The golden-bullet camera flag (owned by the player's code in the game).
+/// The golden-bullet camera flag: the play state's.
 struct Golden {
-    static inline bool is_golden_bullet = false;
+    static inline bool& is_golden_bullet = game::play_state.golden_bullet;
 };
 
 /// Stand-in for the enemy bullet: only records where it was aimed.
-struct BulletStub : engine::Component {
-    glm::vec3 target{0.0f};
+struct BulletStub : game::aimed_shot {
     static inline std::vector<BulletStub*> made;
     void awake() override { made.push_back(this); }
 };
@@ -53,8 +53,7 @@ inline void register_all() {
     game::register_level_types(r);
     game::register_enemies_types(r);
     game::register_enemies_movement_types(r);
-    r.component<BulletStub>("enemy_bullet_mover").field("target", &BulletStub::target);
-    r.static_field("golden_effect_controller", "is_golden_bullet", &Golden::is_golden_bullet);
+    r.component<BulletStub>("enemy_bullet_mover").field<glm::vec3>("target", &BulletStub::target);
 }
 
 // Wander points w0..w3 on a ring of 10 around the origin; firing points:

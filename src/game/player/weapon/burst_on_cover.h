@@ -1,5 +1,5 @@
 // Something that bursts when its body strikes cover: it leaves an explosion
-// where it was and disappears.
+// where it was and disappears. Scenes and templates know it as "eexxplode".
 #pragma once
 
 #include "platform/object/component.h"
@@ -7,7 +7,7 @@
 
 namespace game {
 
-class eexxplode : public engine::Component {
+class burst_on_cover : public engine::Component {
 public:
     engine::TemplateRef explosion;  ///< the burst effect
 

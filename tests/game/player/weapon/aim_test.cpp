@@ -10,32 +10,34 @@
 #include "game/player/weapon/clip_size_manager.h"
 #include "game/player/weapon/continous_clicked.h"
 #include "game/scenery/rotate.h"
-#include "game/player/weapon/weapon_seams.h"
+#include "game/player/weapon/player_input.h"
 #include "platform/input/input_state.h"
+#include "platform/ui/ui_components.h"
+#include "platform/ui/ui_module.h"
 
 namespace {
-
-/// A screen rectangle stand-in: a pixel box with a hit test.
-struct Rect : engine::Component {
-    glm::vec4 box{0, 0, 0, 0};  // x, y, width, height
-    std::string texture;
-    bool hit_test(glm::vec3 p) {
-        return p.x >= box.x && p.x <= box.x + box.z && p.y >= box.y && p.y <= box.y + box.w;
-    }
-};
 
 class AimTest : public WeaponFixture {
 protected:
     void SetUp() override {
         WeaponFixture::SetUp();
-        engine::Registry::instance()
-            .component<Rect>("ScreenTexture")
-            .field("box", &Rect::box)
-            .field("texture", &Rect::texture)
-            .op("hit_test", &Rect::hit_test);
-        game::weapon_seams::set_input(&in);
+        // The interface lays out the screen areas (at the 1280 x 720 reference size).
+        engine::ui::install_ui(eng);
+        game::player_input::attach(&in);
     }
-    void TearDown() override { game::weapon_seams::set_input(nullptr); }
+    void TearDown() override { game::player_input::attach(nullptr); }
+
+    /// A screen area: a box x, y, width, height in pixels from the bottom-left corner.
+    engine::GameObject* add_screen_area(const std::string& name, glm::vec4 box) {
+        auto* o = eng.create_object(name);
+        auto* rect = o->add_component<engine::ui::UIRect>();
+        rect->anchor = "bottom_left";
+        rect->position = {box.x, box.y};
+        rect->size = {box.z, box.w};
+        rect->pivot = {0.0f, 0.0f};
+        o->add_component<engine::ui::ScreenTexture>();
+        return o;
+    }
 
     /// A player with the look control, in a level whose limits are `limits`.
     game::MouseLook* build_look(glm::vec3 limits) {
@@ -114,17 +116,16 @@ TEST_F(AimTest, NoTurnOnTheZoomSliderOrOutsidePlay) {
     auto* look = build_look({360.0f, -360.0f, 0.0f});
     for (int i = 0; i < 10; ++i) frame();
     auto* slider = eng.create_object("slider");
-    auto* tex = eng.create_object("slider_tex");
-    tex->add_component<Rect>()->box = {0, 0, 400, 720};
+    auto* tex = add_screen_area("slider_tex", {0, 0, 400, 720});
     look->slider_obj = slider;
     look->slider_tex = tex;
     const float before = look->rotationXtemp;
     drag({100, 300}, {30, 0}, 5);  // on the slider
     EXPECT_FLOAT_EQ(look->rotationXtemp, before);
-    gui->Mode = 1;  // paused
+    game::play_state.mode = game::mode_paused;
     drag({600, 300}, {30, 0}, 5);
     EXPECT_FLOAT_EQ(look->rotationXtemp, before);
-    gui->Mode = 0;
+    game::play_state.mode = game::mode_running;
     drag({600, 300}, {30, 0}, 5);
     EXPECT_GT(look->rotationXtemp, before);
 }
@@ -133,8 +134,7 @@ TEST_F(AimTest, AViewDragThatCrossesTheZoomSliderKeepsTurning) {
     auto* look = build_look({360.0f, -360.0f, 0.0f});
     for (int i = 0; i < 10; ++i) frame();
     auto* slider = eng.create_object("slider");
-    auto* tex = eng.create_object("slider_tex");
-    tex->add_component<Rect>()->box = {0, 0, 400, 720};
+    auto* tex = add_screen_area("slider_tex", {0, 0, 400, 720});
     look->slider_obj = slider;
     look->slider_tex = tex;
     const float before = look->rotationXtemp;
@@ -191,17 +191,16 @@ TEST_F(AimTest, HeldFireButtonWithoutPlayerLogs) {
 }
 
 TEST_F(AimTest, ZoomStepButtonsMoveTheIndexOnRelease) {
-    auto* rect = eng.create_object("zoom_in_rect");
-    rect->add_component<Rect>()->box = {1000, 100, 100, 100};
+    auto* rect = add_screen_area("zoom_in_rect", {1000, 100, 100, 100});
     auto* in_btn = eng.create_object("zoom_in")->add_component<game::ZoomInOut>();
     in_btn->guiBtn = rect;
     in_btn->imgActive = "lit";
     in_btn->imgSimple = "plain";
     frame();
-    EXPECT_EQ(rect->get_component<Rect>()->texture, "plain");
+    EXPECT_EQ(rect->get_component<engine::ui::ScreenTexture>()->texture, "plain");
     for (int i = 0; i < 5; ++i) {
         frame([&] { in.finger_down(0, {1050, 150}); });
-        EXPECT_EQ(rect->get_component<Rect>()->texture, "lit");
+        EXPECT_EQ(rect->get_component<engine::ui::ScreenTexture>()->texture, "lit");
         frame([&] { in.finger_up(0, {1050, 150}); });
     }
     EXPECT_EQ(game::Gun::IndexZoom, 3);  // raised while at most 2

@@ -134,18 +134,18 @@ TEST_F(Weapon, SilentAndStillWhileTheLevelIsNotPlayed) {
     add_player({0, 0, 300}, 1.0f);
     auto* gui_obj = eng.create_object("ingamegui");
     gui_obj->set_tag("ingamegui");
-    auto* gui = gui_obj->add_component<vstub::InGameGUI>();
-    gui->Mode = -1;
+    gui_obj->add_component<vstub::InGameGUI>();
+    game::play_state.mode = -1;
     auto* w = make_weapon(false);
     eng.step_frame();
     w->start_firing();
     for (int mode : {-1, 1, 2}) {
-        gui->Mode = mode;
+        game::play_state.mode = mode;
         frames(30);
         EXPECT_EQ(eng.count_with_tag("enemy_bullet"), 0) << "mode " << mode;
         EXPECT_EQ(w->transform().rotation(), glm::quat(1, 0, 0, 0));
     }
-    gui->Mode = 0;
+    game::play_state.mode = 0;
     frames(30);
     EXPECT_GT(eng.count_with_tag("enemy_bullet"), 0);
     EXPECT_GT(glm::dot(w->transform().forward(), glm::vec3(0, 0, 1)), 0.99f)

@@ -6,7 +6,8 @@
 #include "game/core/keys.h"
 #include "game/level/enemy_spawner.h"
 #include "game/player/weapon/player_bullet_mover.h"
-#include "game/player/weapon/weapon_seams.h"
+#include "game/player/weapon/player_input.h"
+#include "platform/ui/ui_components.h"
 #include "platform/input/input_state.h"
 
 namespace {
@@ -327,11 +328,7 @@ TEST_F(GunTest, ScopeTogglesPanelsAndTheSliderSetsTheFieldOfView) {
     gun().machine_zoom_panel = machine;
     gun().ZoomFOVLists = {1, 2, 3};
     auto* slider = eng.create_object("slider");
-    struct Slider : engine::Component {
-        float value = 0.5f;
-    };
-    engine::Registry::instance().component<Slider>("Slider").field("value", &Slider::value);
-    slider->add_component<Slider>();
+    slider->add_component<engine::ui::Slider>()->value = 0.5f;
     gun().zoom_slider = slider;
     input->zoom_pressed();
     EXPECT_TRUE(game::Gun::Zooming);
@@ -344,12 +341,12 @@ TEST_F(GunTest, ScopeTogglesPanelsAndTheSliderSetsTheFieldOfView) {
     EXPECT_TRUE(motor->Noise);
     // Two wheel steps away from the user zoom in further.
     engine::input::InputState wheel;
-    game::weapon_seams::set_input(&wheel);
+    game::player_input::attach(&wheel);
     wheel.begin_frame();
     wheel.add_wheel(2.0f);
     eng.step_frame();
-    game::weapon_seams::set_input(nullptr);
-    EXPECT_NEAR(slider->get_component<Slider>()->value, 0.7f, 1e-5f);
+    game::player_input::attach(nullptr);
+    EXPECT_NEAR(slider->get_component<engine::ui::Slider>()->value, 0.7f, 1e-5f);
     EXPECT_NEAR(view->field_of_view, 26.0f, 1e-4f);
     input->zoom_pressed();
     EXPECT_FALSE(game::Gun::Zooming);
@@ -371,23 +368,19 @@ TEST_F(GunTest, ZoomDeltaStaysWithinTheList) {
 }
 
 TEST_F(GunTest, CrossHairsTurnRedOverEnemiesGreenOverOthers) {
-    struct Image : engine::Component {
-        glm::vec4 color{1.0f};
-    };
-    engine::Registry::instance().component<Image>("Image").field("color", &Image::color);
     auto* t = add_target(20);
     ready_rifle();
     auto* cross = eng.create_object("cross");
-    auto* img = cross->add_component<Image>();
+    auto* img = cross->add_component<engine::ui::Image>();
     gun().crosshair = cross;
     eng.step_frame();
-    EXPECT_EQ(img->color, glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(img->colour, glm::vec4(1, 0, 0, 1));
     t->game_object().set_tag("blocker");
     eng.step_frame();
-    EXPECT_EQ(img->color, glm::vec4(0, 1, 0, 1));
+    EXPECT_EQ(img->colour, glm::vec4(0, 1, 0, 1));
     eng.destroy(&t->game_object());
     eng.step_frame();
-    EXPECT_EQ(img->color, glm::vec4(0, 1, 0, 1));  // the sky keeps the colour
+    EXPECT_EQ(img->colour, glm::vec4(0, 1, 0, 1));  // the sky keeps the colour
 }
 
 }  // namespace

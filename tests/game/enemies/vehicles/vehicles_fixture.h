@@ -21,6 +21,8 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_module.h"
 #include "platform/physics/physics_system.h"
+#include "platform/ui/ui_components.h"
+#include "platform/ui/ui_module.h"
 
 namespace vstub {
 
@@ -66,10 +68,8 @@ struct Weapon : Recorder {
 /// The player's look controller.
 struct MouseLook : engine::Component {};
 
-/// A widget image with a colour.
-struct Image : engine::Component {
-    glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
-};
+/// The overlay's interface image.
+using Image = engine::ui::Image;
 
 /// Stands in for the effect controller, noting each request with its argument.
 struct EffectProbe : engine::Component {
@@ -93,7 +93,6 @@ inline void register_all(engine::Registry& r) {
     r.component<Soldier>("SoldierStub").op("explode", &Soldier::explode);
     r.component<Weapon>("WeaponStub").op("start_firing", &Weapon::start_firing);
     r.component<MouseLook>("MouseLook");
-    r.component<Image>("Image").field("color", &Image::color);
     r.component<EffectProbe>("EffectProbe").op("start_the_effect", &EffectProbe::start_the_effect);
     r.component<BirdProbe>("BirdProbe")
         .op("start_killing_player", &BirdProbe::start_killing_player);
@@ -108,6 +107,7 @@ class VehiclesFixture : public ::testing::Test {
         auto& r = engine::Registry::instance();
         engine::physics::register_physics_types(r);
         engine::anim::register_anim_types(r);
+        engine::ui::register_ui_types(r);
         game::register_level_types(r);
         game::register_enemies_types(r);
         game::register_enemies_vehicles_types(r);

@@ -15,14 +15,13 @@ using game::bird_movement_1;
 
 namespace {
 
-bool golden_bullet = false;
+// The golden-bullet sequence flag: the play state's.
+bool& golden_bullet = game::play_state.golden_bullet;
 
 class Birds : public VehiclesFixture {
   protected:
     void SetUp() override {
         VehiclesFixture::SetUp();
-        engine::Registry::instance().static_field("golden_effect_controller", "is_golden_bullet",
-                                                  &golden_bullet);
         golden_bullet = false;
     }
     void TearDown() override {
@@ -62,7 +61,7 @@ class Birds : public VehiclesFixture {
     /// The effect controller with its overlay (fading in over `fade` real seconds).
     game::enemy_effect_controller* add_effect(float fade) {
         auto* overlay = eng.create_object("overlay");
-        overlay->add_component<vstub::Image>()->color = {1, 1, 1, 0};
+        overlay->add_component<vstub::Image>()->colour = {1, 1, 1, 0};
         overlay->add_component<game::curve_fadeout_image>()->fade_duration = fade;
         overlay->set_active(false);
         auto* o = eng.create_object("effects");
@@ -294,13 +293,13 @@ TEST_F(Birds, OverlayFadeRunsInRealTime) {
     eng.time().time_scale = 0.2f;
     overlay->set_active(true);
     EXPECT_FLOAT_EQ(fade->incrementStep, 0.0f);
-    EXPECT_FLOAT_EQ(img->color.a, 0.0f);
+    EXPECT_FLOAT_EQ(img->colour.a, 0.0f);
     run(0.5f);
     EXPECT_NEAR(fade->incrementStep, 0.5f, 0.02f);
-    EXPECT_NEAR(img->color.a, 0.5f, 0.03f);
+    EXPECT_NEAR(img->colour.a, 0.5f, 0.03f);
     run(0.6f);
     EXPECT_FLOAT_EQ(fade->incrementStep, 1.0f);
-    EXPECT_FLOAT_EQ(img->color.a, 1.0f);
+    EXPECT_FLOAT_EQ(img->colour.a, 1.0f);
     overlay->set_active(false);
     overlay->set_active(true);
     EXPECT_FLOAT_EQ(fade->incrementStep, 0.0f) << "each showing fades in again";

@@ -9,7 +9,6 @@
 #include "game/player/weapon/golden_bullet_setter.h"
 #include "game/player/weapon/golden_bullet_sounds.h"
 #include "game/player/weapon/golden_effect_controller.h"
-#include "game/player/weapon/weapon_seams.h"
 #include "platform/audio/audio_module.h"
 #include "platform/audio/audio_source.h"
 
@@ -143,23 +142,20 @@ TEST_F(GoldenTest, RifleShotOnTheLastSoldierKillsThroughTheGoldenBullet) {
 }
 
 TEST_F(GoldenTest, TintFadesInToHalf) {
-    struct Renderer : engine::Component {
-        glm::vec4 tint_color{0.9f, 0.8f, 0.2f, 1.0f};
-    };
-    engine::Registry::instance().component<Renderer>("MeshRenderer").field("tint_color", &Renderer::tint_color);
     auto* o = eng.create_object("tinted");
-    auto* r = o->add_component<Renderer>();
+    auto* r = o->add_component<engine::render::MeshRenderer>();
+    r->tint = {0.9f, 0.8f, 0.2f, 1.0f};
     auto* f = o->add_component<game::fade_in_out>();
     f->render_to_fade = o;
     o->send_message("fade_out");
     EXPECT_FLOAT_EQ(f->end_color.a, 0.0f);
     run(0.3f);
     EXPECT_TRUE(f->is_fade_out);
-    EXPECT_NEAR(r->tint_color.a, 0.7f * 0.3f, 0.02f);
+    EXPECT_NEAR(r->tint.a, 0.7f * 0.3f, 0.02f);
     run(1.0f);
     EXPECT_FALSE(f->is_fade_out);
-    EXPECT_NEAR(r->tint_color.a, 0.5f, 0.02f);
-    EXPECT_FLOAT_EQ(r->tint_color.r, 0.9f);
+    EXPECT_NEAR(r->tint.a, 0.5f, 0.02f);
+    EXPECT_FLOAT_EQ(r->tint.r, 0.9f);
 }
 
 }  // namespace

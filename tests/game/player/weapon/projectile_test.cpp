@@ -5,7 +5,7 @@
 
 #include "game/player/player_damage_controller.h"
 #include "game/player/weapon/air_strike_movement.h"
-#include "game/player/weapon/eexxplode.h"
+#include "game/player/weapon/burst_on_cover.h"
 #include "game/player/weapon/on_barrel_explode.h"
 #include "game/player/weapon/player_bullet_mover.h"
 #include "game/player/weapon/rocket_damage_controller.h"
@@ -235,7 +235,7 @@ TEST_F(ProjectileTest, BurstsOnTouchingCoverOnly) {
     grenade->transform().set_position({0, 1, 0});
     grenade->add_component<engine::physics::SphereCollider>()->radius = 0.2f;
     grenade->add_component<engine::physics::Rigidbody>();
-    grenade->add_component<game::eexxplode>()->explosion = eng.load_template("blast");
+    grenade->add_component<game::burst_on_cover>()->explosion = eng.load_template("blast");
     engine::ObjectRef ref(grenade);
     run(2.0f);
     EXPECT_FALSE(ref);
