@@ -18,12 +18,7 @@ namespace game {
 void register_game_audio_types(engine::Registry& r) {
     engine::register_audio_types(r);
 
-    // The mute switches keep their scene name, "GameManager1", with its fields.
-    r.component<mute_switches>("GameManager1");
-    r.static_field("GameManager1", "isMusicMute", &mute_switches::isMusicMute);
-    r.static_field("GameManager1", "isSoundMute", &mute_switches::isSoundMute);
-    // Set by the in-level interface, read and cleared by the main menu.
-    r.static_field("GameManager1", "make_weapon_selection", &play_state.make_weapon_selection);
+    register_mute_switches(r);
     r.component<caption_label>("caption_label").field("label", &caption_label::label).field("panel", &caption_label::panel);
 
     using isp = interactive_sound_player;
@@ -80,35 +75,15 @@ void register_game_audio_types(engine::Registry& r) {
         .op(msg::play_try_again, &isp::play_try_again)
         .op(msg::try_some_othertime, &isp::try_some_othertime);
 
-    r.component<camera_sound_effects>("PlayFX")
-        .field("click", &camera_sound_effects::click)
-        .field("air_strike_sound", &camera_sound_effects::air_strike_sound)
-        .field("request_air_strike", &camera_sound_effects::request_air_strike)
-        .field("open_fire", &camera_sound_effects::open_fire)
-        .field("mission_accomplish", &camera_sound_effects::mission_accomplish)
-        .field("under_heavy_fire", &camera_sound_effects::under_heavy_fire)
-        .field("player_killed", &camera_sound_effects::player_killed)
-        .field("play_sound", &camera_sound_effects::play_sound)
-        .op(msg::Click, &camera_sound_effects::Click)
-        .op(msg::play_btn_pressed, &camera_sound_effects::play_btn_pressed)
-        .op(msg::play_air_strike_sound, &camera_sound_effects::play_air_strike_sound)
-        .op(msg::play_request_air_strike, &camera_sound_effects::play_request_air_strike)
-        .op(msg::play_open_fire_sound, &camera_sound_effects::play_open_fire_sound)
-        .op(msg::play_mission_accomplish_sound, &camera_sound_effects::play_mission_accomplish_sound)
-        .op(msg::play_under_heavy_fire, &camera_sound_effects::play_under_heavy_fire)
-        .op(msg::play_player_killed_sound, &camera_sound_effects::play_player_killed_sound);
-
-    r.component<interface_click>("play_fx")
-        .field("click_sound", &interface_click::click_sound)
-        .op(msg::play_click_sound, &interface_click::play_click_sound)
-        .op(msg::Click, &interface_click::Click);
+    register_camera_sound_effects(r);
+    register_interface_click(r);
 
     r.component<ingame_music>("ingame_music")
         .field("clip1", &ingame_music::clip1)
         .field("clip2", &ingame_music::clip2)
         .op(msg::change_music, &ingame_music::change_music);
 
-    r.component<source_mute_follower>("AudioPause1").field("isMusic", &source_mute_follower::isMusic);
+    register_source_mute_follower(r);
 }
 
 }  // namespace game

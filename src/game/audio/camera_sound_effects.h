@@ -9,6 +9,10 @@
 #include "platform/audio/audio_source.h"
 #include "platform/object/component.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
 class camera_sound_effects : public engine::Component {
@@ -38,5 +42,8 @@ private:
     /// Plays `clip` on this object's source at `volume_scale`, unless sound is off.
     void play(const ClipPtr& clip, float volume_scale);
 };
+
+/// Registers camera_sound_effects as "PlayFX".
+void register_camera_sound_effects(engine::Registry& r);
 
 }  // namespace game

@@ -7,6 +7,10 @@
 #include "platform/audio/audio_source.h"
 #include "platform/object/component.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
 class interface_click : public engine::Component {
@@ -18,5 +22,8 @@ public:
     /// The same click, for buttons that send "Click".
     void Click() { play_click_sound(); }
 };
+
+/// Registers interface_click as "play_fx".
+void register_interface_click(engine::Registry& r);
 
 }  // namespace game

@@ -11,6 +11,10 @@
 #include "game/core/play_state.h"
 #include "platform/object/component.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
 class mute_switches : public engine::Component {
@@ -24,5 +28,8 @@ public:
     /// Loads the flags from the running engine's store (a missing store counts as empty).
     static void load_flags();
 };
+
+/// Registers mute_switches as "GameManager1", with its process-wide fields.
+void register_mute_switches(engine::Registry& r);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/core/keys.h"
 #include "game/core/play_state.h"
 #include "platform/audio/audio_source.h"
+#include "platform/data/registry.h"
 #include "platform/object/engine.h"
 #include "platform/object/game_object.h"
 #include "platform/store/settings_store.h"
@@ -24,6 +25,10 @@ void source_mute_follower::start() { load_and_apply(); }
 void source_mute_follower::update() {
     auto* source = game_object().get_component<engine::audio::AudioSource>();
     if (source && source->mute != muted()) source->mute = muted();
+}
+
+void register_source_mute_follower(engine::Registry& r) {
+    r.component<source_mute_follower>("AudioPause1").field("isMusic", &source_mute_follower::isMusic);
 }
 
 }  // namespace game

@@ -6,6 +6,10 @@
 
 #include "platform/object/component.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
 class source_mute_follower : public engine::Component {
@@ -24,5 +28,8 @@ private:
     /// The switch that guards this source.
     bool muted() const;
 };
+
+/// Registers source_mute_follower as "AudioPause1".
+void register_source_mute_follower(engine::Registry& r);
 
 }  // namespace game

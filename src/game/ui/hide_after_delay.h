@@ -4,6 +4,10 @@
 
 #include "platform/object/component.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
 class hide_after_delay : public engine::Component {
@@ -14,5 +18,8 @@ public:
     /// Hides the object.
     void disable();
 };
+
+/// Registers hide_after_delay as "diable_after".
+void register_hide_after_delay(engine::Registry& r);
 
 }  // namespace game

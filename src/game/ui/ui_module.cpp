@@ -158,9 +158,7 @@ void register_animation_helpers(engine::Registry& r) {
         .field("anim_name", &on_enable_text::anim_name)
         .field("text_field", &on_enable_text::text_field)
         .op(msg::set_added_text, &on_enable_text::set_added_text);
-    r.component<hide_after_delay>("diable_after")
-        .field("disable_after", &hide_after_delay::disable_after)
-        .op(msg::disable, &hide_after_delay::disable);
+    register_hide_after_delay(r);
     r.component<destroy_after>("destroy_after").field("destroy_time", &destroy_after::destroy_time);
     r.component<scratch_effect>("scratch_effect")
         .field("time_of_scrath", &scratch_effect::time_of_scrath)
