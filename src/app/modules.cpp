@@ -14,7 +14,7 @@
 #include "game/player/player_module.h"
 #include "game/player/weapon/weapon_console.h"
 #include "game/player/weapon/weapon_module.h"
-#include "game/player/weapon/weapon_seams.h"
+#include "game/player/weapon/player_input.h"
 #include "game/scenery/scenery_module.h"
 #include "game/ui/ui_module.h"
 #include "platform/anim/anim_module.h"
@@ -69,7 +69,7 @@ void install_services(engine::Engine& engine, const Options& options) {
 }
 
 void connect_input(const engine::Engine& engine) {
-    if (auto* in = engine.system<engine::input::InputSystem>()) game::weapon_seams::set_input(&in->state());
+    if (auto* in = engine.system<engine::input::InputSystem>()) game::player_input::attach(&in->state());
 }
 
 void add_console_commands(engine::Console& console) {

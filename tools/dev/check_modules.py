@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Holds the game's modules to the dependency table in README.md.
 
-    tools/dev/check_modules.py [--longshot PATH] [--module NAME]
+    tools/dev/check_modules.py [--longshot PATH] [--module NAME] [--root DIR]
 
 1. Includes: a file under src/game/M/ may include "game/N/..." only when the
    table lets M use N (a module's own *_messages.h headers are open to all).
@@ -11,6 +11,9 @@
    component type, and nothing asks the registry for a type or a static field
    by a literal. The registered types come from `longshot --list-types`; with
    no program given or found, this part is skipped with a note.
+
+--root checks another tree laid out as this one (README.md, src/game/); the
+tests use it on small fixture trees.
 
 Exit status 0 when the code holds, 1 with one line per breach otherwise, and 2
 on bad input (a table that cannot be read)."""
@@ -23,7 +26,6 @@ import subprocess
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-GAME = os.path.join(ROOT, "src", "game")
 
 INCLUDE = re.compile(r'#include\s+"game/([a-z_]+)/([^"]+)"')
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
@@ -35,11 +37,19 @@ REGISTRATION = re.compile(r'\.component<[^>]+>\(\s*"')
 TAG_CALL = re.compile(r'\b\w*tag\w*\(\s*"((?:[^"\\\n]|\\.)*)"')
 
 
-def read_table():
-    text = open(os.path.join(ROOT, "README.md"), encoding="utf-8").read()
+class BadInput(Exception):
+    pass
+
+
+def read_table(root):
+    path = os.path.join(root, "README.md")
+    try:
+        text = open(path, encoding="utf-8").read()
+    except OSError as e:
+        raise BadInput(f"cannot read {path}: {e.strerror}")
     m = re.search(r"<!-- module table:.*?-->(.*?)<!-- end of module table -->", text, re.S)
     if not m:
-        sys.exit("check_modules: README.md has no module table between its markers")
+        raise BadInput("README.md has no module table between its markers")
     table = {}
     for line in m.group(1).splitlines():
         cells = [c.strip() for c in line.strip().strip("|").split("|")]
@@ -47,13 +57,14 @@ def read_table():
             continue
         table[cells[0]] = {d.strip() for d in cells[1].split(",") if d.strip()}
     if not table:
-        sys.exit("check_modules: the module table in README.md is empty")
+        raise BadInput("the module table in README.md is empty")
     return table
 
 
-def sources(module=None):
-    for dirpath, _, files in os.walk(GAME):
-        rel = os.path.relpath(dirpath, GAME)
+def sources(root, module=None):
+    game = os.path.join(root, "src", "game")
+    for dirpath, _, files in os.walk(game):
+        rel = os.path.relpath(dirpath, game)
         owner = rel.split(os.sep)[0]
         if module and owner != module:
             continue
@@ -71,7 +82,7 @@ def registered_types(binary):
         return None
     out = subprocess.run([binary, "--list-types"], capture_output=True, text=True, timeout=60)
     if out.returncode != 0:
-        sys.exit(f"check_modules: {binary} --list-types failed: {out.stderr.strip()}")
+        raise BadInput(f"{binary} --list-types failed: {out.stderr.strip()}")
     return {t["name"] for t in json.loads(out.stdout)["types"]}
 
 
@@ -84,12 +95,21 @@ def main(argv):
     ap = argparse.ArgumentParser()
     ap.add_argument("--longshot")
     ap.add_argument("--module")
+    ap.add_argument("--root", default=ROOT)
     args = ap.parse_args(argv)
-    table = read_table()
-    types = registered_types(args.longshot)
+    try:
+        table = read_table(args.root)
+    except BadInput as e:
+        print(f"check_modules: {e}", file=sys.stderr)
+        return 2
+    try:
+        types = registered_types(args.longshot)
+    except BadInput as e:
+        print(f"check_modules: {e}", file=sys.stderr)
+        return 2
     breaches = []
-    for owner, path in sources(args.module):
-        rel = os.path.relpath(path, ROOT)
+    for owner, path in sources(args.root, args.module):
+        rel = os.path.relpath(path, args.root)
         if owner not in table:
             breaches.append(f"{rel}: module '{owner}' is not in the README's module table")
             continue

@@ -3,6 +3,8 @@
 
 #include "game/level/enemy_spawner.h"
 #include "game/level/game_starter.h"
+#include "game/level/level_messages.h"
+#include "game/ui/ui_messages.h"
 #include "platform/object/engine.h"
 
 namespace game {
@@ -47,12 +49,13 @@ void GameManager::player_dead() {
 void GameManager::call_game_end() {
     if (game_end_called) return;
     game_end_called = true;
-    invoke("send_msg_for_game_end", 0.4f);
+    invoke(msg::send_msg_for_game_end.name(), 0.4f);
     if (engine::GameObject* voice = engine().find_with_tag("interactive_sound"))
+        // The voice lines' module does not declare these two messages yet.
         voice->send_message(is_game_status ? "play_mission_accomplished" : "play_generic_mission_fail");
 }
 
-void GameManager::send_msg_for_game_end() { game_object().send_message("game_is_ended", engine::Value(is_game_status)); }
+void GameManager::send_msg_for_game_end() { game_object().send(msg::game_is_ended, is_game_status); }
 
 
 }  // namespace game

@@ -1,12 +1,15 @@
 // Spawner: timed creation of "Enemy" objects.
 #include "game/level/Spawner.h"
 
-#include "game/level/outside_links.h"
 #include "platform/object/engine.h"
+#include "platform/render/render_components.h"
 
 namespace game {
 
-void Spawner::start() { outside_links::hide_renderer(game_object()); }
+void Spawner::start() {
+    // The spawner's own marker is only for the scene editor.
+    if (auto* r = game_object().get_component<engine::render::MeshRenderer>()) r->set_enabled(false);
+}
 
 void Spawner::update() {
     if (!ObjectSpawn) return;

@@ -1,11 +1,14 @@
 // enemy_spawner: waves of soldiers and the vehicles that follow them.
 #include "game/level/enemy_spawner.h"
 
+#include "game/audio/audio_messages.h"
 #include "game/core/keys.h"
+#include "game/enemies/enemy_messages.h"
 #include "game/level/GameManager.h"
 #include "game/level/array_start_pos.h"
 #include "game/level/class_of_trans.h"
 #include "game/level/game_starter.h"
+#include "game/level/level_messages.h"
 #include "game/level/play_mode.h"
 #include "platform/data/loader.h"
 #include "platform/log/log.h"
@@ -16,6 +19,8 @@ namespace game {
 
 namespace {
 constexpr const char* kTableFault = "problem is with the level number and array in enemy_spawner";
+// The armoured car's spawn-point message; its module does not declare it yet.
+const engine::MessageId kSetSpawnId{"set_spawn_id"};
 
 bool valid_index(const std::vector<int>& table, int i) { return i >= 0 && i < int(table.size()); }
 
@@ -52,11 +57,11 @@ void enemy_spawner::awake() {
     if (st) keys::init_if_missing(*st, keys::saved_missiles);
     if (engine::GameObject* gui = engine().find_with_tag("ingamegui")) {
         gui_script = gui;
-        play_mode::set_total_level_rockets(gui, max_rockets);
+        play_mode::set_total_level_rockets(max_rockets);
     } else {
         engine::log::info("enemy spawner::: issue in finding ingamegui script");
     }
-    if (st) max_rockets += st->get_int(keys::saved_missiles.name);
+    if (st) max_rockets += keys::get(*st, keys::saved_missiles);
 }
 
 void enemy_spawner::start() {
@@ -106,7 +111,7 @@ void enemy_spawner::begin_wave() {
     number_to_generate = max_of_wave;
     can_gen_enemies = true;
     start_rand = 0;
-    if (engine::GameObject* voice = engine().find_with_tag("interactive_sound")) voice->send_message("play_wave_sound");
+    if (engine::GameObject* voice = engine().find_with_tag("interactive_sound")) voice->send(msg::play_wave_sound);
 }
 
 void enemy_spawner::make_soldier() {
@@ -115,8 +120,8 @@ void enemy_spawner::make_soldier() {
                                                     : nullptr;
     glm::vec3 pos = at ? at->transform().position() : transform().position();
     if (engine::GameObject* s = eng.instantiate(enemy_soldier_prefab, pos, glm::quat(1, 0, 0, 0))) {
-        s->send_message("start_shooting", {}, engine::SendOptions::DontRequireReceiver);
-        s->send_message("my_spawn_id", engine::Value(start_rand));
+        s->send(msg::start_shooting, engine::SendOptions::DontRequireReceiver);
+        s->send(msg::my_spawn_id, start_rand);
     }
     --number_to_generate;
     ++start_rand;
@@ -148,7 +153,7 @@ void enemy_spawner::finish_wave() {
 }
 
 void enemy_spawner::make_vehicle(const engine::TemplateRef& tmpl, class_of_trans* points, int& index, int count,
-                                 const char* id_message) {
+                                 const engine::MessageId& id_message) {
     if (!tmpl) return;
     engine::GameObject* at = points ? point_at(points->trasn, index) : nullptr;
     if (!at) engine::log::warning("enemy_spawner: no spawn point " + std::to_string(index) + " for " + tmpl->name() +
@@ -161,31 +166,31 @@ void enemy_spawner::make_vehicle(const engine::TemplateRef& tmpl, class_of_trans
 }
 
 void enemy_spawner::make_heli() {
-    make_vehicle(heli_prefab, heli_start_pos.get(), ran_heli_start_pos, max_heli_start_pos, "my_spawn_id");
+    make_vehicle(heli_prefab, heli_start_pos.get(), ran_heli_start_pos, max_heli_start_pos, msg::my_spawn_id.id());
 }
 
 void enemy_spawner::make_humvee() {
-    make_vehicle(humvee_prefab, start_pos_script.get(), humvee_rand_pos, max_humvee_start_pos, "set_spawn_id");
+    make_vehicle(humvee_prefab, start_pos_script.get(), humvee_rand_pos, max_humvee_start_pos, kSetSpawnId);
 }
 
 void enemy_spawner::make_drone() {
-    make_vehicle(drone_prefab, drone_start_pos.get(), ran_drone_start_pos, max_drone_start_pos, "my_spawn_id");
+    make_vehicle(drone_prefab, drone_start_pos.get(), ran_drone_start_pos, max_drone_start_pos, msg::my_spawn_id.id());
 }
 
 void enemy_spawner::invoke_humvees() {
     humvee_rand_pos = engine().random().range(0, max_humvee_start_pos);
     int n = level_entry(number_of_humvees, level_no, 0);
-    for (int i = 1; i <= n; ++i) invoke("make_humvee", 10.0f * float(i));
+    for (int i = 1; i <= n; ++i) invoke(msg::make_humvee.name(), 10.0f * float(i));
 }
 
 void enemy_spawner::invoke_heli() {
     int n = level_entry(number_of_helis, level_no, 0);
-    for (int i = 1; i <= n; ++i) invoke("make_heli", 12.0f * float(i));
+    for (int i = 1; i <= n; ++i) invoke(msg::make_heli.name(), 12.0f * float(i));
 }
 
 void enemy_spawner::invoke_drone() {
     int n = level_entry(number_of_drone, level_no, 0);
-    for (int i = 1; i <= n; ++i) invoke("make_drone", 12.0f * float(i));
+    for (int i = 1; i <= n; ++i) invoke(msg::make_drone.name(), 12.0f * float(i));
 }
 
 }  // namespace game

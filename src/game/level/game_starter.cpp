@@ -1,13 +1,18 @@
 // game_starter: level set-up and the start of play.
 #include "game/level/game_starter.h"
 
+#include "game/audio/audio_messages.h"
+#include "game/core/ad_gates.h"
+#include "game/core/keys.h"
+#include "game/enemies/enemy_messages.h"
 #include "game/level/GameManager.h"
 #include "game/level/array_start_pos.h"
-#include "game/level/outside_links.h"
+#include "game/level/level_messages.h"
 #include "game/level/play_mode.h"
 #include "platform/log/log.h"
 #include "platform/object/engine.h"
 #include "platform/store/settings_store.h"
+#include "platform/ui/ui_components.h"
 
 namespace game {
 
@@ -70,7 +75,7 @@ void game_starter::place_first_soldiers(const std::vector<int>& elements,
             engine::log::warning("game_starter: no soldier spawn point " + std::to_string(a) + " in this environment");
         } else if (engine::GameObject* s = engine().instantiate(prefabs_enemy_objs[size_t(t)],
                                                                  at->transform().position(), glm::quat(1, 0, 0, 0))) {
-            if (t == 0) s->send_message("my_spawn_id", engine::Value(a));
+            if (t == 0) s->send(msg::my_spawn_id, a);
         }
         a = (a + 1 >= n) ? 0 : a + 1;
     }
@@ -90,12 +95,12 @@ void game_starter::start() {
     if (engine::GameObject* ads = engine().find_with_tag("ads_obj")) ads_obj = ads;
     for (auto& o : start_objs)
         if (o) o->set_active(false);
-    outside_links::set_label_text(level_show_text.get(), std::to_string(level_no));
+    if (engine::GameObject* label = level_show_text.get())
+        if (auto* text = label->get_component<engine::ui::Text>()) text->set_text(std::to_string(level_no));
     engine::store::SettingsStore* st = engine().store();
-    int playing_first_time = st ? st->get_int("Playing_first_time", 0) : 0;
-    if (outside_links::country_gate_open(st) && !once_called && outside_links::level_start_ad_gate_open() && ads_obj &&
-        playing_first_time == 0)
-        ads_obj->send_message("show_vantro_ad_dev");
+    int playing_first_time = st ? keys::get(*st, keys::Playing_first_time) : 0;
+    if (country_gate_open(st) && !once_called && level_start_ad_gate_open() && ads_obj && playing_first_time == 0)
+        ads_obj->send(msg::show_vantro_ad_dev);
     Show_Banner();
 }
 
@@ -107,25 +112,25 @@ void game_starter::start_the_game() {
     eng.time().time_scale = 1.0f;
     play_mode::set_mode(play_mode::running);
     if (engine::GameObject* tut = eng.find_with_tag("tut_manager"))
-        tut->send_message("custom_start");
+        tut->send(msg::custom_start);
     else
         engine::log::info("tut_manager not found");
     play_mode::start_permit_to_fire(*this);
     if (engine::GameObject* voice = eng.find_with_tag("interactive_sound"))
-        if (eng.random().range(0, 2) == 0 || level_no == 1) voice->send_message("play_kill_them_all");
+        if (eng.random().range(0, 2) == 0 || level_no == 1) voice->send(msg::play_kill_them_all);
     for (auto& o : start_objs)
         if (o) o->set_active(true);
     if (engine::GameObject* panel = start_panel.get()) panel->set_active(false);
     set_enabled(false);
-    if (engine::GameObject* cam = eng.main_camera()) cam->send_message("play_click_sound");
+    if (engine::GameObject* cam = eng.main_camera()) cam->send(msg::play_click_sound);
 }
 
 void game_starter::Show_Banner() {
-    if (ads_obj && outside_links::banner_gate_open()) ads_obj->send_message("show_banner");
+    if (ads_obj && banner_gate_open()) ads_obj->send(msg::show_banner);
 }
 
 void game_starter::Hide_Banner() {
-    if (ads_obj) ads_obj->send_message("hide_banner");
+    if (ads_obj) ads_obj->send(msg::hide_banner);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/level/enemy_spawner.h"
 #include "game/level/game_starter.h"
 #include "game/level/hint_mover.h"
+#include "game/level/level_messages.h"
 #include "game/level/play_mode.h"
 #include "game/level/position_distributor.h"
 #include "game/level/target_properties.h"
@@ -31,7 +32,7 @@ void register_level_types(engine::Registry& r) {
         .field("level_show_text", &game_starter::level_show_text)
         .field("start_panel", &game_starter::start_panel)
         .field("start_objs", &game_starter::start_objs)
-        .op("start_the_game", &game_starter::start_the_game)
+        .op(msg::start_the_game, &game_starter::start_the_game)
         .op("Show_Banner", &game_starter::Show_Banner)
         .op("Hide_Banner", &game_starter::Hide_Banner)
         .op("show_ads", &game_starter::show_ads);
@@ -44,10 +45,10 @@ void register_level_types(engine::Registry& r) {
         .field("max_drone", &GameManager::max_drone)
         .field("game_end_called", &GameManager::game_end_called)
         .field("is_game_status", &GameManager::is_game_status)
-        .op("player_dead", &GameManager::player_dead)
+        .op(msg::player_dead, &GameManager::player_dead)
         .op("is_game_ended", &GameManager::is_game_ended)
         .op("call_game_end", &GameManager::call_game_end)
-        .op("send_msg_for_game_end", &GameManager::send_msg_for_game_end);
+        .op(msg::send_msg_for_game_end, &GameManager::send_msg_for_game_end);
     r.static_field("GameManager", "level_no", &GameManager::level_no);
     r.static_field("GameManager", "humvee_destroyed", &GameManager::humvee_destroyed);
     r.static_field("GameManager", "heli_destroyed", &GameManager::heli_destroyed);
@@ -59,12 +60,12 @@ void register_level_types(engine::Registry& r) {
         .field("main_camera_obj", &tut_manager::main_camera_obj)
         .field("enemy_hint_obj", &tut_manager::enemy_hint_obj)
         .field("should_show_help", &tut_manager::should_show_help)
-        .op("custom_start", &tut_manager::custom_start)
+        .op(msg::custom_start, &tut_manager::custom_start)
         .op("stop_help", &tut_manager::stop_help);
     r.component<hint_mover>("hint_mover")
         .field("enemy_player", &hint_mover::enemy_player)
         .field("speed", &hint_mover::speed)
-        .op("get_enemy_obj", &hint_mover::get_enemy_obj);
+        .op(msg::get_enemy_obj, &hint_mover::get_enemy_obj);
 
     r.component<enemy_spawner>("enemy_spawner")
         .field("number_of_waves", &enemy_spawner::number_of_waves)
@@ -101,9 +102,9 @@ void register_level_types(engine::Registry& r) {
         .field("max_number_of_waves", &enemy_spawner::max_number_of_waves)
         .field("max_of_wave", &enemy_spawner::max_of_wave)
         .field("gui_script", &enemy_spawner::gui_script)
-        .op("make_heli", &enemy_spawner::make_heli)
-        .op("make_humvee", &enemy_spawner::make_humvee)
-        .op("make_drone", &enemy_spawner::make_drone)
+        .op(msg::make_heli, &enemy_spawner::make_heli)
+        .op(msg::make_humvee, &enemy_spawner::make_humvee)
+        .op(msg::make_drone, &enemy_spawner::make_drone)
         .op("invoke_humvees", &enemy_spawner::invoke_humvees)
         .op("invoke_heli", &enemy_spawner::invoke_heli)
         .op("invoke_drone", &enemy_spawner::invoke_drone);

@@ -10,7 +10,6 @@
 
 namespace engine {
 class Component;
-class GameObject;
 }  // namespace engine
 
 namespace game {
@@ -30,8 +29,8 @@ public:
     static inline int& total_level_rockets = play_state.total_level_rockets;
 
     static void set_mode(int mode) { Mode = mode; }
-    /// Sets the rocket allowance here and on the InGameGUI of `gui`.
-    static void set_total_level_rockets(engine::GameObject* gui, int rockets);
+    /// Sets the rocket allowance (the interface reads it from the play state).
+    static void set_total_level_rockets(int rockets) { total_level_rockets = rockets; }
     /// Starts the 0.3 s (game time) delay after which can_fire is set, as a routine of `owner`.
     static void start_permit_to_fire(engine::Component& owner);
 

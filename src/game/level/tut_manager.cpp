@@ -2,6 +2,7 @@
 #include "game/level/tut_manager.h"
 
 #include "game/level/GameManager.h"
+#include "game/level/level_messages.h"
 #include "platform/object/engine.h"
 
 namespace game {
@@ -14,7 +15,7 @@ void tut_manager::custom_start() {
     glm::vec3 from = main_camera_obj ? main_camera_obj->transform().position() : glm::vec3(0.0f);
     for (engine::GameObject* soldier : eng.find_all_with_tag("enemy_soldier"))
         if (engine::GameObject* hint = eng.instantiate(enemy_hint_obj, from, glm::quat(1, 0, 0, 0)))
-            hint->send_message("get_enemy_obj", engine::Value(soldier));
+            hint->send(msg::get_enemy_obj, soldier);
 }
 
 void tut_manager::stop_help() {

@@ -2,35 +2,34 @@
 #include "game/scenery/scenery_module.h"
 
 #include "game/scenery/animation_acc_time.h"
-#include "game/scenery/disbale_parent.h"
-#include "game/scenery/env_component_toner.h"
-#include "game/scenery/env_start_meta.h"
+#include "game/scenery/debris_burst.h"
+#include "game/scenery/level_look.h"
 #include "game/scenery/remove_parent.h"
 #include "game/scenery/rotate.h"
-#include "game/scenery/upperja.h"
+#include "game/scenery/shadow_collider_stripper.h"
 #include "platform/data/registry.h"
 
 namespace game {
 
 void register_scenery_types(engine::Registry& r) {
-    r.component<env_start_meta>("env_start_meta")
-        .field("skyboxes", &env_start_meta::skyboxes)
-        .field("ambient_color", &env_start_meta::ambient_color)
-        .field("public_seq_array", &env_start_meta::public_seq_array)
-        .field("random_after_no", &env_start_meta::random_after_no)
-        .field("start_effects_type", &env_start_meta::start_effects_type)
-        .field("fog_intial_value", &env_start_meta::fog_intial_value)
-        .field("fog_final_value", &env_start_meta::fog_final_value)
-        .field("fog_value", &env_start_meta::fog_value)
-        .field("dir_light", &env_start_meta::dir_light)
-        .property("chosen_preset", &env_start_meta::chosen_preset)
-        .op("fog_settings", &env_start_meta::fog_settings);
-    r.component<env_component_toner>("env_component_toner");
+    r.component<level_look>("env_start_meta")
+        .field("skyboxes", &level_look::skyboxes)
+        .field("ambient_color", &level_look::ambient_color)
+        .field("public_seq_array", &level_look::public_seq_array)
+        .field("random_after_no", &level_look::random_after_no)
+        .field("start_effects_type", &level_look::start_effects_type)
+        .field("fog_intial_value", &level_look::fog_intial_value)
+        .field("fog_final_value", &level_look::fog_final_value)
+        .field("fog_value", &level_look::fog_value)
+        .field("dir_light", &level_look::dir_light)
+        .property("chosen_preset", &level_look::chosen_preset)
+        .op("fog_settings", &level_look::fog_settings);
+    r.component<shadow_collider_stripper>("env_component_toner");
     r.component<rotate>("rotate").field("speed", &rotate::speed).field("rotate_along", &rotate::rotate_along);
     r.component<animation_acc_time>("animation_acc_time").field("animation_name", &animation_acc_time::animation_name);
-    r.component<upperja>("upperja").field("parts", &upperja::parts);
+    r.component<debris_burst>("upperja").field("parts", &debris_burst::parts);
     r.component<remove_parent>("remove_parent");
-    r.component<disbale_parent>("disbale_parent");
+    r.component<remove_parent_twin>("disbale_parent");
 }
 
 }  // namespace game

@@ -4,9 +4,11 @@
 #include <algorithm>
 
 #include "game/audio/audio_messages.h"
+#include "game/core/ad_gates.h"
 #include "game/core/keys.h"
 #include "game/core/level_entry.h"
 #include "game/level/game_starter.h"
+#include "game/level/level_messages.h"
 #include "game/menus/menu_messages.h"
 #include "game/player/store_item_controller.h"
 #include "game/ui/show_values.h"
@@ -44,13 +46,6 @@ void camera_effect(engine::Engine& engine, const engine::Message<>& effect, bool
         return;
     }
     cam->send(effect, optional ? engine::SendOptions::DontRequireReceiver : engine::SendOptions::RequireReceiver);
-}
-
-/// The pause interstitial's gate: open unless the player is in Pakistan, or
-/// when the main menu's switch opens it whatever the country.
-bool country_gate_open(const engine::store::SettingsStore* store) {
-    std::string country = store ? keys::get(*store, keys::which_country) : std::string();
-    return country != "Pakistan" || main_menu_info().ignore_country();
 }
 
 }  // namespace
@@ -374,7 +369,7 @@ void InGameGUI::check_for_rockets() {
 // ---- Helpers ----------------------------------------------------------------
 
 void InGameGUI::send_banner_request() {
-    if (ads_obj && ad_gates().banner_gate_open()) ads_obj->send(msg::show_banner);
+    if (ads_obj && banner_gate_open()) ads_obj->send(msg::show_banner);
 }
 
 void InGameGUI::send_interstitial_request() {

@@ -54,9 +54,8 @@ inline const engine::Message<> switch_gun{"switch_gun"};  // InGameGUI
 inline const engine::Message<int> update_rocket_count_left{"update_rocket_count_left"};  // InGameGUI
 inline const engine::Message<> update_soldier_killed{"update_soldier_killed"};  // InGameGUI
 
-// Sent to the ads object (tagged "ads_obj"); the ads module will answer them.
-inline const engine::Message<> hide_banner{"hide_banner"};
-inline const engine::Message<> show_banner{"show_banner"};
+// Sent to the ads object (tagged "ads_obj"), as are the banner requests of
+// level_messages.h; the ads module will answer it.
 inline const engine::Message<> start_ad{"start_ad"};
 
 }  // namespace game::msg

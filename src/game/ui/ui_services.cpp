@@ -24,11 +24,9 @@ struct Slot {
 }  // namespace
 
 SharingService& sharing() { return Slot<SharingService>::get(); }
-AdGates& ad_gates() { return Slot<AdGates>::get(); }
 MainMenuInfo& main_menu_info() { return Slot<MainMenuInfo>::get(); }
 
 SharingService* install_sharing(SharingService* part) { return Slot<SharingService>::install(part); }
-AdGates* install_ad_gates(AdGates* part) { return Slot<AdGates>::install(part); }
 MainMenuInfo* install_main_menu_info(MainMenuInfo* part) { return Slot<MainMenuInfo>::install(part); }
 
 void open_url(const std::string& url) {

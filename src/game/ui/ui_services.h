@@ -1,9 +1,9 @@
 // What the in-level interface asks of parts of the game that are built
-// elsewhere: the sharing (the shared links and the share sheet), the ad gates
-// and the main menu. Each part implements its small interface and installs
-// itself; until one is installed the interface talks to the null one, which
-// answers "absent": no link, nothing shared, the banner gate closed, no main
-// menu (the country switch off). Also the browser that opened links go to.
+// elsewhere: the sharing (the shared links and the share sheet) and the main
+// menu (the ad gates are game/core/ad_gates.h). Each part implements its small
+// interface and installs itself; until one is installed the interface talks to
+// the null one, which answers "absent": no link, nothing shared, no main menu.
+// Also the browser that opened links go to.
 #pragma once
 
 #include <functional>
@@ -27,32 +27,20 @@ public:
     virtual bool share_game(engine::Engine&) { return false; }
 };
 
-/// The ad gates that the interface's banner requests pass.
-class AdGates {
-public:
-    virtual ~AdGates() = default;
-    /// The release-date gate for banners.
-    virtual bool banner_gate_open() const { return false; }
-};
-
 /// What the interface reads of the main menu.
 class MainMenuInfo {
 public:
     virtual ~MainMenuInfo() = default;
-    /// The main menu's switch that opens the country gate whatever the country.
-    virtual bool ignore_country() const { return false; }
     /// The level count of the main menu in `engine`'s scene; nullopt without one.
     virtual std::optional<int> levels_in_mission(engine::Engine&) const { return std::nullopt; }
 };
 
 /// The installed parts (the null ones until a part installs itself).
 SharingService& sharing();
-AdGates& ad_gates();
 MainMenuInfo& main_menu_info();
 
 /// Installs a part, not owned; nullptr puts the null one back. Returns the one it replaces.
 SharingService* install_sharing(SharingService* part);
-AdGates* install_ad_gates(AdGates* part);
 MainMenuInfo* install_main_menu_info(MainMenuInfo* part);
 
 /// Where opened links go. The application installs its browser here; the

@@ -5,6 +5,7 @@
 #include "game/level/game_starter.h"
 #include "game/level/play_mode.h"
 #include "platform/object/random.h"
+#include "platform/ui/ui_components.h"
 #include "stubs.h"
 
 using game::game_starter;
@@ -127,7 +128,7 @@ TEST_F(SetupTest, LevelWaitsFrozenBehindTheStartPanel) {
     EXPECT_EQ(play_mode::Mode, play_mode::waiting);  // the one copy the interface reads too
     EXPECT_FALSE(eng->find("/hud")->active_self());
     EXPECT_TRUE(eng->find("/panel")->active_self());
-    EXPECT_EQ(eng->find("/panel/label")->get_component<test::StubText>()->text, "1");
+    EXPECT_EQ(eng->find("/panel/label")->get_component<engine::ui::Text>()->text, "1");
     EXPECT_TRUE(on<game_starter>("setup")->is_game_started);
 }
 

@@ -5,6 +5,7 @@
 #include "game/level/enemy_spawner.h"
 #include "game/level/game_starter.h"
 #include "game/level/play_mode.h"
+#include "platform/render/render_components.h"
 #include "stubs.h"
 
 using game::enemy_spawner;
@@ -62,8 +63,8 @@ TEST_F(SpawnerTest, RocketAllowanceIsTheLevelsVehiclesPlusSavedRockets) {
     ASSERT_TRUE(load(spawner_scene(R"("number_of_waves":[0,1],"number_of_helis":[0,2],"number_of_humvees":[0,1],
                                       "number_of_drone":[0,0])")));
     EXPECT_EQ(enemy_spawner::max_rockets, 7);
-    EXPECT_EQ(game::play_mode::total_level_rockets, 3);  // before the saved rockets
-    EXPECT_EQ(on<test::StubGui>("ingamegui")->total_level_rockets, 3);
+    // Before the saved rockets; the interface reads it from the play state.
+    EXPECT_EQ(game::play_state.total_level_rockets, 3);
 }
 
 TEST_F(SpawnerTest, RocketAllowanceFallsBackAndMissingPiecesAreLogged) {
@@ -237,9 +238,11 @@ TEST_F(SpawnerTest, ScheduledVehiclesComeAtTheirIntervals) {
 TEST_F(SpawnerTest, TimedSpawnerKeepsAFewEnemiesAroundItself) {
     ASSERT_TRUE(load(R"({"objects":[
         {"name":"birds"},
-        {"name":"sp","position":[10,0,10],"components":[{"type":"Spawner","ObjectSpawn":"bird","TimeSpawn":2,
-            "ObjectCount":2,"Radiun":3,"parent":"/birds"}]}]})"));
-    steps(60);  // 1 s: the clock has not reached 2 s yet
+        {"name":"sp","position":[10,0,10],"components":[{"type":"MeshRenderer"},{"type":"Spawner","ObjectSpawn":"bird",
+            "TimeSpawn":2,"ObjectCount":2,"Radiun":3,"parent":"/birds"}]}]})"));
+    steps(1);
+    EXPECT_FALSE(eng->find("/sp")->get_component<engine::render::MeshRenderer>()->enabled());  // an editor marker
+    steps(59);  // 1 s: the clock has not reached 2 s yet
     EXPECT_EQ(eng->count_with_tag("Enemy"), 0);
     steps(61);
     ASSERT_EQ(eng->count_with_tag("Enemy"), 1);

@@ -1,7 +1,7 @@
 // Test-only stand-ins for the parts of the game the level flow talks to:
 // a Recorder that notes every message it answers (soldiers, vehicles, voice
 // lines, ads, camera), the interface (registered as "InGameGUI") and a text
-// label (registered as "Text"). Plus the fixture that boots an engine over
+// label (the engine's Text). Plus the fixture that boots an engine over
 // the fixture assets.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/ad_gates.h"
 #include "game/core/play_state.h"
 #include "game/core/core_module.h"
 #include "game/level/GameManager.h"
@@ -19,7 +20,9 @@
 #include "platform/data/registry.h"
 #include "platform/log/log.h"
 #include "platform/object/engine.h"
+#include "platform/render/render_module.h"
 #include "platform/store/settings_store.h"
+#include "platform/ui/ui_module.h"
 
 namespace test {
 
@@ -61,10 +64,9 @@ public:
     }
 };
 
-/// The interface's fields the level flow writes, and its end-of-level message.
+/// The interface's end-of-level message.
 class StubGui : public engine::Component {
 public:
-    int total_level_rockets = 0;
     std::vector<bool> ended;     // each "game_is_ended" status
     std::vector<double> ended_at;  // game clock when it arrived
     void game_is_ended(bool status) {
@@ -73,16 +75,18 @@ public:
     }
 };
 
-class StubText : public engine::Component {
-public:
-    std::string text;
-};
-
-/// Process-wide gates of the ads subsystem, as it registers them.
+/// The switches of the ads gates, as their owners will set them.
 struct Gates {
     static inline bool banner = false;
     static inline bool level_start = false;
     static inline bool ignore_country = false;
+};
+
+/// The ads gates answered from the switches above.
+struct GateAnswers : game::AdGates {
+    bool banner_released() const override { return Gates::banner; }
+    bool level_start_released() const override { return Gates::level_start; }
+    bool ignore_country() const override { return Gates::ignore_country; }
 };
 
 inline void register_stubs() {
@@ -104,12 +108,11 @@ inline void register_stubs() {
         .op("show_vantro_ad_dev", &Recorder::show_vantro_ad_dev)
         .op("die", &Recorder::die);
     r.component<StubGui>("InGameGUI")
-        .field("total_level_rockets", &StubGui::total_level_rockets)
         .op("game_is_ended", &StubGui::game_is_ended);
-    r.component<StubText>("Text").field("text", &StubText::text);
-    r.static_field("read_date", "dev_release", &Gates::banner);
-    r.static_field("read_date_starter", "dev_release", &Gates::level_start);
-    r.static_field("main_menu_1", "ignore_country", &Gates::ignore_country);
+    engine::ui::register_ui_types(r);
+    engine::render::register_render_types(r);
+    static const GateAnswers gates;
+    game::install_ad_gates(&gates);
 }
 
 /// Boots an engine over the fixture assets with a clean slate of statics.

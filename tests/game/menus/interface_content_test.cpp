@@ -21,18 +21,14 @@
 #include "platform/data/registry.h"
 #include "platform/log/log.h"
 #include "platform/object/engine.h"
+#include "platform/render/render_components.h"
+#include "platform/render/render_module.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/ui_components.h"
 #include "platform/ui/ui_module.h"
 
 namespace {
 
-class Sky : public engine::Component {
-public:
-    std::string skybox;
-    glm::vec4 ambient_color{0.0f}, fog_color{0.0f};
-    float fog_density = 0.0f;
-};
 class Sounds : public engine::Component {
 public:
     int clicks = 0;
@@ -52,9 +48,7 @@ protected:
         engine::anim::register_anim_types(r);  // the interface's clips
         game::register_weapon_types(r);  // the HUD's fire button, scope button and clip display
         engine::ui::register_ui_types(r);  // the labels, images and buttons the interface drives
-        r.component<Sky>("RenderSettings").field("skybox", &Sky::skybox)
-            .field("ambient_color", &Sky::ambient_color).field("fog_color", &Sky::fog_color)
-            .field("fog_density", &Sky::fog_density);
+        engine::render::register_render_types(r);  // the level's look sets the scene's RenderSettings
         r.component<Sounds>("Sounds").op("play_click_sound", &Sounds::play_click_sound);
         game::reset_play_state();
         engine::EngineConfig cfg;
@@ -171,13 +165,14 @@ TEST_F(InterfaceContentTest, EveryLevelGetsAValidPresetAndFogInRange) {
     for (int level = 1; level <= 30; ++level) {
         game::GameManager::level_no = level;
         ASSERT_TRUE(eng->load_scene_from_text("1", R"({"objects":[{"template":"env_presets"},
-          {"name":"sky","components":[{"type":"RenderSettings"}]}]})"));
+          {"name":"sky","components":[{"type":"RenderSettings","fog_density":0,"ambient_color":[0,0,0,0],
+            "fog_color":[0,0,0,0]}]}]})"));
         eng->step_frame();
-        const Sky* sky = eng->find("/sky")->get_component<Sky>();
+        const auto* sky = eng->find("/sky")->get_component<engine::render::RenderSettings>();
         EXPECT_GE(sky->fog_density, 0.003f) << level;
         EXPECT_LE(sky->fog_density, 0.005f) << level;
-        EXPECT_EQ(sky->fog_color, sky->ambient_color) << level;
-        EXPECT_GT(sky->ambient_color.a, 0.0f) << level;
+        EXPECT_EQ(sky->fog_colour, sky->ambient_light) << level;
+        EXPECT_GT(sky->ambient_light.a, 0.0f) << level;
         auto comps = eng->find_components(*meta);
         ASSERT_EQ(comps.size(), 1u);
         int p = meta->field("chosen_preset")->get(*comps[0]).as_int();

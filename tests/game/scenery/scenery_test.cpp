@@ -8,7 +8,7 @@
 #include "game/core/play_state.h"
 #include "game/level/GameManager.h"
 #include "game/level/level_module.h"
-#include "game/scenery/env_start_meta.h"
+#include "game/scenery/level_look.h"
 #include "game/scenery/scenery_module.h"
 #include "platform/data/registry.h"
 #include "platform/log/log.h"
@@ -16,27 +16,18 @@
 #include "platform/object/random.h"
 #include "platform/physics/physics_module.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/render_components.h"
+#include "platform/render/render_module.h"
 
 namespace {
 
-class StubRenderSettings : public engine::Component {
-public:
-    std::string skybox = "designed_sky";
-    glm::vec4 ambient_color{0.5f};
-    glm::vec4 fog_color{0.25f};
-    float fog_density = 0.01f;
-};
+using engine::render::LightComponent;
+using engine::render::MeshRenderer;
+using engine::render::RenderSettings;
 
-class StubLight : public engine::Component {
-public:
-    glm::vec4 color{1.0f};
-};
-
-class StubMeshRenderer : public engine::Component {
-public:
-    bool cast_shadows = true;
-    bool receive_shadows = true;
-};
+// The scene's designed sky, ambient light and fog, before any preset.
+const char* kDesignedSettings = R"({"name":"settings","components":[{"type":"RenderSettings","skybox":"designed_sky",
+  "ambient_color":[0.5,0.5,0.5,0.5],"fog_color":[0.25,0.25,0.25,0.25],"fog_density":0.01}]})";
 
 const glm::vec4 kRed(1, 0, 0, 1), kGreen(0, 1, 0, 1), kBlue(0, 0, 1, 1);
 
@@ -48,15 +39,7 @@ protected:
         game::register_level_types(r);
         game::register_scenery_types(r);
         engine::physics::register_physics_types(r);
-        r.component<StubRenderSettings>("RenderSettings")
-            .field("skybox", &StubRenderSettings::skybox)
-            .field("ambient_color", &StubRenderSettings::ambient_color)
-            .field("fog_color", &StubRenderSettings::fog_color)
-            .field("fog_density", &StubRenderSettings::fog_density);
-        r.component<StubLight>("Light").field("color", &StubLight::color);
-        r.component<StubMeshRenderer>("MeshRenderer")
-            .field("cast_shadows", &StubMeshRenderer::cast_shadows)
-            .field("receive_shadows", &StubMeshRenderer::receive_shadows);
+        engine::render::register_render_types(r);
         game::reset_play_state();
     }
     void boot(uint64_t seed = 1) {
@@ -68,9 +51,8 @@ protected:
     /// A level scene with the presets (red, green, blue; the green one has no sky).
     void load_env(const std::string& mode, const std::string& table, int random_after_no, bool should_not_fog,
                   const std::string& fog = "0") {
-        std::string json = R"({"objects":[
-          {"name":"settings","components":[{"type":"RenderSettings"}]},
-          {"name":"sun","components":[{"type":"Light"}]},
+        std::string json = std::string(R"({"objects":[)") + kDesignedSettings + R"(,
+          {"name":"sun","components":[{"type":"Light","colour":[1,1,1,1]}]},
           {"name":"env","tag":"env","components":[{"type":"array_start_pos","should_not_fog":)" +
                            std::string(should_not_fog ? "true" : "false") + R"(}]},
           {"name":"meta","components":[{"type":"env_start_meta","skyboxes":["sky_red","","sky_blue"],
@@ -81,9 +63,9 @@ protected:
         ASSERT_TRUE(eng->load_scene_from_text("t", json));
         eng->step_frame();
     }
-    StubRenderSettings* rs() { return eng->find("/settings")->get_component<StubRenderSettings>(); }
-    StubLight* sun() { return eng->find("/sun")->get_component<StubLight>(); }
-    game::env_start_meta* meta() { return eng->find("/meta")->get_component<game::env_start_meta>(); }
+    RenderSettings* rs() { return eng->find("/settings")->get_component<RenderSettings>(); }
+    LightComponent* sun() { return eng->find("/sun")->get_component<LightComponent>(); }
+    game::level_look* meta() { return eng->find("/meta")->get_component<game::level_look>(); }
     /// The preset a fresh engine with `seed` draws at random.
     static int random_preset(uint64_t seed) { return engine::Random(seed).range(0, 3); }
     /// A seed whose random preset is not `p`.
@@ -104,11 +86,11 @@ TEST_F(SceneryTest, PublicSeqTakesTheLevelsEntryAndIgnoresNoFog) {
     load_env("2", "[0,2,1]", 0, /*should_not_fog=*/true);
     EXPECT_EQ(meta()->chosen_preset(), 2);
     EXPECT_EQ(rs()->skybox, "sky_blue");
-    EXPECT_EQ(rs()->ambient_color, kBlue);
-    EXPECT_EQ(rs()->fog_color, kBlue);
+    EXPECT_EQ(rs()->ambient_light, kBlue);
+    EXPECT_EQ(rs()->fog_colour, kBlue);
     EXPECT_GE(rs()->fog_density, 0.003f);
     EXPECT_LE(rs()->fog_density, 0.005f);
-    EXPECT_EQ(sun()->color, glm::vec4(1.0f));  // only random_after recolours the sun
+    EXPECT_EQ(sun()->colour, glm::vec4(1.0f));  // only random_after recolours the sun
 }
 
 TEST_F(SceneryTest, PublicSeqEntryMinusOneOrBeyondTheTableKeepsTheRandomPreset) {
@@ -125,7 +107,7 @@ TEST_F(SceneryTest, RandomAfterFollowsTheTableUpToItsLastLevelAndAlwaysRecolours
     game::GameManager::level_no = 2;
     load_env("1", "[1,1,0,0]", 2, false);
     EXPECT_EQ(meta()->chosen_preset(), 0);
-    EXPECT_EQ(sun()->color, kRed);
+    EXPECT_EQ(sun()->colour, kRed);
 
     boot(9);
     game::GameManager::level_no = 3;  // beyond random_after_no
@@ -133,8 +115,8 @@ TEST_F(SceneryTest, RandomAfterFollowsTheTableUpToItsLastLevelAndAlwaysRecolours
     int p = random_preset(9);
     EXPECT_EQ(meta()->chosen_preset(), p);
     const glm::vec4 colours[] = {kRed, kGreen, kBlue};
-    EXPECT_EQ(sun()->color, colours[p]);
-    EXPECT_EQ(rs()->fog_color, colours[p]);
+    EXPECT_EQ(sun()->colour, colours[p]);
+    EXPECT_EQ(rs()->fog_colour, colours[p]);
 }
 
 TEST_F(SceneryTest, RandomModesHonourNoFog) {
@@ -152,16 +134,16 @@ TEST_F(SceneryTest, PresetWithoutSkyChangesOnlyAmbientFogAndSun) {
     load_env("1", "[1]", 5, false);
     EXPECT_EQ(meta()->chosen_preset(), 1);
     EXPECT_EQ(rs()->skybox, "designed_sky");
-    EXPECT_EQ(rs()->ambient_color, kGreen);
-    EXPECT_EQ(rs()->fog_color, kGreen);
-    EXPECT_EQ(sun()->color, kGreen);
+    EXPECT_EQ(rs()->ambient_light, kGreen);
+    EXPECT_EQ(rs()->fog_colour, kGreen);
+    EXPECT_EQ(sun()->colour, kGreen);
 }
 
 TEST_F(SceneryTest, NoFogLeavesTheDesignedFog) {
     boot(4);
     game::GameManager::level_no = 1;
     load_env("0", "[]", 0, false, "1");
-    EXPECT_EQ(rs()->fog_color, glm::vec4(0.25f));
+    EXPECT_EQ(rs()->fog_colour, glm::vec4(0.25f));
     EXPECT_FLOAT_EQ(rs()->fog_density, 0.01f);
     meta()->fog_settings();
     EXPECT_FLOAT_EQ(rs()->fog_density, 0.01f);
@@ -171,14 +153,13 @@ TEST_F(SceneryTest, SeqChangesNothing) {
     boot(4);
     load_env("3", "[2,2]", 0, false);
     EXPECT_EQ(rs()->skybox, "designed_sky");
-    EXPECT_EQ(rs()->ambient_color, glm::vec4(0.5f));
+    EXPECT_EQ(rs()->ambient_light, glm::vec4(0.5f));
     EXPECT_FLOAT_EQ(rs()->fog_density, 0.01f);
 }
 
 TEST_F(SceneryTest, EmptyPresetListsAreHarmless) {
     boot(4);
-    ASSERT_TRUE(eng->load_scene_from_text("t", R"({"objects":[
-      {"name":"settings","components":[{"type":"RenderSettings"}]},
+    ASSERT_TRUE(eng->load_scene_from_text("t", std::string(R"({"objects":[)") + kDesignedSettings + R"(,
       {"name":"meta","components":[{"type":"env_start_meta","public_seq_array":[5],"start_effects_type":2}]}]})"));
     game::GameManager::level_no = 0;
     eng->step_frame();
@@ -194,7 +175,7 @@ TEST_F(SceneryTest, TonerSwitchesShadowsOffAndRemovesMeshColliders) {
       {"name":"toner","components":[{"type":"env_component_toner"}]}]})"));
     eng->step_frame();
     for (const char* o : {"/house", "/rock"}) {
-        auto* mr = eng->find(o)->get_component<StubMeshRenderer>();
+        auto* mr = eng->find(o)->get_component<MeshRenderer>();
         EXPECT_FALSE(mr->cast_shadows) << o;
         EXPECT_FALSE(mr->receive_shadows) << o;
     }

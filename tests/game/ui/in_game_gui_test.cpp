@@ -468,9 +468,9 @@ TEST_F(InGameGUITest, RocketBookkeepingKeepsTheSmallerCount) {
 
 TEST_F(InGameGUITest, LevelFlowWritesReachTheInterface) {
     load_level();
-    // The level flow writes through its seam; enemies read the registered static.
+    // The level flow writes the play state; the interface reads it there.
     game::play_mode::set_mode(game::play_mode::waiting);
     EXPECT_EQ(InGameGUI::Mode, -1);
-    game::play_mode::set_total_level_rockets(obj("/ingamegui"), 3);
-    EXPECT_EQ(gui()->total_level_rockets, 3);
+    game::play_mode::set_total_level_rockets(3);
+    EXPECT_EQ(game::play_state.total_level_rockets, 3);
 }

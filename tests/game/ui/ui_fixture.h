@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/ad_gates.h"
 #include "game/core/play_state.h"
 #include "game/level/GameManager.h"
 #include "game/level/enemy_spawner.h"
@@ -63,11 +64,11 @@ public:
     }
 };
 
-/// The ad gates and the main menu's country switch, as the tests set them.
-struct Gates : game::AdGates, game::MainMenuInfo {
+/// The ad gates (banner release, country override), as the tests set them.
+struct Gates : game::AdGates {
     bool banner = false;
     bool country_ignored = false;
-    bool banner_gate_open() const override { return banner; }
+    bool banner_released() const override { return banner; }
     bool ignore_country() const override { return country_ignored; }
 };
 
@@ -142,13 +143,12 @@ protected:
         gates.banner = true;
         gates.country_ignored = false;
         game::install_ad_gates(&gates);
-        game::install_main_menu_info(&gates);
         boot();
     }
     void TearDown() override {
         eng.reset();
         game::install_ad_gates(nullptr);
-        game::install_main_menu_info(nullptr);
+        game::install_main_menu_info(nullptr);  // a test may install a main menu
     }
     void boot(uint64_t seed = 1) {
         eng.reset();

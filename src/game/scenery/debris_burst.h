@@ -1,5 +1,5 @@
-// Debris that bursts apart: on its first frame each part is pushed once away
-// from the world origin and strongly upwards.
+// Debris that bursts apart (registered as "upperja"): on its first frame each
+// part is pushed once away from the world origin and strongly upwards.
 #pragma once
 
 #include <vector>
@@ -9,7 +9,7 @@
 
 namespace game {
 
-class upperja : public engine::Component {
+class debris_burst : public engine::Component {
 public:
     std::vector<engine::ObjectRef> parts;  ///< objects with rigid bodies
 

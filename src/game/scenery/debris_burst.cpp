@@ -1,11 +1,11 @@
-// The bursting debris; see upperja.h.
-#include "game/scenery/upperja.h"
+// The bursting debris; see debris_burst.h.
+#include "game/scenery/debris_burst.h"
 
 #include "platform/physics/rigidbody.h"
 
 namespace game {
 
-void upperja::start() {
+void debris_burst::start() {
     for (const auto& part : parts) {
         if (!part) continue;
         auto* body = part->get_component<engine::physics::Rigidbody>();

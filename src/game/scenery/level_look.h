@@ -1,6 +1,7 @@
-// The level's look: when the level starts it picks a preset of sky, ambient
-// light, fog colour and (in one mode) sun colour, at random or from a
-// per-level table, and draws the fog density from a small range.
+// The level's look (registered as "env_start_meta"): when the level starts it
+// picks a preset of sky, ambient light, fog colour and (in one mode) sun
+// colour, at random or from a per-level table, and draws the fog density from
+// a small range. It sets the scene's RenderSettings and the sun's Light.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -15,7 +16,7 @@ namespace game {
 enum class start_effects { random = 0, random_after = 1, public_seq = 2, seq = 3 };
 enum class fog_checker { use_fog = 0, no_fog = 1 };
 
-class env_start_meta : public engine::Component {
+class level_look : public engine::Component {
 public:
     std::vector<std::string> skyboxes;     ///< sky material of each preset ("" = keep the sky)
     std::vector<glm::vec4> ambient_color;  ///< ambient, fog and sun colour of each preset
