@@ -1,8 +1,9 @@
+// The caption of the voice line now sounding; see caption_label.h.
 #include "game/audio/caption_label.h"
 
 #include "game/audio/interactive_sound_player.h"
-#include "platform/data/registry.h"
 #include "platform/object/game_object.h"
+#include "platform/ui/ui_components.h"
 
 namespace game {
 
@@ -11,8 +12,7 @@ void caption_label::update() {
     if (text != shown_) {
         shown_ = text;
         if (engine::GameObject* o = label.get())
-            if (engine::Component* t = o->get_component("Text"))
-                if (const engine::FieldInfo* f = t->type().field("text")) f->set(*t, engine::Value(text));
+            if (auto* t = o->get_component<engine::ui::Text>()) t->text = text;
     }
     const bool want = !text.empty();
     if (engine::GameObject* p = panel.get(); p && want != visible_) {

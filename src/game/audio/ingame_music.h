@@ -1,7 +1,7 @@
 // The level's music: the track the scene gives the audio source starts on the
 // first frame, and "change_music" switches to the calm or the fight track from
-// its beginning. It does not look at the music switch: an AudioPause1 for music
-// on the same object mutes it.
+// its beginning. It does not look at the music switch: a source_mute_follower
+// ("AudioPause1") for music on the same object mutes it.
 #pragma once
 
 #include "platform/audio/audio_source.h"

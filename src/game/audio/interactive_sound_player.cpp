@@ -1,8 +1,8 @@
 // The announcer's lines and its one-place queue of generic lines.
 #include "game/audio/interactive_sound_player.h"
 
-#include "game/audio/GameManager1.h"
 #include "game/audio/voice_captions.h"
+#include "game/core/play_state.h"
 #include "platform/log/log.h"
 #include "platform/object/engine.h"
 #include "platform/object/game_object.h"
@@ -22,12 +22,12 @@ interactive_sound_player::ClipPtr interactive_sound_player::pick(const ClipList&
 }
 
 bool interactive_sound_player::play_direct(const ClipPtr& clip, float volume_scale) {
-    if (GameManager1::isSoundMute) return false;
+    if (play_state.sound_mute) return false;
     return voice_captions::play_one_shot(audio_player.get(), clip, volume_scale);
 }
 
 void interactive_sound_player::generic_player(const ClipPtr& clip) {
-    if (GameManager1::isSoundMute) return;
+    if (play_state.sound_mute) return;
     engine::audio::AudioSource* source = audio_player.get();
     if (!source || !clip) return;
     if (source->is_playing() && !is_queued && current_clip) {
@@ -54,13 +54,13 @@ std::string interactive_sound_player::current_caption() { return voice_captions:
 // ---- Direct lines ----------------------------------------------------------
 
 void interactive_sound_player::enemy_die_play() {
-    if (!GameManager1::isSoundMute) play_direct(pick(enemy_die_sound), 1.0f);
+    if (!play_state.sound_mute) play_direct(pick(enemy_die_sound), 1.0f);
 }
 
 void interactive_sound_player::play_reload() { play_direct(reload_sound, 1.0f); }
 
 void interactive_sound_player::play_mans_left(int n) {
-    if (GameManager1::isSoundMute) return;
+    if (play_state.sound_mute) return;
     if (n < 0 || size_t(n) >= mans_left.size() || !mans_left[size_t(n)]) {
         engine::log::info("check mans left array! there is a problem");
         return;
@@ -71,11 +71,11 @@ void interactive_sound_player::play_mans_left(int n) {
 void interactive_sound_player::play_looser() { play_direct(looser, 1.0f); }
 
 void interactive_sound_player::play_mission_accomplished() {
-    if (!GameManager1::isSoundMute) play_direct(pick(mission_accom), generic_vol);
+    if (!play_state.sound_mute) play_direct(pick(mission_accom), generic_vol);
 }
 
 void interactive_sound_player::play_generic_mission_fail() {
-    if (!GameManager1::isSoundMute) play_direct(pick(generic_mission_fail), generic_vol);
+    if (!play_state.sound_mute) play_direct(pick(generic_mission_fail), generic_vol);
 }
 
 void interactive_sound_player::play_random_military_sound() { play_direct(random_military_sound, 1.0f); }
@@ -85,26 +85,26 @@ void interactive_sound_player::play_request_air_support() { play_direct(request_
 void interactive_sound_player::barrel_shot_sound() {}
 
 void interactive_sound_player::play_you_spotted() {
-    if (!GameManager1::isSoundMute) play_direct(pick(you_are_spotted), generic_vol);
+    if (!play_state.sound_mute) play_direct(pick(you_are_spotted), generic_vol);
 }
 
 void interactive_sound_player::play_dont_waste_bulet() {
-    if (!GameManager1::isSoundMute) play_direct(pick(dont_waste_bullet), generic_vol);
+    if (!play_state.sound_mute) play_direct(pick(dont_waste_bullet), generic_vol);
 }
 
 void interactive_sound_player::play_golden_shot() {
-    if (GameManager1::isSoundMute) return;
+    if (play_state.sound_mute) return;
     engine::audio::AudioSource* source = audio_player.get();
     if (!source || source->is_playing()) return;
     play_direct(pick(golden_bullet), generic_vol);
 }
 
 void interactive_sound_player::play_kill_em_all() {
-    if (!GameManager1::isSoundMute) play_direct(pick(kill_them_all), generic_vol);
+    if (!play_state.sound_mute) play_direct(pick(kill_them_all), generic_vol);
 }
 
 void interactive_sound_player::play_kill_them_all() {
-    if (GameManager1::isSoundMute) return;
+    if (play_state.sound_mute) return;
     ClipPtr clip = pick(kill_them_all);
     if (play_direct(clip, generic_vol)) current_clip = clip;
 }
@@ -124,7 +124,7 @@ void interactive_sound_player::play_spotted_sound() {
 }
 
 void interactive_sound_player::play_wave_sound() {
-    if (!GameManager1::isSoundMute) generic_player(pick(wave_sounds));
+    if (!play_state.sound_mute) generic_player(pick(wave_sounds));
 }
 
 void interactive_sound_player::play_youare_notforjob() { generic_player(you_not_forjob); }

@@ -1,6 +1,7 @@
 // Which voice line's words to show: the latest line still sounding on a live source.
 #include "game/audio/voice_captions.h"
 
+#include "game/core/keys.h"
 #include "game/core/play_state.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ std::string voice_captions::current() {
 bool voice_captions::enabled() {
     if (!engine::Engine::exists()) return true;
     const engine::store::SettingsStore* store = engine::Engine::current().store();
-    return !store || store->get_string(setting_key, "") != "no";
+    return !store || store->get_string(setting_key, "") != keys::no;
 }
 
 void voice_captions::reset_statics() { lines_.clear(); }

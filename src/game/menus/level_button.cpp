@@ -2,6 +2,7 @@
 #include "game/menus/level_button.h"
 
 #include "game/core/level_entry.h"
+#include "game/menus/menu_messages.h"
 #include "platform/object/engine.h"
 
 namespace game {
@@ -11,7 +12,7 @@ void level_button::pressed() {
     if (engine::GameObject* l = loading_obj.get()) {
         prepare_level(engine(), level);
         l->set_active(true);
-        l->send_message("start_loading", engine::Value(level_scene));
+        l->send(msg::start_loading, std::string(level_scene));
     } else {
         start_level(engine(), level);
     }

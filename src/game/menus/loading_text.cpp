@@ -3,11 +3,23 @@
 
 #include <algorithm>
 
-#include "game/ui/widget_seams.h"
+#include "game/ui/widget_of.h"
 #include "platform/log/log.h"
 #include "platform/object/engine.h"
 
 namespace game {
+
+namespace {
+
+void set_label(const engine::ObjectRef& o, std::string text) {
+    if (auto* t = widget_of<engine::ui::Text>(o)) t->text = std::move(text);
+}
+
+void set_fill(const engine::ObjectRef& o, float amount) {
+    if (auto* i = widget_of<engine::ui::Image>(o)) i->fill_amount = amount;
+}
+
+}  // namespace
 
 void loading_text::on_enable() {
     loaded = false;
@@ -23,7 +35,7 @@ void loading_text::update() {
     looper = 0;
     changer += 1;
     static const char* const dots[] = {"LOADING ...", "LOADING .", "LOADING .."};
-    widgets::set_text(loading_string.get(), loaded ? "Wait! Loading Completed" : dots[changer % 3]);
+    set_label(loading_string, loaded ? "Wait! Loading Completed" : dots[changer % 3]);
 }
 
 void loading_text::start_loading(std::string scene) { start_routine(load_routine(std::move(scene))); }
@@ -40,22 +52,22 @@ engine::Routine loading_text::load_routine(std::string scene) {
     op->allow_activation = false;
     while (!op->is_done() && !op->allow_activation) {
         float p = op->progress();
-        widgets::set_fill(loading_bar.get(), p);
+        set_fill(loading_bar, p);
         int percent = int(std::clamp(p / 0.9f, 0.0f, 1.0f) * 100.0f);
         if (p < 0.9f) {
-            widgets::set_text(percentage_loaded.get(), std::to_string(percent) + "%");
+            set_label(percentage_loaded, std::to_string(percent) + "%");
         } else if (counter > 14) {
             loaded = true;
-            widgets::set_text(percentage_loaded.get(), "Done");
-            widgets::set_fill(loading_bar.get(), 1.0f);
+            set_label(percentage_loaded, "Done");
+            set_fill(loading_bar, 1.0f);
             // Released in the same frame, the scene would switch before "Done"
             // was ever drawn: show it for one frame first.
             co_await engine::next_frame();
             op->allow_activation = true;
         } else {
-            widgets::set_fill(loading_bar.get(), 0.98f);
+            set_fill(loading_bar, 0.98f);
             counter += 1;
-            widgets::set_text(percentage_loaded.get(), "99%");
+            set_label(percentage_loaded, "99%");
         }
         co_await engine::next_frame();
     }

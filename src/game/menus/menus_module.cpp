@@ -3,6 +3,7 @@
 
 #include "game/menus/level_button.h"
 #include "game/menus/loading_text.h"
+#include "game/menus/menu_messages.h"
 #include "platform/data/registry.h"
 
 namespace game {
@@ -18,13 +19,13 @@ void register_menus_types(engine::Registry& r) {
         .field("loaded", &loading_text::loaded)
         .field("next_pressed", &loading_text::next_pressed)
         .field("counter", &loading_text::counter)
-        .op("start_loading", &loading_text::start_loading)
-        .op("start_loading_loaded", &loading_text::start_loading_loaded)
-        .op("onlick_next_pressed", &loading_text::onlick_next_pressed);
+        .op(msg::start_loading, &loading_text::start_loading)
+        .op(msg::start_loading_loaded, &loading_text::start_loading_loaded)
+        .op(msg::onlick_next_pressed, &loading_text::onlick_next_pressed);
     r.component<level_button>("level_button")
         .field("level", &level_button::level)
         .field("loading_obj", &level_button::loading_obj)
-        .op("pressed", &level_button::pressed);
+        .op(msg::pressed, &level_button::pressed);
 }
 
 }  // namespace game

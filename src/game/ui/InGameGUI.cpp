@@ -3,16 +3,18 @@
 
 #include <algorithm>
 
+#include "game/audio/audio_messages.h"
+#include "game/core/ad_gates.h"
 #include "game/core/keys.h"
 #include "game/core/level_entry.h"
-#include "game/level/GameManager.h"
-#include "game/level/enemy_spawner.h"
 #include "game/level/game_starter.h"
-#include "game/level/play_mode.h"
-#include "game/ui/outside_services.h"
+#include "game/level/level_messages.h"
+#include "game/menus/menu_messages.h"
+#include "game/player/store_item_controller.h"
 #include "game/ui/show_values.h"
-#include "game/ui/widget_seams.h"
-#include "platform/data/registry.h"
+#include "game/ui/ui_messages.h"
+#include "game/ui/ui_services.h"
+#include "game/ui/widget_of.h"
 #include "platform/log/log.h"
 #include "platform/object/engine.h"
 #include "platform/store/settings_store.h"
@@ -21,38 +23,52 @@ namespace game {
 
 namespace {
 
-void set_mode(int mode) {
-    InGameGUI::Mode = mode;
+void set_mode(int mode) { play_state.mode = mode; }
+
+void show(const engine::ObjectRef& o, bool on) {
+    if (engine::GameObject* g = o.get(); g && !g->is_destroyed()) g->set_active(on);
 }
 
-void show(const engine::ObjectRef& o, bool on) { widgets::set_active(o.get(), on); }
-
-void call_op(engine::Component* c, std::string_view op) {
-    if (!c || c->is_destroyed()) return;
-    if (const engine::OperationInfo* info = c->type().operation(op)) info->call(*c, {});
+void set_label(const engine::ObjectRef& o, std::string text) {
+    if (auto* t = widget_of<engine::ui::Text>(o)) t->text = std::move(text);
 }
 
-void set_static_bool(std::string_view owner, std::string_view name, bool value) {
-    if (const engine::StaticFieldInfo* s = engine::Registry::instance().static_field(owner, name))
-        s->set(engine::Value(value));
+std::string label(const engine::ObjectRef& o) {
+    auto* t = widget_of<engine::ui::Text>(o);
+    return t ? t->text : std::string();
+}
+
+/// Sends an effect to the main camera; with `optional` a missing receiver is no error.
+void camera_effect(engine::Engine& engine, const engine::Message<>& effect, bool optional) {
+    engine::GameObject* cam = engine.main_camera();
+    if (!cam) {
+        if (!optional) engine::log::error("no main camera for \"" + effect.name() + "\"");
+        return;
+    }
+    cam->send(effect, optional ? engine::SendOptions::DontRequireReceiver : engine::SendOptions::RequireReceiver);
 }
 
 }  // namespace
 
+store_item_controller* InGameGUI::store() const {
+    store_item_controller* s = store_controller.get();
+    return s && !s->is_destroyed() ? s : nullptr;
+}
+
 void InGameGUI::awake() {
     set_mode(mode_running);
     player_health = 100;
-    outside::keep_screen_awake_landscape();
+    // A phone would keep its screen awake and turn to landscape here; a desktop
+    // window neither sleeps nor turns.
 }
 
 void InGameGUI::start() {
     level_no = game_starter::corrected_level_no();
-    total_level_rockets = enemy_spawner::max_rockets;
+    total_level_rockets = play_state.max_rockets;
     if (engine::GameObject* o = engine().find_with_tag("store_item_controller"))
-        store_controller = o->get_component("store_item_controller");
+        store_controller = o->get_component<store_item_controller>();
     player = engine().find_with_tag("Player");
-    can_fire = false;
-    play_mode::can_fire = false;
+    play_state.can_fire = false;
     ads_obj = engine().find_with_tag("ads_obj");
     if (auto* st = engine().store(); st && !st->has_key(keys::video_watched.name))
         st->set_int(keys::video_watched.name, 0);
@@ -68,18 +84,18 @@ void InGameGUI::game_is_ended(bool status) {
     is_game_ended = true;
     game_status = status;
     calculate_scores();
-    invoke("make_game_end_mode", 1.0f);
-    invoke("check_is_heyzap_avail", 0.25f);
+    invoke(msg::make_game_end_mode.name(), 1.0f);
+    invoke(msg::check_is_heyzap_avail.name(), 0.25f);
     show(adv_obj, true);
 }
 
 void InGameGUI::health_changes(int overall_damage) {
     player_health = std::clamp(100 - overall_damage, 0, 100);
-    widgets::set_text(health_value_count.get(), std::to_string(player_health));
+    set_label(health_value_count, std::to_string(player_health));
 }
 
 void InGameGUI::update_rocket_count_left(int rockets) {
-    widgets::set_text(rocket_count_left.get(), std::to_string(rockets));
+    set_label(rocket_count_left, std::to_string(rockets));
 }
 
 void InGameGUI::set_weapon_number(int number) { weapon_number_is = number; }
@@ -98,7 +114,9 @@ void InGameGUI::share_add_coins() {
     refresh_value_displays();
 }
 
-void InGameGUI::refresh_values() { call_op(store_controller.get(), "calculate_variable_values"); }
+void InGameGUI::refresh_values() {
+    if (store_item_controller* s = store()) s->calculate_variable_values();
+}
 
 void InGameGUI::start_play() {
     engine().time().time_scale = 1.0f;
@@ -108,17 +126,16 @@ void InGameGUI::start_play() {
 // ---- Direct calls -----------------------------------------------------------
 
 void InGameGUI::update_soldier_killed() {
-    std::string kills = std::to_string(GameManager::soldier_killed);
-    widgets::set_text(enemies_killed_count.get(), kills);
-    widgets::set_text(game_end_enimies_killed_count.get(), widgets::text(enemies_killed_count.get()));
+    set_label(enemies_killed_count, std::to_string(play_state.soldier_killed));
+    set_label(game_end_enimies_killed_count, label(enemies_killed_count));
 }
 
 void InGameGUI::set_items_gui_values(int air_strike_value, int medic_pack_value, int shield_count_value) {
     total_air_strikes = air_strike_value;
     total_medic_packs = medic_pack_value;
     total_shields = shield_count_value;
-    widgets::set_text(air_strike_count.get(), std::to_string(total_air_strikes));
-    widgets::set_text(medi_kit_count.get(), std::to_string(total_medic_packs));
+    set_label(air_strike_count, std::to_string(total_air_strikes));
+    set_label(medi_kit_count, std::to_string(total_medic_packs));
 }
 
 void InGameGUI::set_items_gui_values_msg(engine::Value counts) {
@@ -134,15 +151,14 @@ void InGameGUI::permit_to_fire() { start_routine(permit_to_fire_routine()); }
 
 engine::Routine InGameGUI::permit_to_fire_routine() {
     co_await engine::wait_seconds(0.3f);
-    can_fire = true;
-    play_mode::can_fire = true;
+    play_state.can_fire = true;
 }
 
 void InGameGUI::reward_video_add_coins() {
     if (auto* st = engine().store()) st->set_int(keys::total_coins.name, keys::get(*st, keys::total_coins) + total_coins);
     show(doubled_panel, true);
     total_coins *= 2;
-    widgets::set_text(double_coins_text.get(), std::to_string(total_coins));
+    set_label(double_coins_text, std::to_string(total_coins));
     show_coins();
     refresh_value_displays();
 }
@@ -150,9 +166,9 @@ void InGameGUI::reward_video_add_coins() {
 // ---- Level end --------------------------------------------------------------
 
 void InGameGUI::calculate_scores() {
-    soldier_killed = GameManager::soldier_killed;
-    infantry_units_killed = GameManager::humvee_destroyed;
-    heli_destroyed = GameManager::heli_destroyed;
+    soldier_killed = play_state.soldier_killed;
+    infantry_units_killed = play_state.humvee_destroyed;
+    heli_destroyed = play_state.heli_destroyed;
     int per_soldier = engine().random().range(3, 6);  // 3, 4 or 5
     total_coins = soldier_killed * per_soldier + infantry_units_killed * 5 + heli_destroyed * 10;
 
@@ -169,7 +185,7 @@ void InGameGUI::calculate_scores() {
                 st->set_int(keys::levels_unlocked.name, unlocked + 1);
             }
         }
-        outside::camera_message(engine(), "play_mission_accomplish_sound", true);
+        camera_effect(engine(), msg::play_mission_accomplish_sound, true);
         show(level_success_panel, true);
         show_coins();
     } else {
@@ -201,12 +217,12 @@ void InGameGUI::paused_btn_pressed() {
     show(pause_panel, true);
     engine().time().time_scale = 0.0f;
     set_mode(mode_paused);
-    if (outside::country_gate_open(engine())) send_interstitial_request();
+    if (country_gate_open(engine().store())) send_interstitial_request();
     click_sound();
 }
 
 void InGameGUI::resume_pressed() {
-    if (ads_obj) ads_obj->send_message("hide_banner");
+    if (ads_obj) ads_obj->send(msg::hide_banner);
     engine().time().time_scale = 1.0f;
     set_mode(mode_running);
     show(adv_obj, false);
@@ -217,19 +233,15 @@ void InGameGUI::resume_pressed() {
 
 namespace {
 
-// Shows the loading screen and hands it the load; without one the scene loads directly.
-void go_through_loading(engine::Engine& eng, const engine::ObjectRef& loading_obj, const char* message,
-                        const engine::Value& arg) {
+// Shows the loading screen and hands it the scene to load; without one the scene loads directly.
+void go_through_loading(engine::Engine& eng, const engine::ObjectRef& loading_obj, const std::string& scene) {
     if (engine::GameObject* l = loading_obj.get()) {
         l->set_active(true);
-        l->send_message(message, arg);
+        l->send(msg::start_loading, scene);
         return;
     }
     engine::log::warning("InGameGUI: no loading screen set, loading directly");
-    if (arg.kind() == engine::Value::Kind::String)
-        eng.load_scene(arg.as_string());
-    else
-        eng.reload_scene();
+    eng.load_scene(scene);
 }
 
 }  // namespace
@@ -238,12 +250,13 @@ void InGameGUI::restart_btn_pressed() {
     send_banner_request();
     engine().time().time_scale = 1.0f;
     // The same level again, entered the one way every level is.
-    if (loading_obj) {
-        prepare_level(engine(), GameManager::level_no);
-        go_through_loading(engine(), loading_obj, "start_loading_loaded", {});
+    if (engine::GameObject* l = loading_obj.get()) {
+        prepare_level(engine(), play_state.level_no);
+        l->set_active(true);
+        l->send(msg::start_loading_loaded);
     } else {
         engine::log::warning("InGameGUI: no loading screen set, loading directly");
-        start_level(engine(), GameManager::level_no);
+        start_level(engine(), play_state.level_no);
     }
     click_sound();
 }
@@ -251,7 +264,7 @@ void InGameGUI::restart_btn_pressed() {
 void InGameGUI::home_btn_pressed() {
     send_banner_request();
     engine().time().time_scale = 1.0f;
-    go_through_loading(engine(), loading_obj, "start_loading", engine::Value("main_menu"));
+    go_through_loading(engine(), loading_obj, "main_menu");
     click_sound();
 }
 
@@ -260,8 +273,8 @@ void InGameGUI::next_button_pressed() {
     level_no += 1;
     // The menu's level list comes next; the number is in place when a level is chosen.
     prepare_level(engine(), level_no);
-    set_static_bool("GameManager1", "make_weapon_selection", true);
-    go_through_loading(engine(), loading_obj, "start_loading", engine::Value("main_menu"));
+    play_state.make_weapon_selection = true;
+    go_through_loading(engine(), loading_obj, "main_menu");
     click_sound();
 }
 
@@ -272,7 +285,7 @@ void InGameGUI::buy_button_pressed() {
         return;
     }
     show(store_panel, true);
-    if (store_panel) store_panel->send_message("set_prev_panel", engine::Value(level_fail_panel.get()));
+    if (store_panel) store_panel->send(msg::set_prev_panel, level_fail_panel.get());
     show(level_fail_panel, false);
     click_sound();
 }
@@ -284,53 +297,55 @@ void InGameGUI::open_shop_from_play() {
         return;
     }
     show(store_panel, true);
-    if (store_panel) store_panel->send_message("set_prev_panel", engine::Value(ingame_penel.get()));
+    if (store_panel) store_panel->send(msg::set_prev_panel, ingame_penel.get());
     show(ingame_penel, false);
 }
 
 void InGameGUI::air_strike_pressed() {
     if (total_air_strikes >= 1) {
-        call_op(store_controller.get(), "bombard_enemies");
-        outside::camera_message(engine(), "play_request_air_strike", true);
+        if (store_item_controller* s = store()) s->bombard_enemies();
+        camera_effect(engine(), msg::play_request_air_strike, true);
     } else {
         open_shop_from_play();
     }
 }
 
 void InGameGUI::medi_kit_pressed() {
-    if (total_medic_packs >= 1)
-        call_op(store_controller.get(), "use_medic_kit");
-    else
+    if (total_medic_packs >= 1) {
+        if (store_item_controller* s = store()) s->use_medic_kit();
+    } else {
         open_shop_from_play();
+    }
 }
 
 void InGameGUI::switch_gun() {
-    if (!rocket_sprite.empty() && widgets::sprite(but.get()) == rocket_sprite) {
+    auto* icon = widget_of<engine::ui::Image>(but);
+    if (!rocket_sprite.empty() && icon && icon->texture == rocket_sprite) {
         show(out_of_rockets, false);
         show(rocket_count_left, false);
-        widgets::set_sprite(but.get(), gunner_sprite);
+        if (icon) icon->texture = gunner_sprite;
     } else {
         show(rocket_count_left, true);
-        widgets::set_sprite(but.get(), rocket_sprite);
+        if (icon) icon->texture = rocket_sprite;
     }
     if (player) player->send_message("SwitchGun");
 }
 
 void InGameGUI::rate_us_pressed() {
-    outside::open_url(outside::link("rate_us_link"));
+    open_url(sharing().link("rate_us_link"));
     click_sound();
 }
 
 void InGameGUI::share_game() {
     if (auto* st = engine().store()) st->set_int(keys::share_us_propmt.name, 1);
-    outside::share_game(engine());
+    sharing().share_game(engine());
     show(share_us_panel, false);
     if (share_bonus_paid) return;  // shared again: no second bonus, no second thanks
     share_add_coins();
     show(share_added_coins, true);
 }
 
-void InGameGUI::simple_share() { outside::share_game(engine()); }
+void InGameGUI::simple_share() { sharing().share_game(engine()); }
 
 void InGameGUI::share_close_btn() { show(share_us_panel, false); }
 
@@ -341,9 +356,9 @@ void InGameGUI::ok_pressed_share_added_coins() {
     show(share_added_coins, false);
 }
 
-void InGameGUI::open_more_games() { outside::open_url(outside::link("more_games_link1")); }
+void InGameGUI::open_more_games() { open_url(sharing().link("more_games_link1")); }
 
-void InGameGUI::fb_link() { outside::open_url(outside::link("fb_link")); }
+void InGameGUI::fb_link() { open_url(sharing().link("fb_link")); }
 
 void InGameGUI::check_for_rockets() {
     auto* st = engine().store();
@@ -354,16 +369,16 @@ void InGameGUI::check_for_rockets() {
 // ---- Helpers ----------------------------------------------------------------
 
 void InGameGUI::send_banner_request() {
-    if (ads_obj && outside::banner_gate_open()) ads_obj->send_message("show_banner");
+    if (ads_obj && banner_gate_open()) ads_obj->send(msg::show_banner);
 }
 
 void InGameGUI::send_interstitial_request() {
-    if (ads_obj) ads_obj->send_message("start_ad");
+    if (ads_obj) ads_obj->send(msg::start_ad);
 }
 
-void InGameGUI::click_sound() { outside::camera_message(engine(), "play_click_sound", false); }
+void InGameGUI::click_sound() { camera_effect(engine(), msg::play_click_sound, false); }
 
-void InGameGUI::show_coins() { widgets::set_text(game_end_total_coins.get(), std::to_string(total_coins)); }
+void InGameGUI::show_coins() { set_label(game_end_total_coins, std::to_string(total_coins)); }
 
 void InGameGUI::refresh_value_displays() {
     for (show_values* v : engine().find_objects_of_type<show_values>()) v->show();

@@ -18,6 +18,8 @@
 
 namespace game {
 
+class store_item_controller;
+
 class InGameGUI : public engine::Component {
 public:
     static constexpr int mode_waiting = game::mode_waiting;
@@ -46,7 +48,7 @@ public:
     int total_air_strikes = 0;
     int total_shields = 0;
     int total_medic_packs = 0;
-    engine::Ref<engine::Component> store_controller;  ///< store_item_controller ("store_item_controller")
+    engine::Ref<store_item_controller> store_controller;  ///< on the object tagged "store_item_controller"
     engine::ObjectRef ads_obj;    ///< tagged "ads_obj"; may be absent
     engine::ObjectRef adv_obj;    ///< optional advert panel shown at the level end
     int total_level_rockets = 0;  ///< the level's rocket allowance
@@ -136,6 +138,8 @@ public:
     void check_for_rockets();
 
 private:
+    /// The store controller while it lives; null without one.
+    store_item_controller* store() const;
     engine::Routine permit_to_fire_routine();
     void send_banner_request();
     void send_interstitial_request();

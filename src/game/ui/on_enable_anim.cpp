@@ -1,7 +1,7 @@
 // The score pop-up; see on_enable_anim.h.
 #include "game/ui/on_enable_anim.h"
 
-#include "game/ui/widget_seams.h"
+#include "game/ui/widget_of.h"
 #include "platform/anim/animation_component.h"
 #include "platform/object/engine.h"
 
@@ -26,8 +26,11 @@ engine::Routine on_enable_anim::hide_after(float seconds) {
 }
 
 void on_enable_anim::set_text(int n) {
-    if (!text_mesh && widgets::has_text(&game_object())) text_mesh = &game_object();
+    if (!text_mesh && widget_of<engine::ui::Text>(&game_object())) text_mesh = &game_object();
     if (!text_mesh) return;
+    auto show = [this](std::string text) {
+        if (auto* t = widget_of<engine::ui::Text>(text_mesh)) t->text = std::move(text);
+    };
     if (n == 0) {
         float length = 0.0f;
         if (auto* a = anim.get()) {
@@ -39,11 +42,11 @@ void on_enable_anim::set_text(int n) {
             transform().set_local_rotation(glm::quat(1, 0, 0, 0));
         }
         start_routine(hide_after(length));
-        widgets::set_text(text_mesh.get(), "You have Missed");
+        show("You have Missed");
     } else if (n > 10) {
-        widgets::set_text(text_mesh.get(), "bull's eye");
+        show("bull's eye");
     } else {
-        widgets::set_text(text_mesh.get(), "+" + std::to_string(n) + " Score");
+        show("+" + std::to_string(n) + " Score");
     }
 }
 

@@ -1,7 +1,7 @@
 // The points label; see on_enable_text.h.
 #include "game/ui/on_enable_text.h"
 
-#include "game/ui/widget_seams.h"
+#include "game/ui/widget_of.h"
 #include "platform/anim/animation_component.h"
 #include "platform/object/engine.h"
 
@@ -26,8 +26,8 @@ engine::Routine on_enable_text::hide_after(float seconds) {
 }
 
 void on_enable_text::set_added_text(int n) {
-    if (!widgets::has_text(&game_object())) return;
-    widgets::set_text(text_field.get(), "+" + std::to_string(n));
+    if (!widget_of<engine::ui::Text>(&game_object())) return;
+    if (auto* t = widget_of<engine::ui::Text>(text_field)) t->text = "+" + std::to_string(n);
 }
 
 }  // namespace game

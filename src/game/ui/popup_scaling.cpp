@@ -1,18 +1,11 @@
 // The pop-up animation; see popup_scaling.h.
 #include "game/ui/popup_scaling.h"
 
+#include "game/core/play_state.h"
 #include "platform/audio/audio_source.h"
-#include "platform/data/registry.h"
 #include "platform/object/engine.h"
 
 namespace game {
-
-namespace {
-bool sound_muted() {
-    const engine::StaticFieldInfo* s = engine::Registry::instance().static_field("GameManager1", "isSoundMute");
-    return s && s->get().as_bool();
-}
-}  // namespace
 
 void popup_scaling::awake() { sound_player = game_object().get_component<engine::audio::AudioSource>(); }
 
@@ -23,7 +16,7 @@ void popup_scaling::on_shown(bool first) {
     if (QuickSlideOnEnable) {
         transform().set_local_scale(glm::vec3(initial_scale_factor));
         incrementStep = 0.0f;
-        if (is_sound_depended && !sound_muted()) play_hit_sound();
+        if (is_sound_depended && !play_state.sound_mute) play_hit_sound();
     }
     once = false;
 }

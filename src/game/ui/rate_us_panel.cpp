@@ -2,14 +2,14 @@
 #include "game/ui/rate_us_panel.h"
 
 #include "game/core/keys.h"
-#include "game/ui/outside_services.h"
+#include "game/ui/ui_services.h"
 #include "platform/object/engine.h"
 #include "platform/store/settings_store.h"
 
 namespace game {
 
 void rate_us_panel::rate_us_ingame_pressed() {
-    outside::open_url(outside::link("rate_us_link"));
+    open_url(sharing().link("rate_us_link"));
     if (auto* st = engine().store()) st->set_int(keys::rate_us_propmt.name, 1);
     game_object().set_active(false);
 }
@@ -17,7 +17,7 @@ void rate_us_panel::rate_us_ingame_pressed() {
 void rate_us_panel::close_ingame_pressed() { game_object().set_active(false); }
 
 void rate_us_panel::rate_us_pressed() {
-    outside::open_url(outside::link("rate_us_link"));
+    open_url(sharing().link("rate_us_link"));
     game_object().set_active(false);
 }
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "game/ui/widget_seams.h"
+#include "game/ui/widget_of.h"
 #include "platform/object/engine.h"
 
 namespace game {
@@ -15,17 +15,18 @@ void scratch_effect::start() {
     float y = rnd.range(1.0f, 1.3f);
     final_scale = glm::vec3(x, y, 1.0f);
     transform().set_local_scale(initial_scale);
-    widgets::set_fill(child_image.get(), 0.0f);
+    if (auto* inner = widget_of<engine::ui::Image>(child_image)) inner->fill_amount = 0.0f;
 }
 
 void scratch_effect::update() {
     if (transform().local_scale().x >= final_scale.x) return;
     float dt = engine().time().delta_time;
     // Without an inner image there is nothing to fill: stretch at once.
-    float filled = widgets::fill(child_image.get()).value_or(1.0f);
+    auto* inner = widget_of<engine::ui::Image>(child_image);
+    float filled = inner ? inner->fill_amount : 1.0f;
     if (filled <= 0.99f) {
         scrath_lerper += dt / time_of_scrath;
-        widgets::set_fill(child_image.get(), std::clamp(scrath_lerper, 0.0f, 1.0f));
+        inner->fill_amount = std::clamp(scrath_lerper, 0.0f, 1.0f);
     } else {
         scaling_lerper += dt / time_of_scaling;
         transform().set_local_scale(initial_scale + (final_scale - initial_scale) * scaling_lerper);

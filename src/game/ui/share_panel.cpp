@@ -3,7 +3,8 @@
 
 #include "game/core/keys.h"
 #include "game/ui/InGameGUI.h"
-#include "game/ui/outside_services.h"
+#include "game/ui/ui_messages.h"
+#include "game/ui/ui_services.h"
 #include "platform/object/engine.h"
 #include "platform/store/settings_store.h"
 
@@ -11,13 +12,13 @@ namespace game {
 
 void share_panel::share_us_ingame_pressed() {
     if (auto* st = engine().store()) st->set_int(keys::share_us_propmt.name, 1);
-    outside::share_game(engine());
+    sharing().share_game(engine());
     engine::GameObject* gui = engine().find_with_tag("ingamegui");
     // The bonus is paid once per level end; a second share gets no thanks for coins it did not earn.
     const InGameGUI* hud = gui ? gui->get_component<InGameGUI>() : nullptr;
     if (!hud || !hud->share_bonus_paid) {
         if (added_coins_panel) added_coins_panel->set_active(true);
-        if (gui) gui->send_message("share_add_coins");
+        if (gui) gui->send(msg::share_add_coins);
     }
     game_object().set_active(false);
 }

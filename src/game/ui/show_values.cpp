@@ -1,11 +1,12 @@
 // The stored-count label; see show_values.h.
 #include "game/ui/show_values.h"
 
+#include <optional>
 #include <string>
 
 #include "game/core/keys.h"
-#include "game/ui/widget_seams.h"
-#include "platform/data/registry.h"
+#include "game/ui/ui_services.h"
+#include "game/ui/widget_of.h"
 #include "platform/log/log.h"
 #include "platform/object/engine.h"
 #include "platform/store/settings_store.h"
@@ -25,11 +26,7 @@ void show_values::awake() {
 
 void show_values::copy_levels_count() {
     // The main menu's level count, when the main menu is in this scene.
-    const engine::TypeInfo* menu = engine::Registry::instance().find("main_menu_1");
-    if (!menu) return;
-    auto menus = engine().find_components(*menu);
-    if (menus.empty()) return;
-    if (const engine::FieldInfo* f = menu->field("levels_in_mission")) levels_count = f->get(*menus.front()).as_int();
+    if (std::optional<int> n = main_menu_info().levels_in_mission(engine())) levels_count = *n;
 }
 
 void show_values::on_enable() {
@@ -51,7 +48,7 @@ void show_values::show() {
         case value_type::stars: value = total_str; break;
         default: engine::log::info("select your type"); return;
     }
-    widgets::set_text(text.get(), std::to_string(value));
+    if (auto* label = widget_of<engine::ui::Text>(text)) label->text = std::to_string(value);
 }
 
 }  // namespace game

@@ -1,21 +1,23 @@
 // Registration of the in-level interface types; see ui_module.h.
 #include "game/ui/ui_module.h"
 
+#include "game/player/store_item_controller.h"
 #include "game/ui/InGameGUI.h"
 #include "game/ui/curveMove.h"
 #include "game/ui/curve_fadeout.h"
 #include "game/ui/curve_move_disable.h"
 #include "game/ui/destroy_after.h"
-#include "game/ui/diable_after.h"
+#include "game/ui/hide_after_delay.h"
 #include "game/ui/item_shop_notice.h"
 #include "game/ui/on_enable_anim.h"
 #include "game/ui/on_enable_text.h"
 #include "game/ui/popup_scaling.h"
-#include "game/ui/popup_scaling_disable.h"
 #include "game/ui/rate_us_panel.h"
 #include "game/ui/scratch_effect.h"
 #include "game/ui/share_panel.h"
 #include "game/ui/show_values.h"
+#include "game/ui/slow_popup_scaling.h"
+#include "game/ui/ui_messages.h"
 #include "platform/anim/animation_component.h"
 #include "platform/audio/audio_source.h"
 #include "platform/data/registry.h"
@@ -68,38 +70,38 @@ void register_in_game_gui(engine::Registry& r) {
         .field("gunner_sprite", &G::gunner_sprite)
         .field("but", &G::but)
         .field("rocket_sprite", &G::rocket_sprite)
-        .op("game_is_ended", &G::game_is_ended)
-        .op("health_changes", &G::health_changes)
-        .op("update_rocket_count_left", &G::update_rocket_count_left)
-        .op("set_weapon_number", &G::set_weapon_number)
-        .op("share_add_coins", &G::share_add_coins)
-        .op("refresh_values", &G::refresh_values)
-        .op("start_play", &G::start_play)
-        .op("update_soldier_killed", &G::update_soldier_killed)
+        .op(msg::game_is_ended, &G::game_is_ended)
+        .op(msg::health_changes, &G::health_changes)
+        .op(msg::update_rocket_count_left, &G::update_rocket_count_left)
+        .op(msg::set_weapon_number, &G::set_weapon_number)
+        .op(msg::share_add_coins, &G::share_add_coins)
+        .op(msg::refresh_values, &G::refresh_values)
+        .op(msg::start_play, &G::start_play)
+        .op(msg::update_soldier_killed, &G::update_soldier_killed)
         .op("set_items_gui_values", &G::set_items_gui_values_msg)
-        .op("permit_to_fire", &G::permit_to_fire)
-        .op("reward_video_add_coins", &G::reward_video_add_coins)
-        .op("calculate_scores", &G::calculate_scores)
-        .op("make_game_end_mode", &G::make_game_end_mode)
-        .op("check_is_heyzap_avail", &G::check_is_heyzap_avail)
-        .op("paused_btn_pressed", &G::paused_btn_pressed)
-        .op("resume_pressed", &G::resume_pressed)
-        .op("restart_btn_pressed", &G::restart_btn_pressed)
-        .op("home_btn_pressed", &G::home_btn_pressed)
-        .op("next_button_pressed", &G::next_button_pressed)
-        .op("buy_button_pressed", &G::buy_button_pressed)
-        .op("air_strike_pressed", &G::air_strike_pressed)
-        .op("medi_kit_pressed", &G::medi_kit_pressed)
-        .op("switch_gun", &G::switch_gun)
-        .op("rate_us_pressed", &G::rate_us_pressed)
-        .op("share_game", &G::share_game)
-        .op("simple_share", &G::simple_share)
-        .op("share_close_btn", &G::share_close_btn)
-        .op("ok_pressed_doubled", &G::ok_pressed_doubled)
-        .op("ok_pressed_share_added_coins", &G::ok_pressed_share_added_coins)
-        .op("open_more_games", &G::open_more_games)
-        .op("fb_link", &G::fb_link)
-        .op("check_for_rockets", &G::check_for_rockets);
+        .op(msg::permit_to_fire, &G::permit_to_fire)
+        .op(msg::reward_video_add_coins, &G::reward_video_add_coins)
+        .op(msg::calculate_scores, &G::calculate_scores)
+        .op(msg::make_game_end_mode, &G::make_game_end_mode)
+        .op(msg::check_is_heyzap_avail, &G::check_is_heyzap_avail)
+        .op(msg::paused_btn_pressed, &G::paused_btn_pressed)
+        .op(msg::resume_pressed, &G::resume_pressed)
+        .op(msg::restart_btn_pressed, &G::restart_btn_pressed)
+        .op(msg::home_btn_pressed, &G::home_btn_pressed)
+        .op(msg::next_button_pressed, &G::next_button_pressed)
+        .op(msg::buy_button_pressed, &G::buy_button_pressed)
+        .op(msg::air_strike_pressed, &G::air_strike_pressed)
+        .op(msg::medi_kit_pressed, &G::medi_kit_pressed)
+        .op(msg::switch_gun, &G::switch_gun)
+        .op(msg::rate_us_pressed, &G::rate_us_pressed)
+        .op(msg::share_game, &G::share_game)
+        .op(msg::simple_share, &G::simple_share)
+        .op(msg::share_close_btn, &G::share_close_btn)
+        .op(msg::ok_pressed_doubled, &G::ok_pressed_doubled)
+        .op(msg::ok_pressed_share_added_coins, &G::ok_pressed_share_added_coins)
+        .op(msg::open_more_games, &G::open_more_games)
+        .op(msg::fb_link, &G::fb_link)
+        .op(msg::check_for_rockets, &G::check_for_rockets);
     r.static_field("InGameGUI", "rate_us_iterator", &G::rate_us_iterator);
     r.static_field("InGameGUI", "Mode", &G::Mode);
     r.static_field("InGameGUI", "can_fire", &G::can_fire);
@@ -135,10 +137,10 @@ void popup_fields(engine::TypeBuilder<C> b) {
 
 void register_animation_helpers(engine::Registry& r) {
     popup_fields(r.component<popup_scaling>("popup_scaling"));
-    auto psd = r.component<popup_scaling_disable>("popup_scaling_disable");
+    auto psd = r.component<slow_popup_scaling>("popup_scaling_disable");
     popup_fields(psd);
-    psd.field("instantiate_x_pos", &popup_scaling_disable::instantiate_x_pos)
-        .field("instantiate_y_pos", &popup_scaling_disable::instantiate_y_pos);
+    psd.field("instantiate_x_pos", &slow_popup_scaling::instantiate_x_pos)
+        .field("instantiate_y_pos", &slow_popup_scaling::instantiate_y_pos);
     curve_fields(r.component<curveMove>("curveMove")).field("next_obj", &curveMove::next_obj);
     curve_fields(r.component<curve_move_disable>("curve_move_disable"));
     curve_fields(r.component<curve_fadeout>("curve_fadeout"))
@@ -150,15 +152,13 @@ void register_animation_helpers(engine::Registry& r) {
         .field("anim", &on_enable_anim::anim)
         .field("anim_name", &on_enable_anim::anim_name)
         .field("text_mesh", &on_enable_anim::text_mesh)
-        .op("set_text", &on_enable_anim::set_text);
+        .op(msg::set_text, &on_enable_anim::set_text);
     r.component<on_enable_text>("on_enable_text")
         .field("anim", &on_enable_text::anim)
         .field("anim_name", &on_enable_text::anim_name)
         .field("text_field", &on_enable_text::text_field)
-        .op("set_added_text", &on_enable_text::set_added_text);
-    r.component<diable_after>("diable_after")
-        .field("disable_after", &diable_after::disable_after)
-        .op("disable", &diable_after::disable);
+        .op(msg::set_added_text, &on_enable_text::set_added_text);
+    register_hide_after_delay(r);
     r.component<destroy_after>("destroy_after").field("destroy_time", &destroy_after::destroy_time);
     r.component<scratch_effect>("scratch_effect")
         .field("time_of_scrath", &scratch_effect::time_of_scrath)
@@ -180,7 +180,7 @@ void register_animation_helpers(engine::Registry& r) {
         .field("levels_count", &show_values::levels_count)
         .field("text", &show_values::text)
         .field("total_str", &show_values::total_str)
-        .op("show", &show_values::show);
+        .op(msg::show, &show_values::show);
 }
 
 }  // namespace
@@ -188,20 +188,20 @@ void register_animation_helpers(engine::Registry& r) {
 void register_ui_types(engine::Registry& r) {
     register_in_game_gui(r);
     r.component<rate_us_panel>("rate_us_panel")
-        .op("rate_us_ingame_pressed", &rate_us_panel::rate_us_ingame_pressed)
-        .op("close_ingame_pressed", &rate_us_panel::close_ingame_pressed)
-        .op("rate_us_pressed", &rate_us_panel::rate_us_pressed)
-        .op("close_main_menu_pressed", &rate_us_panel::close_main_menu_pressed);
+        .op(msg::rate_us_ingame_pressed, &rate_us_panel::rate_us_ingame_pressed)
+        .op(msg::close_ingame_pressed, &rate_us_panel::close_ingame_pressed)
+        .op(msg::rate_us_pressed, &rate_us_panel::rate_us_pressed)
+        .op(msg::close_main_menu_pressed, &rate_us_panel::close_main_menu_pressed);
     r.component<share_panel>("share_panel")
         .field("added_coins_panel", &share_panel::added_coins_panel)
-        .op("share_us_ingame_pressed", &share_panel::share_us_ingame_pressed)
-        .op("share_close_ingame_pressed", &share_panel::share_close_ingame_pressed);
+        .op(msg::share_us_ingame_pressed, &share_panel::share_us_ingame_pressed)
+        .op(msg::share_close_ingame_pressed, &share_panel::share_close_ingame_pressed);
     r.component<item_shop_notice>("item_shop_notice")
         .field("prev_panel", &item_shop_notice::prev_panel)
         .field("default_panel", &item_shop_notice::default_panel)
         .field("held_time_scale", &item_shop_notice::held_time_scale)
-        .op("set_prev_panel", &item_shop_notice::set_prev_panel)
-        .op("back_pressed", &item_shop_notice::back_pressed);
+        .op(msg::set_prev_panel, &item_shop_notice::set_prev_panel)
+        .op(msg::back_pressed, &item_shop_notice::back_pressed);
     register_animation_helpers(r);
 }
 

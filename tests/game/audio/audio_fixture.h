@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "game/core/play_state.h"
-#include "game/audio/GameManager1.h"
+#include "game/audio/mute_switches.h"
 #include "game/audio/audio_module.h"
 #include "game/audio/interactive_sound_player.h"
 #include "platform/audio/audio_source.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/play_state.h"
-#include "game/audio/GameManager1.h"
+#include "game/audio/mute_switches.h"
 #include "game/audio/audio_module.h"
 #include "game/audio/ingame_music.h"
 #include "game/audio/interactive_sound_player.h"
@@ -96,8 +96,8 @@ TEST_F(LevelRunTest, SwitchesFromTheStoreSilenceTheLevel) {
     store.set_string("Sound", "yes");
     ASSERT_TRUE(eng.load_scene_from_text("1", kLevel));
     run_for(0.1);
-    EXPECT_TRUE(game::GameManager1::isMusicMute);
-    EXPECT_TRUE(game::GameManager1::isSoundMute);
+    EXPECT_TRUE(game::mute_switches::isMusicMute);
+    EXPECT_TRUE(game::mute_switches::isSoundMute);
     EXPECT_TRUE(eng.find("music")->get_component<engine::audio::AudioSource>()->mute);
     EXPECT_TRUE(eng.main_camera()->get_component<engine::audio::AudioSource>()->mute);
     voice("play_kill_them_all");

@@ -81,7 +81,7 @@ TEST_P(LineTest, PlaysItsClipsAtTheirVolumes) {
 
 TEST_P(LineTest, SoundSwitchSilencesAllButTheLevelClick) {
     const LineCase& c = GetParam();
-    game::GameManager1::isSoundMute = true;
+    game::mute_switches::isSoundMute = true;
     say(c.target, c.message, c.arg);
     const bool from_play_fx = std::string(c.message) == "play_click_sound" || std::string(c.message) == "Click";
     if (from_play_fx) {

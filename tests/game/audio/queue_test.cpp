@@ -139,7 +139,7 @@ TEST_F(QueueTest, TheWaitStandsStillWhileTheGameIsFrozen) {
 TEST_F(QueueTest, WaitingLinePlaysEvenIfSoundWasSwitchedOffMeanwhile) {
     say("voice", "play_head_shot");
     say("voice", "play_open_fire");
-    game::GameManager1::isSoundMute = true;
+    game::mute_switches::isSoundMute = true;
     run_for(1.2);
     EXPECT_EQ(started_names(), (std::vector<std::string>{"head", "open_fire"}));
 }

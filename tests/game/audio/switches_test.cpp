@@ -3,10 +3,10 @@
 #include "audio_fixture.h"
 
 #include "game/core/play_state.h"
-#include "game/audio/AudioPause1.h"
+#include "game/audio/source_mute_follower.h"
 #include "game/audio/ingame_music.h"
 
-using game::GameManager1;
+using game::mute_switches;
 
 namespace {
 
@@ -33,11 +33,11 @@ TEST_P(ManagerKeysTest, LoadsBothFlagsWhenCreated) {
     const KeyCase& c = GetParam();
     if (c.music) store.set_string("Music", c.music);
     if (c.audio) store.set_string("Audio", c.audio);
-    GameManager1::isMusicMute = !c.music_mute;
-    GameManager1::isSoundMute = !c.sound_mute;
+    mute_switches::isMusicMute = !c.music_mute;
+    mute_switches::isSoundMute = !c.sound_mute;
     ASSERT_TRUE(load({kManager}));
-    EXPECT_EQ(GameManager1::isMusicMute, c.music_mute);
-    EXPECT_EQ(GameManager1::isSoundMute, c.sound_mute);
+    EXPECT_EQ(mute_switches::isMusicMute, c.music_mute);
+    EXPECT_EQ(mute_switches::isSoundMute, c.sound_mute);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ManagerKeysTest,
@@ -61,9 +61,9 @@ TEST(ManagerKeys, AnIntegerUnderTheKeyCountsAsOn) {
     engine::Engine eng;
     eng.set_store(&store);
     game::register_game_audio_types(engine::Registry::instance());
-    GameManager1::isMusicMute = true;
+    mute_switches::isMusicMute = true;
     ASSERT_TRUE(eng.load_scene_from_text("t", std::string("{\"objects\":[") + kManager + "]}"));
-    EXPECT_FALSE(GameManager1::isMusicMute);
+    EXPECT_FALSE(mute_switches::isMusicMute);
     game::reset_play_state();
 }
 
@@ -71,11 +71,11 @@ TEST(ManagerKeys, NoStoreMeansEverythingOn) {
     engine::log::set_stderr_enabled(false);
     engine::Engine eng;
     game::register_game_audio_types(engine::Registry::instance());
-    GameManager1::isMusicMute = GameManager1::isSoundMute = true;
+    mute_switches::isMusicMute = mute_switches::isSoundMute = true;
     ASSERT_TRUE(eng.load_scene_from_text("t", std::string("{\"objects\":[") + kManager + "," + kEffects + "]}"));
     eng.step_frame();
-    EXPECT_FALSE(GameManager1::isMusicMute);
-    EXPECT_FALSE(GameManager1::isSoundMute);
+    EXPECT_FALSE(mute_switches::isMusicMute);
+    EXPECT_FALSE(mute_switches::isSoundMute);
     game::reset_play_state();
 }
 
@@ -87,14 +87,14 @@ protected:
 TEST_F(SwitchTest, SoundKeyAbsentUnmutesWhatTheAudioKeyMuted) {
     store.set_string("Audio", "yes");
     ASSERT_TRUE(load({kManager, kEffects}));
-    EXPECT_FALSE(GameManager1::isSoundMute);
+    EXPECT_FALSE(mute_switches::isSoundMute);
     EXPECT_FALSE(source("effects")->mute);
 }
 
 TEST_F(SwitchTest, SoundKeyYesMutesEffectsButNotMusic) {
     store.set_string("Sound", "yes");
     ASSERT_TRUE(load({kManager, kEffects, kMusic}));
-    EXPECT_TRUE(GameManager1::isSoundMute);
+    EXPECT_TRUE(mute_switches::isSoundMute);
     EXPECT_TRUE(source("effects")->mute);
     EXPECT_FALSE(source("music")->mute);
 }
@@ -105,8 +105,8 @@ TEST_F(SwitchTest, SourcesFollowTheirSwitchEveryFrame) {
         bool music_mute, sound_mute;
     };
     for (Step s : {Step{true, false}, Step{true, true}, Step{false, true}, Step{false, false}}) {
-        GameManager1::isMusicMute = s.music_mute;
-        GameManager1::isSoundMute = s.sound_mute;
+        mute_switches::isMusicMute = s.music_mute;
+        mute_switches::isSoundMute = s.sound_mute;
         frames(1);
         EXPECT_EQ(source("music")->mute, s.music_mute);
         EXPECT_EQ(source("effects")->mute, s.sound_mute);
@@ -115,13 +115,13 @@ TEST_F(SwitchTest, SourcesFollowTheirSwitchEveryFrame) {
 
 TEST_F(SwitchTest, LevelClickIsSilencedOnlyByTheCamerasGuard) {
     ASSERT_TRUE(load({test::kCamera}));
-    GameManager1::isSoundMute = true;
+    mute_switches::isSoundMute = true;
     say("camera", "play_click_sound");
     ASSERT_EQ(started.size(), 1u);
     EXPECT_FLOAT_EQ(started[0].gain, 1.0f);
 
     store.set_string("Sound", "yes");
-    obj("camera")->add_component<game::AudioPause1>();
+    obj("camera")->add_component<game::source_mute_follower>();
     frames(1);
     say("camera", "play_click_sound");
     ASSERT_EQ(started.size(), 2u);
@@ -129,7 +129,7 @@ TEST_F(SwitchTest, LevelClickIsSilencedOnlyByTheCamerasGuard) {
 }
 
 TEST_F(SwitchTest, MusicStartsWithTheScenesTrackAndIgnoresTheSwitch) {
-    GameManager1::isMusicMute = true;
+    mute_switches::isMusicMute = true;
     ASSERT_TRUE(load({R"({"name":"music","components":[{"type":"AudioSource","clip":"music_a"},
         {"type":"ingame_music","clip1":"music_a","clip2":"music_b"}]})"}));
     EXPECT_TRUE(source("music")->is_playing());

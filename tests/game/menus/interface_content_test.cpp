@@ -24,42 +24,11 @@
 #include "platform/render/render_components.h"
 #include "platform/render/render_module.h"
 #include "platform/store/settings_store.h"
+#include "platform/ui/ui_components.h"
+#include "platform/ui/ui_module.h"
 
 namespace {
 
-// Widget stand-ins with the fields the content sets.
-class Rect : public engine::Component {
-public:
-    std::string anchor;
-    glm::vec2 position{0.0f}, size{0.0f};
-};
-class Label : public engine::Component {
-public:
-    std::string text, align;
-    float font_size = 0.0f;
-    glm::vec4 color{1.0f};
-};
-class Picture : public engine::Component {
-public:
-    glm::vec4 color{1.0f};
-    std::string sprite, fill_method;
-    float fill_amount = 1.0f;
-};
-class Press : public engine::Component {
-public:
-    std::string label, on_click;
-    engine::ObjectRef target;
-    glm::vec4 color{1.0f};
-    /// A click: the bound operation on the target.
-    void click() {
-        ASSERT_TRUE(target) << game_object().path();
-        if (!on_click.empty()) target->send_message(on_click);
-    }
-};
-class Slide : public engine::Component {
-public:
-    float value = 0.0f;
-};
 class Sounds : public engine::Component {
 public:
     int clicks = 0;
@@ -78,15 +47,7 @@ protected:
         game::register_scenery_types(r);
         engine::anim::register_anim_types(r);  // the interface's clips
         game::register_weapon_types(r);  // the HUD's fire button, scope button and clip display
-        r.component<Slide>("Slider").field("value", &Slide::value);
-        r.component<Rect>("UIRect").field("anchor", &Rect::anchor).field("position", &Rect::position)
-            .field("size", &Rect::size);
-        r.component<Label>("Text").field("text", &Label::text).field("align", &Label::align)
-            .field("font_size", &Label::font_size).field("color", &Label::color);
-        r.component<Picture>("Image").field("color", &Picture::color).field("sprite", &Picture::sprite)
-            .field("fill_amount", &Picture::fill_amount).field("fill_method", &Picture::fill_method);
-        r.component<Press>("Button").field("label", &Press::label).field("on_click", &Press::on_click)
-            .field("target", &Press::target).field("color", &Press::color);
+        engine::ui::register_ui_types(r);  // the labels, images and buttons the interface drives
         engine::render::register_render_types(r);  // the level's look sets the scene's RenderSettings
         r.component<Sounds>("Sounds").op("play_click_sound", &Sounds::play_click_sound);
         game::reset_play_state();
@@ -105,13 +66,14 @@ protected:
     void click(const std::string& path) {
         engine::GameObject* o = eng->find(path);
         ASSERT_NE(o, nullptr) << path;
-        auto* b = o->get_component<Press>();
+        auto* b = o->get_component<engine::ui::Button>();
         ASSERT_NE(b, nullptr) << path;
+        ASSERT_TRUE(b->target) << path;
         b->click();
     }
     std::string text(const std::string& path) {
         engine::GameObject* o = eng->find(path);
-        return o && o->get_component<Label>() ? o->get_component<Label>()->text : "<none>";
+        return o && o->get_component<engine::ui::Text>() ? o->get_component<engine::ui::Text>()->text : "<none>";
     }
     bool shown(const std::string& path) {
         engine::GameObject* o = eng->find(path);

@@ -17,18 +17,10 @@
 #include "platform/log/log.h"
 #include "platform/object/engine.h"
 #include "platform/store/settings_store.h"
+#include "platform/ui/ui_components.h"
+#include "platform/ui/ui_module.h"
 
 namespace {
-
-class StubText : public engine::Component {
-public:
-    std::string text;
-};
-
-class StubImage : public engine::Component {
-public:
-    float fill_amount = 1.0f;
-};
 
 class ClickSink : public engine::Component {
 public:
@@ -42,8 +34,7 @@ protected:
         auto& r = engine::Registry::instance();
         game::register_ui_types(r);
         game::register_menus_types(r);
-        r.component<StubText>("Text").field("text", &StubText::text);
-        r.component<StubImage>("Image").field("fill_amount", &StubImage::fill_amount);
+        engine::ui::register_ui_types(r);
         r.component<ClickSink>("ClickSink").op("play_click_sound", &ClickSink::play_click_sound);
         game::reset_play_state();
         engine::EngineConfig cfg;
@@ -58,10 +49,10 @@ protected:
     }
     std::string text(const char* path) {
         auto* o = eng->find(path);
-        auto* t = o ? o->get_component<StubText>() : nullptr;
+        auto* t = o ? o->get_component<engine::ui::Text>() : nullptr;
         return t ? t->text : std::string("<gone>");
     }
-    float bar() { return eng->find("/loading/bar")->get_component<StubImage>()->fill_amount; }
+    float bar() { return eng->find("/loading/bar")->get_component<engine::ui::Image>()->fill_amount; }
     game::loading_text* screen() { return eng->find("/loading")->get_component<game::loading_text>(); }
     game::InGameGUI* gui() { return eng->find("/ingamegui")->get_component<game::InGameGUI>(); }
 

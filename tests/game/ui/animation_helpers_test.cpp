@@ -6,7 +6,7 @@
 #include "game/ui/curve_move_disable.h"
 #include "game/ui/on_enable_anim.h"
 #include "game/ui/popup_scaling.h"
-#include "game/ui/popup_scaling_disable.h"
+#include "game/ui/slow_popup_scaling.h"
 #include "game/ui/scratch_effect.h"
 #include "game/ui/show_values.h"
 #include "ui_fixture.h"
@@ -101,7 +101,7 @@ TEST_F(AnimationHelpersTest, SlowPopupShowsFollowUpsHalfWayAndStops) {
     EXPECT_TRUE(shown("/next"));
     steps(60);
     EXPECT_TRUE(shown("/pop"));  // it never hides itself
-    EXPECT_GE(on<game::popup_scaling_disable>("/pop")->incrementStep, 1.0f);
+    EXPECT_GE(on<game::slow_popup_scaling>("/pop")->incrementStep, 1.0f);
 }
 
 TEST_F(AnimationHelpersTest, CurveMoveStartsTwoHundredToTheLeftAndShowsFollowUpsAtFortyPercent) {
@@ -147,16 +147,16 @@ TEST_F(AnimationHelpersTest, CurveMoveDisableHidesItsObjectOnceBackInPlace) {
 TEST_F(AnimationHelpersTest, FadeStartsHalfTransparentAndEndsOpaque) {
     ASSERT_TRUE(load(R"({"objects":[
       {"name":"img","components":[{"type":"Image","color":[1,0,0,0.8]},{"type":"curve_fadeout","speed":1.0}]}]})"));
-    auto* img = on<uitest::StubImage>("/img");
+    auto* img = on<engine::ui::Image>("/img");
     steps(1);
-    EXPECT_LE(img->color.a, 0.6f);
+    EXPECT_LE(img->colour.a, 0.6f);
     EXPECT_EQ(on<game::curve_fadeout>("/img")->target_color, glm::vec4(1, 0, 0, 1));
     steps(90);
-    EXPECT_NEAR(img->color.a, 1.0f, 1e-3f);
-    EXPECT_EQ(img->color.r, 1.0f);
+    EXPECT_NEAR(img->colour.a, 1.0f, 1e-3f);
+    EXPECT_EQ(img->colour.r, 1.0f);
     obj("/img")->set_active(false);
     obj("/img")->set_active(true);  // later showings start transparent
-    EXPECT_EQ(img->color.a, 0.0f);
+    EXPECT_EQ(img->colour.a, 0.0f);
 }
 
 TEST_F(AnimationHelpersTest, ScorePopupTexts) {
@@ -211,7 +211,7 @@ TEST_F(AnimationHelpersTest, ScratchFillsInThenStretchesToARandomSize) {
     EXPECT_LE(s->final_scale.x, 3.0f);
     EXPECT_GE(s->final_scale.y, 1.0f);
     EXPECT_LE(s->final_scale.y, 1.3f);
-    auto* inner = on<uitest::StubImage>("/scratch/inner");
+    auto* inner = on<engine::ui::Image>("/scratch/inner");
     steps(8);
     EXPECT_GT(inner->fill_amount, 0.0f);
     EXPECT_LT(inner->fill_amount, 1.0f);

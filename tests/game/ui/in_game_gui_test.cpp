@@ -50,8 +50,12 @@ TEST_F(InGameGUITest, StockAndRocketCountsShowOnTheHud) {
     EXPECT_EQ(gui()->total_shields, 2);
     obj("/ingamegui")->send_message("update_rocket_count_left", Value(5));
     EXPECT_EQ(text("/ingamegui/hud/rockets"), "5");
+    // A refresh reloads the stock from the store through the store controller.
+    store.set_int("air_strike_count", 4);
+    store.set_int("medic_pack_count", 6);
     obj("/ingamegui")->send_message("refresh_values");
-    EXPECT_EQ(on<uitest::StoreStub>("/stock")->heard, std::vector<std::string>{"calculate_variable_values"});
+    EXPECT_EQ(text("/ingamegui/hud/air"), "4");
+    EXPECT_EQ(text("/ingamegui/hud/medic"), "6");
 }
 
 TEST_F(InGameGUITest, CanFireOnlyAfterThreeTenthsOfGameTime) {
@@ -354,7 +358,7 @@ TEST_F(InGameGUITest, PauseInterstitialFollowsTheCountryGate) {
     gui()->paused_btn_pressed();
     EXPECT_EQ(rec("/ads")->count("start_ad"), 0);
     gui()->resume_pressed();
-    uitest::Gates::ignore_country = true;
+    gates.country_ignored = true;
     gui()->paused_btn_pressed();
     EXPECT_EQ(rec("/ads")->count("start_ad"), 1);
 }
@@ -393,6 +397,8 @@ TEST_F(InGameGUITest, RestartAndHomeGoThroughTheLoadingScreen) {
 }
 
 TEST_F(InGameGUITest, EmptyStockOpensTheItemShopFromPlay) {
+    store.set_int("air_strike_count", 1);
+    store.set_int("medic_pack_count", 1);
     load_level();
     gui()->set_items_gui_values(0, 0, 0);
     for (const char* button : {"air_strike_pressed", "medi_kit_pressed"}) {
@@ -405,16 +411,23 @@ TEST_F(InGameGUITest, EmptyStockOpensTheItemShopFromPlay) {
         EXPECT_EQ(rec("/shop")->heard, std::vector<std::string>{"set_prev_panel:/ingamegui/hud"}) << button;
         EXPECT_EQ(InGameGUI::Mode, 0);
     }
-    EXPECT_TRUE(on<uitest::StoreStub>("/stock")->heard.empty());
+    // The store controller was not asked: its stock and the store are as they were.
+    EXPECT_EQ(store.get_int("air_strike_count"), 1);
+    EXPECT_EQ(store.get_int("medic_pack_count"), 1);
+    EXPECT_EQ(rec("/player")->count("use_medic_kit"), 0);
 }
 
 TEST_F(InGameGUITest, StockInHandUsesTheConsumables) {
+    store.set_int("air_strike_count", 1);
+    store.set_int("medic_pack_count", 1);
     load_level();
     gui()->set_items_gui_values(1, 1, 0);
     gui()->air_strike_pressed();
     gui()->medi_kit_pressed();
-    EXPECT_EQ(on<uitest::StoreStub>("/stock")->heard,
-              (std::vector<std::string>{"bombard_enemies", "use_medic_kit"}));
+    // The store controller sent the strike and the kit, each taken from the stock.
+    EXPECT_EQ(store.get_int("air_strike_count"), 0);
+    EXPECT_EQ(store.get_int("medic_pack_count"), 0);
+    EXPECT_EQ(rec("/player")->count("use_medic_kit"), 1);
     EXPECT_EQ(rec("/camera")->count("play_request_air_strike"), 1);
     EXPECT_FALSE(shown("/shop"));
 }
@@ -430,13 +443,13 @@ TEST_F(InGameGUITest, BuyFromTheFailurePanelReturnsToIt) {
 
 TEST_F(InGameGUITest, WeaponSwitchTogglesTheIconAndTheRocketCounter) {
     load_level();
-    auto* icon = on<uitest::StubImage>("/ingamegui/hud/switch");
+    auto* icon = on<engine::ui::Image>("/ingamegui/hud/switch");
     gui()->switch_gun();
-    EXPECT_EQ(icon->sprite, "icon_rocket");
+    EXPECT_EQ(icon->texture, "icon_rocket");
     EXPECT_TRUE(shown("/ingamegui/hud/rockets"));
     obj("/ingamegui/hud/out_of_rockets")->set_active(true);
     gui()->switch_gun();
-    EXPECT_EQ(icon->sprite, "icon_rifle");
+    EXPECT_EQ(icon->texture, "icon_rifle");
     EXPECT_FALSE(shown("/ingamegui/hud/rockets"));
     EXPECT_FALSE(shown("/ingamegui/hud/out_of_rockets"));
     EXPECT_EQ(rec("/player")->count("SwitchGun"), 2);

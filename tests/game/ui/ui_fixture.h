@@ -1,8 +1,9 @@
 // Test-only stand-ins for what the interface talks to: a Recorder that notes
 // every message it answers (ads, camera sounds, loading screen, item shop,
-// player), a text label ("Text"), an image ("Image"), a stub store controller
-// and a test enemy that moves only while the fight runs. Plus the fixture that
-// boots an engine with an in-memory settings store.
+// player), the ad gates and the main menu's country switch, and a test enemy
+// that moves only while the fight runs. The labels, images and the store
+// controller are the real ones. Plus the fixture that boots an engine with an
+// in-memory settings store.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,12 +18,16 @@
 #include "game/level/GameManager.h"
 #include "game/level/enemy_spawner.h"
 #include "game/level/play_mode.h"
+#include "game/player/player_module.h"
 #include "game/ui/InGameGUI.h"
 #include "game/ui/ui_module.h"
+#include "game/ui/ui_services.h"
 #include "platform/data/registry.h"
 #include "platform/log/log.h"
 #include "platform/object/engine.h"
 #include "platform/store/settings_store.h"
+#include "platform/ui/ui_components.h"
+#include "platform/ui/ui_module.h"
 
 namespace uitest {
 
@@ -46,27 +51,7 @@ public:
     UI_TEST_HEAR(set_prev_panel)
     UI_TEST_HEAR(SwitchGun)
     UI_TEST_HEAR(share_game)
-};
-
-/// Stands in for the player's consumables component ("store_item_controller").
-class StoreStub : public engine::Component {
-public:
-    std::vector<std::string> heard;
-    UI_TEST_HEAR(bombard_enemies)
     UI_TEST_HEAR(use_medic_kit)
-    UI_TEST_HEAR(calculate_variable_values)
-};
-
-class StubText : public engine::Component {
-public:
-    std::string text;
-};
-
-class StubImage : public engine::Component {
-public:
-    float fill_amount = 1.0f;
-    glm::vec4 color{1.0f};
-    std::string sprite;
 };
 
 /// A soldier that walks forward only while the fight runs (it reads the play
@@ -79,15 +64,12 @@ public:
     }
 };
 
-struct Gates {
-    static inline bool banner = false;
-    static inline bool ignore_country = false;
-};
-
-/// The ads gates answered from the switches above.
-struct GateAnswers : game::AdGates {
-    bool banner_released() const override { return Gates::banner; }
-    bool ignore_country() const override { return Gates::ignore_country; }
+/// The ad gates (banner release, country override), as the tests set them.
+struct Gates : game::AdGates {
+    bool banner = false;
+    bool country_ignored = false;
+    bool banner_released() const override { return banner; }
+    bool ignore_country() const override { return country_ignored; }
 };
 
 inline void register_stubs() {
@@ -104,19 +86,11 @@ inline void register_stubs() {
         .op("start_loading_loaded", &Recorder::start_loading_loaded)
         .op("set_prev_panel", &Recorder::set_prev_panel)
         .op("SwitchGun", &Recorder::SwitchGun)
-        .op("share_game", &Recorder::share_game);
-    r.component<StoreStub>("store_item_controller")
-        .op("bombard_enemies", &StoreStub::bombard_enemies)
-        .op("use_medic_kit", &StoreStub::use_medic_kit)
-        .op("calculate_variable_values", &StoreStub::calculate_variable_values);
-    r.component<StubText>("Text").field("text", &StubText::text);
-    r.component<StubImage>("Image")
-        .field("fill_amount", &StubImage::fill_amount)
-        .field("color", &StubImage::color)
-        .field("sprite", &StubImage::sprite);
+        .op("share_game", &Recorder::share_game)
+        .op("use_medic_kit", &Recorder::use_medic_kit);
+    engine::ui::register_ui_types(r);
+    game::register_player_types(r);
     r.component<PatrolStub>("PatrolStub");
-    static const GateAnswers gates;
-    game::install_ad_gates(&gates);
 }
 
 /// A level's interface: the HUD, pause, results panels, prompts, loading
@@ -166,9 +140,15 @@ protected:
         engine::log::set_stderr_enabled(false);
         register_stubs();
         game::reset_play_state();
-        Gates::banner = true;
-        Gates::ignore_country = false;
+        gates.banner = true;
+        gates.country_ignored = false;
+        game::install_ad_gates(&gates);
         boot();
+    }
+    void TearDown() override {
+        eng.reset();
+        game::install_ad_gates(nullptr);
+        game::install_main_menu_info(nullptr);  // a test may install a main menu
     }
     void boot(uint64_t seed = 1) {
         eng.reset();
@@ -188,7 +168,7 @@ protected:
         return o ? o->get_component<T>() : nullptr;
     }
     std::string text(const char* path) {
-        auto* t = on<StubText>(path);
+        auto* t = on<engine::ui::Text>(path);
         return t ? t->text : std::string("<no label>");
     }
     bool shown(const char* path) {
@@ -211,6 +191,7 @@ protected:
 
     engine::store::SettingsStore store = engine::store::SettingsStore::in_memory();
     std::unique_ptr<engine::Engine> eng;
+    Gates gates;
 };
 
 }  // namespace uitest

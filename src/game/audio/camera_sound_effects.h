@@ -1,5 +1,7 @@
 // Interface clicks and a few announcer effects, played on the audio source of
-// the main camera's object. Everything here is silent while sound is switched off.
+// the main camera's object; registered as "PlayFX". Everything here is silent
+// while sound is switched off (unlike the level's own click, interface_click,
+// registered as "play_fx").
 #pragma once
 
 #include <vector>
@@ -7,9 +9,13 @@
 #include "platform/audio/audio_source.h"
 #include "platform/object/component.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
-class PlayFX : public engine::Component {
+class camera_sound_effects : public engine::Component {
 public:
     using ClipPtr = engine::audio::ClipPtr;
 
@@ -36,5 +42,8 @@ private:
     /// Plays `clip` on this object's source at `volume_scale`, unless sound is off.
     void play(const ClipPtr& clip, float volume_scale);
 };
+
+/// Registers camera_sound_effects as "PlayFX".
+void register_camera_sound_effects(engine::Registry& r);
 
 }  // namespace game

@@ -1,13 +1,18 @@
-// Keeps one audio source's mute in step with the mute switches: a music source
+// Keeps one audio source's mute in step with the mute switches; registered as
+// "AudioPause1" (its field "isMusic" keeps that name too). A music source
 // follows the music switch, any other the sound switch. When it starts it also
 // reloads the sound switch from the "Sound" key.
 #pragma once
 
 #include "platform/object/component.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
-class AudioPause1 : public engine::Component {
+class source_mute_follower : public engine::Component {
 public:
     bool isMusic = false;  ///< the guarded source plays music (true) or sound effects (false)
 
@@ -23,5 +28,8 @@ private:
     /// The switch that guards this source.
     bool muted() const;
 };
+
+/// Registers source_mute_follower as "AudioPause1".
+void register_source_mute_follower(engine::Registry& r);
 
 }  // namespace game

@@ -1,11 +1,11 @@
-// The slower pop-up; see popup_scaling_disable.h.
-#include "game/ui/popup_scaling_disable.h"
+// The slower pop-up; see slow_popup_scaling.h.
+#include "game/ui/slow_popup_scaling.h"
 
 #include "platform/object/engine.h"
 
 namespace game {
 
-void popup_scaling_disable::update() {
+void slow_popup_scaling::update() {
     if (incrementStep >= 1.0f) return;
     if (game_paused()) {
         incrementStep += 0.03f;
