@@ -1,6 +1,8 @@
 // GameManager: victory and failure of a level.
 #include "game/level/GameManager.h"
 
+#include "game/audio/audio_messages.h"
+
 #include "game/level/enemy_spawner.h"
 #include "game/level/game_starter.h"
 #include "game/level/level_messages.h"
@@ -52,7 +54,7 @@ void GameManager::call_game_end() {
     invoke(msg::send_msg_for_game_end.name(), 0.4f);
     if (engine::GameObject* voice = engine().find_with_tag("interactive_sound"))
         // The voice lines' module does not declare these two messages yet.
-        voice->send_message(is_game_status ? "play_mission_accomplished" : "play_generic_mission_fail");
+        voice->send(is_game_status ? msg::play_mission_accomplished : msg::play_generic_mission_fail);
 }
 
 void GameManager::send_msg_for_game_end() { game_object().send(msg::game_is_ended, is_game_status); }

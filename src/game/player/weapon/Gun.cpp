@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/audio/audio_messages.h"
+#include "game/ui/ui_messages.h"
 #include "game/core/bullet_manager.h"
 #include "game/core/game_data.h"
 #include "game/core/keys.h"
@@ -42,8 +43,12 @@ float move_towards(float from, float to, float step) {
 
 engine::GameObject* root_of(engine::GameObject& o) { return &o.transform().root()->game_object(); }
 
-void send_to_tag(const char* tag, std::string_view message, const engine::Value& arg = {}) {
-    if (engine::GameObject* o = engine::Engine::current().find_with_tag(tag)) o->send_message(message, arg);
+void send_to_tag(const char* tag, const engine::Message<>& message) {
+    if (engine::GameObject* o = engine::Engine::current().find_with_tag(tag)) o->send(message);
+}
+template <class A>
+void send_to_tag(const char* tag, const engine::Message<A>& message, const A& arg) {
+    if (engine::GameObject* o = engine::Engine::current().find_with_tag(tag)) o->send(message, arg);
 }
 
 engine::store::SettingsStore* store() { return engine::Engine::current().store(); }
@@ -90,7 +95,7 @@ void Gun::start() {
         // Levels with few helicopters top the launcher up from the player's stock.
         if (rocket_count <= 2 && store()) rocket_count += store()->get_int(keys::rocket_count.name);
         rockets_loaded = true;
-        send_to_tag("ingamegui", "update_rocket_count_left", rocket_count);
+        send_to_tag("ingamegui", msg::update_rocket_count_left, rocket_count);
         if (rocket_count <= 0) show(rocket_launcher, false);
     } else {
         rot = engine().find_object_of_type<rotate>();
@@ -316,7 +321,7 @@ void Gun::Shoot() {
     if (target->compare_tag("head")) {
         if (engine::GameObject* marker = head_shot_obj.get()) {
             marker->set_active(true);
-            send_to_tag("interactive_sound", "play_head_shot");
+            send_to_tag("interactive_sound", msg::play_head_shot);
         } else {
             engine::log::info("head shot blip is missing");
         }
@@ -353,7 +358,7 @@ void Gun::Shoot() {
         if (is_rocket_launcher) {
             show(rocket_launcher, false);
             --rocket_count;
-            send_to_tag("ingamegui", "update_rocket_count_left", rocket_count);
+            send_to_tag("ingamegui", msg::update_rocket_count_left, rocket_count);
         }
         const glm::vec3 muzzle = MissileOuter ? MissileOuter->transform().position() : transform().position();
         if (engine::GameObject* b = engine().instantiate(player_bullet, muzzle, glm::quat(1, 0, 0, 0))) {
