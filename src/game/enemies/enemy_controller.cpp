@@ -7,8 +7,8 @@
 #include "game/enemies/aimed_shot.h"
 #include "game/enemies/damage_amount.h"
 #include "game/enemies/enemy_messages.h"
+#include "game/enemies/impact_base.h"
 #include "game/enemies/kill_count.h"
-#include "game/enemies/vehicles/DamageBase.h"
 #include "platform/anim/animation_component.h"
 #include "platform/log/log.h"
 #include "platform/object/engine.h"
@@ -130,7 +130,7 @@ void enemy_controller::fire() {
 
 void enemy_controller::on_trigger_enter(engine::GameObject& other) {
     if (!other.compare_tag("Bullet")) return;
-    if (DamageBase* impact = other.get_component<DamageBase>()) {
+    if (impact_base* impact = other.get_component<impact_base>()) {
         int amount = impact->Damage;
         health_value = lower_health(health_value, amount);
         send_health();

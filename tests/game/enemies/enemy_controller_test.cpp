@@ -45,7 +45,7 @@ class EnemyController : public EnemyFixture {
     GameObject* bullet_with(int damage) {
         GameObject* b = eng.create_object("bullet");
         b->set_tag("Bullet");
-        if (damage >= 0) b->add_component<stubs::Damage>()->damage = damage;
+        if (damage >= 0) b->add_component<stubs::Impact>()->damage = damage;
         return b;
     }
 
@@ -202,13 +202,13 @@ TEST_F(EnemyController, KillingBulletIsToldOnceAndLaterBulletsOnlyHurtTheBody) {
     EXPECT_TRUE(ctl(s)->is_soldier_dead);
     EXPECT_FALSE(clips(s)->is_playing("idle"));  // stopped at once, not faded out
     EXPECT_TRUE(clips(s)->is_playing("die"));
-    EXPECT_EQ(first->get_component<stubs::Damage>()->actives, 1);
+    EXPECT_EQ(first->get_component<stubs::Impact>()->actives, 1);
     EXPECT_EQ(stubs::Counters::soldier_killed, 1);
 
     GameObject* second = bullet_with(30);
     ctl(s)->on_trigger_enter(*second);
     EXPECT_EQ(ctl(s)->health_value, -30);
-    EXPECT_EQ(second->get_component<stubs::Damage>()->actives, 0);
+    EXPECT_EQ(second->get_component<stubs::Impact>()->actives, 0);
     EXPECT_EQ(stubs::Counters::soldier_killed, 1);
     EXPECT_EQ(eng.count_with_tag("blood"), 2);
     GameObject* fg = &s->transform().find("bar/fg")->game_object();

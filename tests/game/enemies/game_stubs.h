@@ -11,8 +11,8 @@
 
 #include "game/core/play_state.h"
 #include "game/enemies/aimed_shot.h"
+#include "game/enemies/impact_base.h"
 #include "game/enemies/soldier_phase.h"
-#include "game/enemies/vehicles/DamageBase.h"
 #include "platform/data/registry.h"
 #include "platform/object/engine.h"
 
@@ -99,8 +99,8 @@ struct Alarmable : Recorder {
 };
 
 /// A projectile's impact component.
-struct Damage : game::DamageBase {
-    int& damage = DamageBase::Damage;
+struct Impact : game::impact_base {
+    int& damage = impact_base::Damage;
     int actives = 0;
     void Active() { ++actives; }
 };
@@ -129,7 +129,7 @@ inline void register_all(engine::Registry& r) {
     r.component<Movement2>("Movement2Stub");
     r.component<Attacker>("AttackerStub");
     r.component<Alarmable>("AlarmStub").op("start_shooting", &Alarmable::start_shooting);
-    r.component<Damage>("Damage").field<int>("Damage", &game::DamageBase::Damage).op("Active", &Damage::Active);
+    r.component<Impact>("Damage").field<int>("Damage", &game::impact_base::Damage).op("Active", &Impact::Active);
     r.component<BulletMover>("enemy_bullet_mover").field<glm::vec3>("target", &BulletMover::target);
     r.component<ArrayStartPos>("array_start_pos")
         .field("player_start_pos", &ArrayStartPos::player_start_pos);
