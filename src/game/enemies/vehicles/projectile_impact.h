@@ -1,8 +1,8 @@
-// The impact of a projectile ("Damage" in scene files): shows its explosion, ends the projectile on a
-// collision (or after a lifetime), and as an area blast hurts every target
-// with hit points (destructible) in its radius and throws physics bodies about. A
-// collision also destroys a vehicle it touches, and a heavy impact (over 80)
-// makes every soldier react to the explosion.
+// The impact of a projectile ("Damage" in scene files): shows its explosion,
+// ends the projectile on a collision (or after a lifetime), and as an area
+// blast hurts every target with hit points (destructible) in its radius and
+// throws physics bodies about. A collision also destroys a vehicle it touches,
+// and a heavy impact (over 80) makes every soldier react to the explosion.
 #pragma once
 
 #include "game/enemies/impact_base.h"
