@@ -2,16 +2,22 @@
 #include "game/enemies/change_textures.h"
 
 #include "game/enemies/enemy_damage.h"
-#include "game/enemies/engine_seams.h"
 #include "platform/log/log.h"
 #include "platform/object/engine.h"
+#include "platform/render/render_components.h"
 
 namespace game {
+
+namespace {
+void set_main_texture(engine::GameObject& model, const std::string& texture) {
+    if (auto* r = model.get_component<engine::render::MeshRenderer>()) r->set_texture(texture);
+}
+}  // namespace
 
 void change_textures::start() {
     if (not_random || textures.empty()) return;
     int index = engine().random().range(0, int(textures.size()));
-    seams::set_main_texture(game_object(), textures[size_t(index)]);
+    set_main_texture(game_object(), textures[size_t(index)]);
     if (auto* damage = transform().root()->game_object().get_component<enemy_damage>())
         damage->text_no = index;
 }
@@ -22,7 +28,7 @@ void change_textures::change_tex(int index) {
                              game_object().path());
         return;
     }
-    seams::set_main_texture(game_object(), textures[size_t(index)]);
+    set_main_texture(game_object(), textures[size_t(index)]);
 }
 
 }  // namespace game

@@ -8,7 +8,9 @@
 #include "game/enemies/enemy_properties.h"
 #include "game/enemies/health_bar_controller.h"
 #include "game/enemies/texture_no.h"
+#include "platform/anim/animator_component.h"
 #include "platform/data/registry.h"
+#include "platform/physics/rigidbody.h"
 
 namespace game {
 

@@ -7,11 +7,12 @@
 #include "game/enemies/aimed_shot.h"
 #include "game/enemies/damage_amount.h"
 #include "game/enemies/enemy_messages.h"
+#include "game/enemies/impact_base.h"
 #include "game/enemies/kill_count.h"
-#include "game/enemies/engine_seams.h"
-#include "game/enemies/vehicles/DamageBase.h"
+#include "platform/anim/animation_component.h"
 #include "platform/log/log.h"
 #include "platform/object/engine.h"
+#include "platform/physics/rigidbody.h"
 
 namespace game {
 
@@ -29,6 +30,14 @@ constexpr int kStrikeDamage = 1000;
 constexpr float kBodySeconds = 4.0f;
 constexpr double kFallbackClipSeconds = 1.0;
 const glm::quat kNoRotation{1, 0, 0, 0};
+
+// Hands the body to physics. The fields are written, not set_kinematic(), so
+// the change takes effect at the next physics step, as a scene edit would.
+void drop(engine::physics::Rigidbody* body) {
+    if (!body) return;
+    body->is_kinematic = false;
+    body->use_gravity = true;
+}
 }  // namespace
 
 void enemy_controller::awake() {
@@ -54,7 +63,7 @@ void enemy_controller::start() {
         if (engine::GameObject* arrow = arrow_ptr.get()) arrow->set_active(true);
     float heading = float(engine().random().range(0, 360));
     transform().set_rotation(engine::euler_to_quat({0.0f, heading, 0.0f}));
-    gameobject_rigid = seams::find_body(game_object());
+    gameobject_rigid = game_object().get_component<engine::physics::Rigidbody>();
 }
 
 void enemy_controller::update() {
@@ -62,9 +71,8 @@ void enemy_controller::update() {
         if (!is_dead || !is_paratrooper) return;
         if (engine::GameObject* chute = parachute_obj.get(); chute && chute->active_self())
             chute->set_active(false);
-        if (engine::Component* body = gameobject_rigid.get();
-            body && !seams::body_uses_gravity(body))
-            seams::body_drop(body);
+        if (engine::physics::Rigidbody* body = gameobject_rigid.get(); body && !body->use_gravity)
+            drop(body);
         return;
     }
     if (is_running) {
@@ -122,7 +130,7 @@ void enemy_controller::fire() {
 
 void enemy_controller::on_trigger_enter(engine::GameObject& other) {
     if (!other.compare_tag("Bullet")) return;
-    if (DamageBase* impact = other.get_component<DamageBase>()) {
+    if (impact_base* impact = other.get_component<impact_base>()) {
         int amount = impact->Damage;
         health_value = lower_health(health_value, amount);
         send_health();
@@ -138,7 +146,7 @@ void enemy_controller::on_trigger_enter(engine::GameObject& other) {
     bleed();
     if (health_value <= 0 && !is_soldier_dead) {
         is_dead = true;
-        seams::clip_stop(clip_player());
+        if (engine::anim::AnimationComponent* p = clip_player()) p->stop();
         play_clip(clip(kDeathClip), 0.1f);
         current_animation = clip(kDeathClip);
         death_steps();
@@ -163,13 +171,13 @@ void enemy_controller::die_with_air_strike() {
 void enemy_controller::explode(glm::vec3 centre) {
     if (is_dead || is_soldier_dead) return;
     if (glm::distance(transform().position(), centre) > kBlastRange) return;
-    seams::body_drop(gameobject_rigid.get());
+    drop(gameobject_rigid.get());
     health_value = lower_health(health_value, kBlastDamage);
     send_health();
     bleed();
     if (health_value <= 0) {
         is_dead = true;
-        seams::clip_set_speed(clip_player(), clip(kBlastDeathClip), 0.8f);
+        if (engine::anim::AnimationComponent* p = clip_player()) p->set_speed(clip(kBlastDeathClip), 0.8f);
         play_clip(clip(kBlastDeathClip), 0.01f);
         current_animation = clip(kBlastDeathClip);
         death_steps();
@@ -219,19 +227,19 @@ const std::string& enemy_controller::clip(int index) const {
     return (index >= 0 && size_t(index) < animations.size()) ? animations[size_t(index)] : none;
 }
 
-engine::Component* enemy_controller::clip_player() {
+engine::anim::AnimationComponent* enemy_controller::clip_player() {
     if (!clip_player_looked_up_) {
         clip_player_looked_up_ = true;
         engine::GameObject* holder = anim ? anim.get() : &game_object();
-        clip_player_ = seams::find_clip_player(*holder);
+        clip_player_ = holder->get_component_in_children<engine::anim::AnimationComponent>();
     }
     return clip_player_.get();
 }
 
 void enemy_controller::play_clip(const std::string& name, float fade) {
     if (name.empty()) return;
-    if (engine::Component* p = clip_player()) {
-        seams::clip_cross_fade(p, name, fade);
+    if (engine::anim::AnimationComponent* p = clip_player()) {
+        p->cross_fade(name, fade);
         return;
     }
     fallback_clip_ = name;
@@ -239,7 +247,7 @@ void enemy_controller::play_clip(const std::string& name, float fade) {
 }
 
 bool enemy_controller::clip_playing(const std::string& name) {
-    if (engine::Component* p = clip_player()) return seams::clip_is_playing(p, name);
+    if (engine::anim::AnimationComponent* p = clip_player()) return p->is_playing(name);
     return name == fallback_clip_ &&
            engine().time().time - fallback_started_at_ < kFallbackClipSeconds;
 }

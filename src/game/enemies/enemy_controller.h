@@ -13,6 +13,13 @@
 #include "platform/object/component.h"
 #include "platform/object/ref.h"
 
+namespace engine::anim {
+class AnimationComponent;
+}
+namespace engine::physics {
+class Rigidbody;
+}
+
 namespace game {
 
 class enemy_controller : public engine::Component {
@@ -69,7 +76,7 @@ class enemy_controller : public engine::Component {
     /// The parachute model (optional).
     engine::ObjectRef parachute_obj;
     /// The soldier's own physics body (found on the first frame).
-    engine::Ref<engine::Component> gameobject_rigid;
+    engine::Ref<engine::physics::Rigidbody> gameobject_rigid;
 
     void awake() override;
     void start() override;
@@ -88,7 +95,7 @@ class enemy_controller : public engine::Component {
 
   private:
     const std::string& clip(int index) const;
-    engine::Component* clip_player();
+    engine::anim::AnimationComponent* clip_player();
     void play_clip(const std::string& name, float fade);
     bool clip_playing(const std::string& name);
     void descend();
@@ -100,7 +107,7 @@ class enemy_controller : public engine::Component {
     void face_player();
     engine::Routine landing();
 
-    engine::Ref<engine::Component> clip_player_;
+    engine::Ref<engine::anim::AnimationComponent> clip_player_;
     bool clip_player_looked_up_ = false;
     // Without a clip player (headless scenes) a clip counts as playing for one second.
     std::string fallback_clip_;

@@ -5,8 +5,8 @@
 #include "game/enemies/damage_amount.h"
 #include "game/enemies/enemy_messages.h"
 #include "game/enemies/kill_count.h"
-#include "game/enemies/engine_seams.h"
-#include "game/enemies/shared_state.h"
+#include "game/enemies/soldier_phase.h"
+#include "platform/anim/animator_component.h"
 #include "platform/object/engine.h"
 
 namespace game {
@@ -14,12 +14,20 @@ namespace game {
 namespace {
 constexpr int kBlastHit = 1000;
 const glm::quat kNoRotation{1, 0, 0, 0};
+
+// A phase is asked whether it is on when its turn comes: an earlier one may
+// have switched it on or off.
+bool is_on(const soldier_phase* p) { return !p->is_destroyed() && p->is_active_and_enabled(); }
 }  // namespace
+
+std::vector<soldier_phase*> enemy_damage::phases() const {
+    return game_object().get_components<soldier_phase>();
+}
 
 void enemy_damage::awake() {
     // The wave spawner alarms a soldier right after creating it, before its
     // first frame, so the animator must be known from the start.
-    if (!animator) animator = seams::find_animator(game_object());
+    if (!animator) animator = game_object().get_component_in_children<engine::anim::AnimatorComponent>();
 }
 
 void enemy_damage::damage_is(float amount) {
@@ -50,14 +58,14 @@ void enemy_damage::hit(int amount) {
         return;
     }
     // Type-2 soldiers react to the hit in whichever phase they are in.
-    shared::call(shared::active_component_named(game_object(), "enemy_movement2"), "hit_play_2");
-    shared::call(shared::active_component_named(game_object(), "enemy_attacking_1"), "play_hit_2");
+    for (soldier_phase* p : phases())
+        if (is_on(p)) p->hit_reaction();
 }
 
 void enemy_damage::die() {
     engine::GameObject& self = game_object();
-    shared::call(shared::active_component_named(self, "enemy_movement2"), "release_position");
-    shared::call(shared::active_component_named(self, "enemy_attacking_1"), "release_position");
+    for (soldier_phase* p : phases())
+        if (is_on(p)) p->release_held_position();
 
     self.set_tag("dead_soldier");
     count_soldier_kill(engine());
@@ -73,18 +81,18 @@ void enemy_damage::die() {
 }
 
 void enemy_damage::start_shooting() {
-    if (engine::Component* m1 = shared::component_named(game_object(), "enemy_movement1")) {
-        shared::call(m1, "start_firing");
-        if (!animator) animator = seams::find_animator(game_object());
-        seams::animator_set_bool(animator.get(), "scared_run", true);
+    for (soldier_phase* p : phases()) {
+        if (p->is_destroyed() || !(p->hears_alarm_when_off() || p->is_active_and_enabled())) continue;
+        if (!p->alarm()) continue;
+        if (!animator)
+            animator = game_object().get_component_in_children<engine::anim::AnimatorComponent>();
+        if (engine::anim::AnimatorComponent* a = animator.get()) a->set_bool("scared_run", true);
     }
-    shared::call(shared::active_component_named(game_object(), "enemy_movement2"), "start_action");
 }
 
 void enemy_damage::golden_shot_stop_navmesh_agent() {
-    shared::call(shared::active_component_named(game_object(), "enemy_movement2"), "stop_movement");
-    shared::call(shared::active_component_named(game_object(), "enemy_attacking_1"),
-                 "stop_movement");
+    for (soldier_phase* p : phases())
+        if (is_on(p)) p->golden_stop();
 }
 
 void enemy_damage::spawn_here(const engine::TemplateRef& effect, const glm::vec3& position) {

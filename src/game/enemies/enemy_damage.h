@@ -5,11 +5,19 @@
 // for, and a dead body wearing the same uniform takes its place.
 #pragma once
 
+#include <vector>
+
 #include "platform/messaging/value.h"
 #include "platform/object/component.h"
 #include "platform/object/ref.h"
 
+namespace engine::anim {
+class AnimatorComponent;
+}
+
 namespace game {
+
+class soldier_phase;
 
 class enemy_damage : public engine::Component {
   public:
@@ -28,7 +36,7 @@ class enemy_damage : public engine::Component {
     /// The soldier's health bar (carries health_bar_controller).
     engine::ObjectRef health_dis_contrl;
     /// The first animator among the soldier's children (found when created).
-    engine::Ref<engine::Component> animator;
+    engine::Ref<engine::anim::AnimatorComponent> animator;
     /// Uniform texture index this soldier wears, handed to the dead body.
     int text_no = 0;
 
@@ -40,7 +48,7 @@ class enemy_damage : public engine::Component {
     void die_with_barrel_explosion();
     /// A hit of 1000, then the air-strike effect at the soldier's position.
     void die_with_air_strike();
-    /// Alarm: the soldier's movement starts firing or acting.
+    /// Alarm: the soldier's movement starts firing or acting (see soldier_phase).
     void start_shooting();
     /// Freezes a type-2 soldier while the golden-bullet camera runs.
     void golden_shot_stop_navmesh_agent();
@@ -48,6 +56,7 @@ class enemy_damage : public engine::Component {
     void my_spawn_id(int) {}
 
   private:
+    std::vector<soldier_phase*> phases() const;
     void hit(int amount);
     void die();
     void spawn_here(const engine::TemplateRef& effect, const glm::vec3& position);

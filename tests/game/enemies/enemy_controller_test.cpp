@@ -24,11 +24,28 @@ class EnemyController : public EnemyFixture {
         camera->transform().set_position({0, 2.6f, -30});
     }
     static enemy_controller* ctl(GameObject* o) { return o->get_component<enemy_controller>(); }
-    static stubs::Animation* clips(GameObject* o) { return o->get_component<stubs::Animation>(); }
+    static engine::anim::AnimationComponent* clips(GameObject* o) {
+        return o->get_component<engine::anim::AnimationComponent>();
+    }
+    /// Runs `seconds` and counts how often `clip` started (again) meanwhile.
+    int starts_while_running(GameObject* o, const std::string& clip, float seconds) {
+        int starts = 0;
+        bool was_playing = clips(o)->is_playing(clip);
+        float was_at = clips(o)->normalized_time(clip);
+        for (int i = 0, frames = int(seconds * 60.0f + 0.5f); i < frames; ++i) {
+            eng.step_frame();
+            bool playing = clips(o)->is_playing(clip);
+            float at = clips(o)->normalized_time(clip);
+            if (playing && (!was_playing || at < was_at)) ++starts;
+            was_playing = playing;
+            was_at = at;
+        }
+        return starts;
+    }
     GameObject* bullet_with(int damage) {
         GameObject* b = eng.create_object("bullet");
         b->set_tag("Bullet");
-        if (damage >= 0) b->add_component<stubs::Damage>()->damage = damage;
+        if (damage >= 0) b->add_component<stubs::Impact>()->damage = damage;
         return b;
     }
 
@@ -38,15 +55,13 @@ class EnemyController : public EnemyFixture {
 };
 
 TEST_F(EnemyController, ShooterIdlesUntilAlarmedThenFiresOneBulletPerClipStart) {
-    GameObject* s = spawn("shooter");
-    clips(s)->clip_length = 0.5f;
+    GameObject* s = spawn("shooter");  // its clips last 0.5 s
     eng.step_frame();
     EXPECT_TRUE(ctl(s)->is_running);
     EXPECT_EQ(ctl(s)->current_animation, "idle");
     EXPECT_EQ(ctl(s)->player_pos, player->transform().position());
-    run(2.0f);
+    EXPECT_GE(starts_while_running(s, "idle", 2.0f), 3);  // the idle clip keeps starting over
     EXPECT_EQ(eng.count_with_tag("enemy_bullet"), 0);
-    EXPECT_GE(clips(s)->fades.size(), 4u);  // the idle clip keeps starting over
 
     s->send_message("start_shooting");
     EXPECT_FALSE(ctl(s)->is_running);
@@ -82,17 +97,13 @@ TEST_F(EnemyController, NoBulletsWhileTheGoldenCameraRunsOrThePlayIsHeld) {
     ASSERT_EQ(fired, 1);
 
     stubs::Counters::is_golden_bullet = true;
-    size_t fades = clips(s)->fades.size();
-    run(3.0f);
+    EXPECT_GT(starts_while_running(s, "fire", 3.0f), 0);  // the firing clip keeps playing
     EXPECT_EQ(eng.count_with_tag("enemy_bullet"), fired);
-    EXPECT_GT(clips(s)->fades.size(), fades);  // the firing clip keeps playing
 
     stubs::Counters::is_golden_bullet = false;
     stubs::Counters::play_mode = 1;  // paused
-    fades = clips(s)->fades.size();
-    run(3.0f);
+    EXPECT_EQ(starts_while_running(s, "fire", 3.0f), 0);
     EXPECT_EQ(eng.count_with_tag("enemy_bullet"), fired);
-    EXPECT_EQ(clips(s)->fades.size(), fades);
 
     stubs::Counters::play_mode = 0;
     run(1.1f);
@@ -140,10 +151,10 @@ TEST_F(EnemyController, ParatrooperHitInTheAirDiesDropsAndStaysFourSeconds) {
     EXPECT_EQ(p->tag(), "dead_soldier");
     EXPECT_EQ(stubs::Counters::soldier_killed, 1);
     EXPECT_EQ(gui->kills_shown, 1);
-    EXPECT_EQ(clips(p)->fades.back(), "die");
+    EXPECT_TRUE(clips(p)->is_playing("die"));
     eng.step_frame();
     EXPECT_FALSE(p->transform().find("parachute")->game_object().active_self());
-    auto* body = p->get_component<stubs::Rigidbody>();
+    auto* body = p->get_component<engine::physics::Rigidbody>();
     EXPECT_FALSE(body->is_kinematic);
     EXPECT_TRUE(body->use_gravity);
     run(3.8f);
@@ -171,9 +182,10 @@ TEST_F(EnemyController, BulletContactsAndTheBlastAroundHeavyOnes) {
         EXPECT_EQ(ctl(near)->is_dead, c.blast);
         EXPECT_EQ(ctl(far)->health_value, 100);
         if (c.blast) {
-            EXPECT_EQ(clips(near)->fades.back(), "blast_die");
-            EXPECT_EQ(clips(near)->speeds, (std::vector<std::string>{"blast_die"}));
-            EXPECT_FALSE(near->get_component<stubs::Rigidbody>()->is_kinematic);
+            EXPECT_TRUE(clips(near)->is_playing("blast_die"));
+            EXPECT_FLOAT_EQ(clips(near)->speed("blast_die"), 0.8f);
+            EXPECT_FLOAT_EQ(clips(near)->speed("die"), 1.0f);  // only the blast death is slowed
+            EXPECT_FALSE(near->get_component<engine::physics::Rigidbody>()->is_kinematic);
             EXPECT_EQ(stubs::Counters::soldier_killed, 1);
         }
         for (GameObject* o : {a, near, far, bullet}) eng.destroy(o);
@@ -188,15 +200,15 @@ TEST_F(EnemyController, KillingBulletIsToldOnceAndLaterBulletsOnlyHurtTheBody) {
     GameObject* first = bullet_with(100);
     ctl(s)->on_trigger_enter(*first);
     EXPECT_TRUE(ctl(s)->is_soldier_dead);
-    EXPECT_EQ(clips(s)->stops, 1);
-    EXPECT_EQ(clips(s)->fades.back(), "die");
-    EXPECT_EQ(first->get_component<stubs::Damage>()->actives, 1);
+    EXPECT_FALSE(clips(s)->is_playing("idle"));  // stopped at once, not faded out
+    EXPECT_TRUE(clips(s)->is_playing("die"));
+    EXPECT_EQ(first->get_component<stubs::Impact>()->actives, 1);
     EXPECT_EQ(stubs::Counters::soldier_killed, 1);
 
     GameObject* second = bullet_with(30);
     ctl(s)->on_trigger_enter(*second);
     EXPECT_EQ(ctl(s)->health_value, -30);
-    EXPECT_EQ(second->get_component<stubs::Damage>()->actives, 0);
+    EXPECT_EQ(second->get_component<stubs::Impact>()->actives, 0);
     EXPECT_EQ(stubs::Counters::soldier_killed, 1);
     EXPECT_EQ(eng.count_with_tag("blood"), 2);
     GameObject* fg = &s->transform().find("bar/fg")->game_object();

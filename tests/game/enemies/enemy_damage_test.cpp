@@ -56,7 +56,7 @@ TEST_F(EnemyDamage, DeathRetagsCountsAndLeavesABodyInTheSameUniform) {
     eng.step_frame();  // first frame: the model picks its uniform
     auto* d = s->get_component<enemy_damage>();
     auto* model = &s->transform().find("model")->game_object();
-    std::string uniform = model->get_component<stubs::MeshRenderer>()->main_texture;
+    std::string uniform = model->get_component<engine::render::MeshRenderer>()->texture;
     ASSERT_FALSE(uniform.empty());
     EXPECT_EQ(model->get_component<game::change_textures>()->textures[size_t(d->text_no)], uniform);
 
@@ -77,9 +77,9 @@ TEST_F(EnemyDamage, DeathRetagsCountsAndLeavesABodyInTheSameUniform) {
     EXPECT_NEAR(glm::distance(body->transform().position(), glm::vec3(3, 0, 8)), 0.0f, 1e-5f);
     EXPECT_NEAR(body->transform().euler_angles().y, 40.0f, 1e-3f);
     auto* body_model = &body->transform().find("model")->game_object();
-    EXPECT_EQ(body_model->get_component<stubs::MeshRenderer>()->main_texture, uniform);
+    EXPECT_EQ(body_model->get_component<engine::render::MeshRenderer>()->texture, uniform);
     eng.step_frame();  // the body's own first frame keeps the uniform (not_random)
-    EXPECT_EQ(body_model->get_component<stubs::MeshRenderer>()->main_texture, uniform);
+    EXPECT_EQ(body_model->get_component<engine::render::MeshRenderer>()->texture, uniform);
 }
 
 TEST_F(EnemyDamage, HitsAfterDeathAreIgnored) {
@@ -166,8 +166,11 @@ TEST_F(EnemyDamage, AlarmStartsFiringAndScaredRunEvenBeforeTheFirstFrame) {
     s->send_message("start_shooting");  // as the spawner does, right after creating it
     EXPECT_EQ(m1->calls, (std::vector<std::string>{"start_firing"}));
     EXPECT_EQ(m2->calls, (std::vector<std::string>{"start_action"}));
-    auto* animator = s->transform().find("model")->game_object().get_component<stubs::Animator>();
-    EXPECT_EQ(animator->bools_set, (std::vector<std::string>{"scared_run"}));
+    auto* animator = s->transform()
+                         .find("model")
+                         ->game_object()
+                         .get_component<engine::anim::AnimatorComponent>();
+    EXPECT_TRUE(animator->get_bool("scared_run"));
 }
 
 TEST_F(EnemyDamage, AloneWithoutHudVoiceOrMovementTheSoldierStillDies) {
@@ -186,12 +189,12 @@ TEST_F(EnemyDamage, TextureIndexOutOfRangeIsRefused) {
     engine::log::Capture log;
     GameObject* body = spawn("dead_body");
     auto* renderer =
-        body->transform().find("model")->game_object().get_component<stubs::MeshRenderer>();
+        body->transform().find("model")->game_object().get_component<engine::render::MeshRenderer>();
     body->send_message("texture_is", 2);
-    EXPECT_EQ(renderer->main_texture, "uniform_c");
+    EXPECT_EQ(renderer->texture, "uniform_c");
     body->send_message("texture_is", 3);
     body->send_message("texture_is", -1);
-    EXPECT_EQ(renderer->main_texture, "uniform_c");
+    EXPECT_EQ(renderer->texture, "uniform_c");
     EXPECT_EQ(log.count(engine::log::Level::Warning, "change_tex"), 2);
 }
 

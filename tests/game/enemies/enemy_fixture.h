@@ -1,13 +1,22 @@
-// A headless engine with the enemy components and the test stand-ins
-// registered, the soldier templates of fixtures/, a HUD and an announcer.
+// A headless engine with the enemy components, the engine's animation,
+// physics and renderer components and the test stand-ins registered, the
+// animation and physics systems installed, the soldier templates and clips of
+// fixtures/, a HUD and an announcer.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "game/enemies/enemies_module.h"
 #include "game_stubs.h"
+#include "platform/anim/anim_module.h"
+#include "platform/anim/animation_component.h"
+#include "platform/anim/animator_component.h"
 #include "platform/log/log.h"
 #include "platform/object/engine.h"
+#include "platform/physics/physics_module.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/render_components.h"
+#include "platform/render/render_module.h"
 
 class EnemyFixture : public ::testing::Test {
   protected:
@@ -15,8 +24,13 @@ class EnemyFixture : public ::testing::Test {
         engine::log::set_stderr_enabled(false);
         auto& r = engine::Registry::instance();
         game::register_enemies_types(r);
+        engine::anim::register_anim_types(r);
+        engine::physics::register_physics_types(r);
+        engine::render::register_render_types(r);
         stubs::register_all(r);
         stubs::Counters::reset();
+        engine::anim::install_anim(eng);
+        engine::physics::install_physics(eng);
     }
 
     /// The HUD object tagged "ingamegui".

@@ -1,8 +1,9 @@
 // Test-only stand-ins for what enemy and player code reaches in other parts of
-// the game and in engine services not bridged yet: the level's counters, the
-// HUD, the announcer, soldier movement, animator, clip player, rigid body,
-// renderer, screen texture, projectile impact and the level record. Each
-// registers under the name the real one uses and records what it was asked.
+// the game: the level's counters, the HUD, the announcer, a soldier's movement
+// phases, projectile impact and the level record. Those reached by message
+// register under the name the real one answers to; each records what it was
+// asked. Engine services (animator, clip player, rigid body, renderer) are the
+// real components.
 #pragma once
 
 #include <string>
@@ -10,7 +11,8 @@
 
 #include "game/core/play_state.h"
 #include "game/enemies/aimed_shot.h"
-#include "game/enemies/vehicles/DamageBase.h"
+#include "game/enemies/impact_base.h"
+#include "game/enemies/soldier_phase.h"
 #include "platform/data/registry.h"
 #include "platform/object/engine.h"
 
@@ -62,72 +64,43 @@ struct Voice : Recorder {
 struct CameraSounds : Recorder {
     void play_player_killed_sound() { calls.push_back("play_player_killed_sound"); }
 };
-struct Movement1 : Recorder {
-    void start_firing() { calls.push_back("start_firing"); }
+/// A soldier phase that records what the soldier's health asked of it, under
+/// the names of the real phase's operations.
+struct PhaseRecorder : game::soldier_phase {
+    std::vector<std::string> calls;
 };
-struct Movement2 : Recorder {
-    void hit_play_2() { calls.push_back("hit_play_2"); }
-    void start_action() { calls.push_back("start_action"); }
-    void stop_movement() { calls.push_back("stop_movement"); }
-    void release_position() { calls.push_back("release_position"); }
+/// Type-1 legs: hear the alarm even when off, and run scared.
+struct Movement1 : PhaseRecorder {
+    bool alarm() override {
+        calls.push_back("start_firing");
+        return true;
+    }
+    bool hears_alarm_when_off() const override { return true; }
 };
-struct Attacker : Recorder {
-    void play_hit_2() { calls.push_back("play_hit_2"); }
-    void stop_movement() { calls.push_back("stop_movement"); }
-    void release_position() { calls.push_back("release_position"); }
+/// Type-2 wandering phase.
+struct Movement2 : PhaseRecorder {
+    void hit_reaction() override { calls.push_back("hit_play_2"); }
+    bool alarm() override {
+        calls.push_back("start_action");
+        return false;
+    }
+    void golden_stop() override { calls.push_back("stop_movement"); }
+    void release_held_position() override { calls.push_back("release_position"); }
+};
+/// Type-2 attacking phase: not alarmed.
+struct Attacker : PhaseRecorder {
+    void hit_reaction() override { calls.push_back("play_hit_2"); }
+    void golden_stop() override { calls.push_back("stop_movement"); }
+    void release_held_position() override { calls.push_back("release_position"); }
 };
 /// Anything that answers "start_shooting" (to see who was alarmed).
 struct Alarmable : Recorder {
     void start_shooting() { calls.push_back("start_shooting"); }
 };
 
-struct Animator : engine::Component {
-    std::vector<std::string> bools_set;
-    void set_bool(engine::Value v) {
-        const auto& l = v.as_list();
-        if (l.size() == 2 && l[1].as_bool()) bools_set.push_back(l[0].as_string());
-    }
-};
-
-/// A clip player whose clips all last `clip_length` game seconds.
-struct Animation : engine::Component {
-    float clip_length = 1.0f;
-    std::string playing;
-    double started = -1.0;
-    std::vector<std::string> fades;
-    std::vector<std::string> speeds;
-    int stops = 0;
-    void cross_fade(engine::Value v) {
-        playing = v.as_list().at(0).as_string();
-        started = engine().time().time;
-        fades.push_back(playing);
-    }
-    bool is_playing(std::string clip) {
-        return clip == playing && engine().time().time - started < double(clip_length);
-    }
-    void stop() {
-        ++stops;
-        playing.clear();
-    }
-    void set_speed(engine::Value v) { speeds.push_back(v.as_list().at(0).as_string()); }
-};
-
-struct Rigidbody : engine::Component {
-    bool is_kinematic = true;
-    bool use_gravity = false;
-};
-
-struct MeshRenderer : engine::Component {
-    std::string main_texture;
-};
-
-struct ScreenTexture : engine::Component {
-    glm::vec4 color{1.0f, 0.0f, 0.0f, 1.0f};
-};
-
 /// A projectile's impact component.
-struct Damage : game::DamageBase {
-    int& damage = DamageBase::Damage;
+struct Impact : game::impact_base {
+    int& damage = impact_base::Damage;
     int actives = 0;
     void Active() { ++actives; }
 };
@@ -151,30 +124,12 @@ inline void register_all(engine::Registry& r) {
     r.component<Voice>("VoiceStub").op("enemy_die_play", &Voice::enemy_die_play);
     r.component<CameraSounds>("CameraSoundsStub")
         .op("play_player_killed_sound", &CameraSounds::play_player_killed_sound);
-    r.component<Movement1>("enemy_movement1").op("start_firing", &Movement1::start_firing);
-    r.component<Movement2>("enemy_movement2")
-        .op("hit_play_2", &Movement2::hit_play_2)
-        .op("start_action", &Movement2::start_action)
-        .op("stop_movement", &Movement2::stop_movement)
-        .op("release_position", &Movement2::release_position);
-    r.component<Attacker>("enemy_attacking_1")
-        .op("play_hit_2", &Attacker::play_hit_2)
-        .op("stop_movement", &Attacker::stop_movement)
-        .op("release_position", &Attacker::release_position);
+    // Found by type, so under names of their own.
+    r.component<Movement1>("Movement1Stub");
+    r.component<Movement2>("Movement2Stub");
+    r.component<Attacker>("AttackerStub");
     r.component<Alarmable>("AlarmStub").op("start_shooting", &Alarmable::start_shooting);
-    r.component<Animator>("Animator").op("set_bool", &Animator::set_bool);
-    r.component<Animation>("Animation")
-        .field("clip_length", &Animation::clip_length)
-        .op("cross_fade", &Animation::cross_fade)
-        .op("is_playing", &Animation::is_playing)
-        .op("stop", &Animation::stop)
-        .op("set_speed", &Animation::set_speed);
-    r.component<Rigidbody>("Rigidbody")
-        .field("is_kinematic", &Rigidbody::is_kinematic)
-        .field("use_gravity", &Rigidbody::use_gravity);
-    r.component<MeshRenderer>("MeshRenderer").field("main_texture", &MeshRenderer::main_texture);
-    r.component<ScreenTexture>("ScreenTexture").field("color", &ScreenTexture::color);
-    r.component<Damage>("Damage").field<int>("Damage", &game::DamageBase::Damage).op("Active", &Damage::Active);
+    r.component<Impact>("Damage").field<int>("Damage", &game::impact_base::Damage).op("Active", &Impact::Active);
     r.component<BulletMover>("enemy_bullet_mover").field<glm::vec3>("target", &BulletMover::target);
     r.component<ArrayStartPos>("array_start_pos")
         .field("player_start_pos", &ArrayStartPos::player_start_pos);

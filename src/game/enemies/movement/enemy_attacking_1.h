@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/enemies/soldier_phase.h"
 #include "platform/messaging/value.h"
-#include "platform/object/component.h"
 #include "platform/object/ref.h"
 
 namespace engine::anim {
@@ -26,7 +26,7 @@ namespace game {
 
 class position_distributor;
 
-class enemy_attacking_1 : public engine::Component {
+class enemy_attacking_1 : public soldier_phase {
   public:
     engine::ObjectRef animtor_obj;  ///< the soldier's model; faces the player when it fires
     engine::Ref<engine::anim::AnimatorComponent> anim_controller;  ///< the soldier's animator (template)
@@ -76,6 +76,11 @@ class enemy_attacking_1 : public engine::Component {
     void start_movement();
     /// Gives the attack position back (on death).
     void release_position();
+
+    // What the soldier's health asks of this phase (the alarm is the wandering phase's).
+    void hit_reaction() override { play_hit_2(); }
+    void release_held_position() override { release_position(); }
+    void golden_stop() override { stop_movement(); }
 
     /// Seconds without getting closer after which a run counts as stuck.
     static constexpr float kStuckSeconds = 3.0f;

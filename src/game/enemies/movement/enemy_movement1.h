@@ -10,8 +10,8 @@
 #include <glm/vec3.hpp>
 #include <string_view>
 
+#include "game/enemies/soldier_phase.h"
 #include "platform/messaging/value.h"
-#include "platform/object/component.h"
 #include "platform/object/ref.h"
 
 namespace engine::anim {
@@ -28,7 +28,7 @@ class position_distributor;
 class dest_positions;
 class target_properties;
 
-class enemy_movement1 : public engine::Component {
+class enemy_movement1 : public soldier_phase {
   public:
     engine::Ref<engine::anim::AnimatorComponent> anim;  ///< first animator among the children
     engine::ObjectRef player_look_pos;                  ///< the object tagged "Player"
@@ -81,6 +81,13 @@ class enemy_movement1 : public engine::Component {
     void stop_nav_mesh();
     /// The golden-bullet freeze: clears the path and stops; nothing resumes it.
     void golden_shot_stop_navmesh_agent();
+    /// The alarm reaches the legs even while they are off, and the soldier runs scared.
+    /// (The golden-bullet freeze comes by its own scene message.)
+    bool alarm() override {
+        start_firing();
+        return true;
+    }
+    bool hears_alarm_when_off() const override { return true; }
     /// Message and console forms of the two answers: [point object, index].
     void set_next_firing_pos_op(engine::Value point_and_index);
     void set_next_firing_pos_for_firing_op(engine::Value point_and_index);

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/enemies/soldier_phase.h"
 #include "platform/messaging/value.h"
-#include "platform/object/component.h"
 #include "platform/object/ref.h"
 
 namespace engine::anim {
@@ -24,7 +24,7 @@ namespace game {
 
 class position_distributor;
 
-class enemy_movement2 : public engine::Component {
+class enemy_movement2 : public soldier_phase {
   public:
     engine::Ref<engine::anim::AnimatorComponent> anim_controller;  ///< the soldier's animator (template)
     engine::Ref<engine::nav::NavMeshAgent> agent;
@@ -66,6 +66,15 @@ class enemy_movement2 : public engine::Component {
     void start_movement();
     /// Gives the wander position back (on death).
     void release_position();
+
+    // What the soldier's health asks of this phase.
+    void hit_reaction() override { hit_play_2(); }
+    void release_held_position() override { release_position(); }
+    bool alarm() override {
+        start_action();
+        return false;
+    }
+    void golden_stop() override { stop_movement(); }
 
   private:
     void find_parts();

@@ -1,11 +1,10 @@
 // Registration of enemy fire, vehicles and birds; see vehicles_module.h.
 #include "game/enemies/vehicles/vehicles_module.h"
 
-#include "game/enemies/vehicles/Damage.h"
-#include "game/enemies/vehicles/DamageManager.h"
 #include "game/enemies/vehicles/bird_movement_1.h"
 #include "game/enemies/vehicles/camera_shake.h"
 #include "game/enemies/vehicles/curve_fadeout_image.h"
+#include "game/enemies/vehicles/destructible.h"
 #include "game/enemies/vehicles/drone_controller.h"
 #include "game/enemies/vehicles/drone_moving.h"
 #include "game/enemies/vehicles/enemy_bullet_mover.h"
@@ -14,6 +13,7 @@
 #include "game/enemies/vehicles/heli_controller.h"
 #include "game/enemies/vehicles/heli_moving.h"
 #include "game/enemies/vehicles/humvee_controller.h"
+#include "game/enemies/vehicles/projectile_impact.h"
 #include "platform/audio/clip_field.h"
 #include "platform/data/registry.h"
 
@@ -89,11 +89,11 @@ void register_enemies_vehicles_types(engine::Registry& r) {
         .field("rocket_prefab", &W::rocket_prefab)
         .op("start_firing", &W::start_firing);
 
-    using D = Damage;
+    using D = projectile_impact;
     r.component<D>("Damage")
-        .field<engine::TemplateRef>("Effect", &DamageBase::Effect)
-        .field<engine::ObjectRef>("Owner", &DamageBase::Owner)
-        .field<int>("Damage", &DamageBase::Damage)
+        .field<engine::TemplateRef>("Effect", &impact_base::Effect)
+        .field<engine::ObjectRef>("Owner", &impact_base::Owner)
+        .field<int>("Damage", &impact_base::Damage)
         .field("Explosive", &D::Explosive)
         .field("ExplosionRadius", &D::ExplosionRadius)
         .field("ExplosionForce", &D::ExplosionForce)
@@ -103,7 +103,7 @@ void register_enemies_vehicles_types(engine::Registry& r) {
         .op("show_explosion", &D::show_explosion)
         .op("Active", &D::Active);
 
-    using DM = DamageManager;
+    using DM = destructible;
     r.component<DM>("DamageManager")
         .field("parent", &DM::parent)
         .field("HitSound", &DM::HitSound)

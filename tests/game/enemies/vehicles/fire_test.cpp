@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "game/core/play_state.h"
-#include "game/enemies/vehicles/Damage.h"
-#include "game/enemies/vehicles/DamageManager.h"
 #include "game/enemies/vehicles/camera_shake.h"
+#include "game/enemies/vehicles/destructible.h"
 #include "game/enemies/vehicles/drone_controller.h"
 #include "game/enemies/vehicles/enemy_bullet_mover.h"
+#include "game/enemies/vehicles/projectile_impact.h"
 #include "game/player/player_damage_controller.h"
 #include "game/player/player_module.h"
 #include "platform/physics/rigidbody.h"
@@ -179,9 +179,9 @@ TEST_F(Fire, AreaBlastHurtsTargetsInItsRadiusAndPushesBodies) {
         {"name":"crate", "position":[0,0,6], "components":[{"type":"BoxCollider"}, {"type":"Rigidbody", "use_gravity":false}]},
         {"name":"shell", "tag":"shell", "components":[{"type":"Damage", "Damage":30, "Explosive":true, "ExplosionRadius":20}]}]})");
     eng.step_frame();
-    auto* near = find("/near")->get_component<game::DamageManager>();
-    auto* far = find("/far")->get_component<game::DamageManager>();
-    find("/shell")->get_component<game::Damage>()->Active();
+    auto* near = find("/near")->get_component<game::destructible>();
+    auto* far = find("/far")->get_component<game::destructible>();
+    find("/shell")->get_component<game::projectile_impact>()->Active();
     EXPECT_EQ(near->HP, 70);
     EXPECT_EQ(far->HP, 100);
     EXPECT_EQ(eng.count_with_tag("shell"), 0) << "the projectile ends";
@@ -196,7 +196,7 @@ TEST_F(Fire, TargetDiesAtZeroAndLeavesItsEffectUnderParent) {
         {"name":"tower", "position":[1,2,3], "components":[{"type":"DamageManager", "HP":50, "Effect":"wreck"}]}]})");
     eng.step_frame();
     engine::ObjectRef tower(find("/tower"));
-    auto* dm = tower->get_component<game::DamageManager>();
+    auto* dm = tower->get_component<game::destructible>();
     dm->ApplyDamage(20);
     EXPECT_EQ(dm->HP, 30);
     EXPECT_TRUE(tower);
@@ -211,7 +211,7 @@ TEST_F(Fire, TargetDiesAtZeroAndLeavesItsEffectUnderParent) {
 TEST_F(Fire, NegativeHitPointsIgnoreFurtherHits) {
     load(R"({"objects":[{"name":"t", "components":[{"type":"DamageManager", "HP":-1}]}]})");
     eng.step_frame();
-    auto* dm = find("/t")->get_component<game::DamageManager>();
+    auto* dm = find("/t")->get_component<game::destructible>();
     dm->ApplyDamage(10);
     EXPECT_EQ(dm->HP, -1);
     EXPECT_NE(eng.find("/t"), nullptr);
@@ -229,8 +229,8 @@ TEST_F(Fire, CollisionDestroysVehiclesAndAlarmsSoldiersOnHeavyImpacts) {
             {"name":"soldier", "tag":"enemy_soldier", "components":[{"type":"SoldierStub"}]},
             {"name":"shell", "tag":"shell", "position":[1,2,3], "components":[{"type":"Damage"}]}]})");
         eng.step_frame();
-        auto* shell = find("/shell")->get_component<game::Damage>();
-        shell->DamageBase::Damage = c.damage;
+        auto* shell = find("/shell")->get_component<game::projectile_impact>();
+        shell->Damage = c.damage;
         auto* soldier = find("/soldier")->get_component<vstub::Soldier>();
         shell->on_collision_enter(*find("/drone"));
         EXPECT_EQ(game::GameManager::drone_destroyed, 1) << c.damage;
@@ -249,12 +249,12 @@ TEST_F(Fire, DirectHitDamagesTheTargetOnceAndSkipsParticles) {
         {"name":"spark", "tag":"Particle"},
         {"name":"shell", "tag":"shell", "components":[{"type":"Damage", "Damage":25}]}]})");
     eng.step_frame();
-    auto* shell = find("/shell")->get_component<game::Damage>();
+    auto* shell = find("/shell")->get_component<game::projectile_impact>();
     shell->on_collision_enter(*find("/spark"));
     EXPECT_EQ(eng.count_with_tag("shell"), 1) << "particles do not stop it";
     shell->on_collision_enter(*find("/tower"));
     shell->on_collision_enter(*find("/tower"));
-    EXPECT_EQ(find("/tower")->get_component<game::DamageManager>()->HP, 75);
+    EXPECT_EQ(find("/tower")->get_component<game::destructible>()->HP, 75);
     EXPECT_EQ(eng.count_with_tag("shell"), 0);
 }
 
@@ -267,7 +267,7 @@ TEST_F(Fire, TimedProjectileEndsAfterItsLifetime) {
     EXPECT_EQ(eng.count_with_tag("mine"), 1);
     run(0.2f);
     EXPECT_EQ(eng.count_with_tag("mine"), 0);
-    EXPECT_EQ(find("/near")->get_component<game::DamageManager>()->HP, 60);
+    EXPECT_EQ(find("/near")->get_component<game::destructible>()->HP, 60);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-// Projectile impact; see Damage.h.
-#include "game/enemies/vehicles/Damage.h"
+// Projectile impact; see projectile_impact.h.
+#include "game/enemies/vehicles/projectile_impact.h"
 
-#include "game/enemies/vehicles/DamageManager.h"
+#include "game/enemies/vehicles/destructible.h"
 #include "platform/object/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
@@ -9,25 +9,25 @@
 
 namespace game {
 
-void Damage::start() {
+void projectile_impact::start() {
     // A timed projectile counts its life from its own start; the owner is only
     // a record of who fired it.
     timetemp = float(engine().time().time);
 }
 
-void Damage::update() {
+void projectile_impact::update() {
     if (HitedActive || ended_) return;
     if (engine().time().time >= double(timetemp) + double(TimeActive)) Active();
 }
 
-void Damage::show_explosion() {
+void projectile_impact::show_explosion() {
     if (!Effect) return;
     engine::GameObject* fx =
         engine().instantiate(Effect, transform().position(), transform().rotation());
     if (fx) engine().destroy(fx, kEffectLife);
 }
 
-void Damage::Active() {
+void projectile_impact::Active() {
     // A projectile ends once, however many contacts ask it to.
     if (ended_) return;
     ended_ = true;
@@ -35,7 +35,7 @@ void Damage::Active() {
     engine().destroy(&game_object());
 }
 
-void Damage::explode_area() {
+void projectile_impact::explode_area() {
     auto* physics = engine().system<engine::physics::PhysicsSystem>();
     if (!physics) return;
     glm::vec3 centre = transform().position();
@@ -46,19 +46,19 @@ void Damage::explode_area() {
         if (!c || c->is_destroyed()) continue;
         engine::GameObject& o = c->game_object();
         if (o.is_destroyed()) continue;
-        if (auto* target = o.get_component<DamageManager>()) target->ApplyDamage(amount());
+        if (auto* target = o.get_component<destructible>()) target->ApplyDamage(amount());
         if (o.is_destroyed()) continue;
         if (auto* body = o.get_component<engine::physics::Rigidbody>())
             body->add_explosion_force(ExplosionForce, centre, ExplosionRadius, kUpwardsModifier);
     }
 }
 
-void Damage::on_collision_enter(engine::GameObject& other) {
+void projectile_impact::on_collision_enter(engine::GameObject& other) {
     if (ended_) return;  // an ended projectile touches nothing more
     glm::vec3 here = transform().position();
     if (HitedActive && !other.compare_tag("Particle") && !other.compare_tag(game_object().tag())) {
         if (!Explosive)
-            if (auto* target = other.get_component<DamageManager>()) target->ApplyDamage(amount());
+            if (auto* target = other.get_component<destructible>()) target->ApplyDamage(amount());
         Active();
     }
     if (!other.is_destroyed() && other.compare_tag("Enemy")) other.send_message("explode");

@@ -1,5 +1,7 @@
 // What every impact carries: the effect it shows, who fired it and how hard it
-// hits.
+// hits. Soldiers read the hit from it when a projectile touches them; the
+// vehicles' projectile impact ("Damage" in scene files, projectile_impact)
+// is the one in the game.
 #pragma once
 
 #include "platform/messaging/value.h"
@@ -8,7 +10,7 @@
 
 namespace game {
 
-class DamageBase : public engine::Component {
+class impact_base : public engine::Component {
   public:
     /// Impact effect.
     engine::TemplateRef Effect;

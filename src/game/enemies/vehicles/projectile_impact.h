@@ -1,15 +1,15 @@
-// The impact of a projectile: shows its explosion, ends the projectile on a
-// collision (or after a lifetime), and as an area blast hurts every target
-// with a DamageManager in its radius and throws physics bodies about. A
-// collision also destroys a vehicle it touches, and a heavy impact (over 80)
-// makes every soldier react to the explosion.
+// The impact of a projectile ("Damage" in scene files): shows its explosion,
+// ends the projectile on a collision (or after a lifetime), and as an area
+// blast hurts every target with hit points (destructible) in its radius and
+// throws physics bodies about. A collision also destroys a vehicle it touches,
+// and a heavy impact (over 80) makes every soldier react to the explosion.
 #pragma once
 
-#include "game/enemies/vehicles/DamageBase.h"
+#include "game/enemies/impact_base.h"
 
 namespace game {
 
-class Damage : public DamageBase {
+class projectile_impact : public impact_base {
   public:
     /// Impacts above this make every soldier react to the explosion.
     static constexpr int kHeavyImpact = 80;
@@ -40,8 +40,8 @@ class Damage : public DamageBase {
     /// Ends the projectile: the area blast if Explosive, then the projectile is destroyed.
     void Active();
 
-    /// The impact's damage (the inherited field is hidden by the class's own name).
-    int amount() const { return DamageBase::Damage; }
+    /// The impact's damage.
+    int amount() const { return Damage; }
 
   private:
     void explode_area();

@@ -1,5 +1,5 @@
-// Destructible target; see DamageManager.h.
-#include "game/enemies/vehicles/DamageManager.h"
+// Destructible target; see destructible.h.
+#include "game/enemies/vehicles/destructible.h"
 
 #include "game/enemies/damage_amount.h"
 #include "platform/audio/audio_source.h"
@@ -7,11 +7,11 @@
 
 namespace game {
 
-void DamageManager::start() {
+void destructible::start() {
     parent = engine().find("parent");
 }
 
-void DamageManager::ApplyDamage(int damage) {
+void destructible::ApplyDamage(int damage) {
     if (HP < 0 || game_object().is_destroyed()) return;
     play_hit_sound();
     HP = lower_health(HP, damage);
@@ -24,7 +24,7 @@ void DamageManager::ApplyDamage(int damage) {
     engine().destroy(&game_object());
 }
 
-void DamageManager::play_hit_sound() {
+void destructible::play_hit_sound() {
     if (HitSound.empty()) return;
     const auto& clip = HitSound[size_t(engine().random().range(0, int(HitSound.size())))];
     if (!clip) return;

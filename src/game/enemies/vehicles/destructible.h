@@ -1,6 +1,7 @@
-// The target side of an impact: a destructible thing with hit points. Each hit
-// plays one of its hit sounds; at 0 or below it leaves its wreck effect (under
-// the scene's "parent" object) and is gone.
+// The target side of an impact ("DamageManager" in scene files): a
+// destructible thing with hit points. Each hit plays one of its hit sounds; at
+// 0 or below it leaves its wreck effect (under the scene's "parent" object)
+// and is gone.
 #pragma once
 
 #include <vector>
@@ -12,7 +13,7 @@
 
 namespace game {
 
-class DamageManager : public engine::Component {
+class destructible : public engine::Component {
   public:
     /// The scene object named "parent" (found at start): the wreck effect goes under it.
     engine::ObjectRef parent;
