@@ -25,6 +25,7 @@ inline const engine::Message<> make_hit_false{"make_hit_false"};  // enemy_attac
 inline const engine::Message<> move_firing_positions{"move_firing_positions"};  // enemy_movement1
 inline const engine::Message<int> my_spawn_id{"my_spawn_id"};  // enemy_controller, enemy_damage, enemy_properties
 inline const engine::Message<> request_for_next_pos{"request_for_next_pos"};  // enemy_movement2
+inline const engine::Message<int> set_spawn_id{"set_spawn_id"};  // humvee_controller (spawn point number)
 inline const engine::Message<> show_explosion{"show_explosion"};  // Damage
 inline const engine::Message<> start_firing{"start_firing"};  // enemy_movement1, enemy_weapon_controller
 inline const engine::Message<> start_killing_player{"start_killing_player"};  // bird_movement_1

@@ -19,8 +19,6 @@ namespace game {
 
 namespace {
 constexpr const char* kTableFault = "problem is with the level number and array in enemy_spawner";
-// The armoured car's spawn-point message; its module does not declare it yet.
-const engine::MessageId kSetSpawnId{"set_spawn_id"};
 
 bool valid_index(const std::vector<int>& table, int i) { return i >= 0 && i < int(table.size()); }
 
@@ -153,28 +151,28 @@ void enemy_spawner::finish_wave() {
 }
 
 void enemy_spawner::make_vehicle(const engine::TemplateRef& tmpl, class_of_trans* points, int& index, int count,
-                                 const engine::MessageId& id_message) {
+                                 const engine::Message<int>& id_message) {
     if (!tmpl) return;
     engine::GameObject* at = points ? point_at(points->trasn, index) : nullptr;
     if (!at) engine::log::warning("enemy_spawner: no spawn point " + std::to_string(index) + " for " + tmpl->name() +
                                   "; made at the spawner");
     glm::vec3 pos = at ? at->transform().position() : transform().position();
     if (engine::GameObject* v = engine().instantiate(tmpl, pos, glm::quat(1, 0, 0, 0)))
-        v->send_message(id_message, engine::Value(index));
+        v->send(id_message, index);
     ++index;
     if (index >= count) index = 0;
 }
 
 void enemy_spawner::make_heli() {
-    make_vehicle(heli_prefab, heli_start_pos.get(), ran_heli_start_pos, max_heli_start_pos, msg::my_spawn_id.id());
+    make_vehicle(heli_prefab, heli_start_pos.get(), ran_heli_start_pos, max_heli_start_pos, msg::my_spawn_id);
 }
 
 void enemy_spawner::make_humvee() {
-    make_vehicle(humvee_prefab, start_pos_script.get(), humvee_rand_pos, max_humvee_start_pos, kSetSpawnId);
+    make_vehicle(humvee_prefab, start_pos_script.get(), humvee_rand_pos, max_humvee_start_pos, msg::set_spawn_id);
 }
 
 void enemy_spawner::make_drone() {
-    make_vehicle(drone_prefab, drone_start_pos.get(), ran_drone_start_pos, max_drone_start_pos, msg::my_spawn_id.id());
+    make_vehicle(drone_prefab, drone_start_pos.get(), ran_drone_start_pos, max_drone_start_pos, msg::my_spawn_id);
 }
 
 void enemy_spawner::invoke_humvees() {

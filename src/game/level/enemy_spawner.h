@@ -14,6 +14,7 @@
 
 #include "game/core/play_state.h"
 #include "platform/messaging/message_id.h"
+#include "platform/messaging/message.h"
 #include "platform/messaging/value.h"
 #include "platform/object/component.h"
 #include "platform/object/ref.h"
@@ -90,7 +91,7 @@ private:
     void make_soldier();
     void finish_wave();
     void make_vehicle(const engine::TemplateRef& tmpl, class_of_trans* points, int& index, int count,
-                      const engine::MessageId& id_message);
+                      const engine::Message<int>& id_message);
     bool table_fault_logged_ = false;
 };
 

@@ -1,6 +1,7 @@
 // Close-attack effect; see enemy_effect_controller.h.
 #include "game/enemies/vehicles/enemy_effect_controller.h"
 
+#include "game/core/look_control.h"
 #include "game/enemies/vehicles/bird_movement_1.h"
 #include "platform/log/log.h"
 #include "platform/object/engine.h"
@@ -8,14 +9,12 @@
 namespace game {
 
 namespace {
-// The first component of the type named `type_name` on `obj` or below it
-// (active objects only). The player's look belongs to a module above this one
-// and answers no message that switches it, so it is still found by its name.
-engine::Component* named_in_children(engine::GameObject& obj, std::string_view type_name) {
+// The player's look control on `obj` or below it (active objects only).
+engine::Component* look_in_children(engine::GameObject& obj) {
     if (!obj.active_in_hierarchy()) return nullptr;
-    if (engine::Component* c = obj.get_component(type_name)) return c;
+    if (auto* c = obj.get_component<look_control>()) return c;
     for (engine::Transform* child : obj.transform().children())
-        if (engine::Component* c = named_in_children(child->game_object(), type_name)) return c;
+        if (engine::Component* c = look_in_children(child->game_object())) return c;
     return nullptr;
 }
 }  // namespace
@@ -31,7 +30,7 @@ engine::GameObject& enemy_effect_controller::bird_of(engine::Component& bird_ani
 
 void enemy_effect_controller::start() {
     player_obj = engine().find_with_tag("Player");
-    if (player_obj) touch_script = named_in_children(*player_obj, "MouseLook");
+    if (player_obj) touch_script = look_in_children(*player_obj);
     if (fade_in_object && !fade_inout_script)
         fade_inout_script = fade_in_object->get_component<curve_fadeout_image>();
 }

@@ -23,7 +23,7 @@ class enemy_effect_controller : public engine::Component {
     engine::ObjectRef fade_in_object;
     /// The object tagged "Player".
     engine::ObjectRef player_obj;
-    /// The player's look controller ("MouseLook"), switched off during the effect.
+    /// The player's look control (a look_control: MouseLook), switched off during the effect.
     engine::Ref<engine::Component> touch_script;
     /// The overlay's fade.
     engine::Ref<curve_fadeout_image> fade_inout_script;

@@ -1,6 +1,7 @@
 // Registration of enemy fire, vehicles and birds; see vehicles_module.h.
 #include "game/enemies/vehicles/vehicles_module.h"
 
+#include "game/enemies/enemy_messages.h"
 #include "game/enemies/vehicles/bird_movement_1.h"
 #include "game/enemies/vehicles/camera_shake.h"
 #include "game/enemies/vehicles/curve_fadeout_image.h"
@@ -137,7 +138,7 @@ void register_enemies_vehicles_types(engine::Registry& r) {
         .field("weapon", &C::weapon)
         .field("destroyed_car", &C::destroyed_car)
         .field("air_strike_explosion", &C::air_strike_explosion)
-        .op("set_spawn_id", &C::set_spawn_id)
+        .op(msg::set_spawn_id, &C::set_spawn_id)
         .op("damage_is", &C::damage_is)
         .op("explode", &C::explode);
 

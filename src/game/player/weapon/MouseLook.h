@@ -11,13 +11,14 @@ namespace engine::input {
 class InputState;
 }
 
+#include "game/core/look_control.h"
 #include "game/core/play_state.h"
 #include "platform/object/component.h"
 #include "platform/object/game_object.h"
 
 namespace game {
 
-class MouseLook : public engine::Component {
+class MouseLook : public look_control {
 public:
     enum RotationAxes { MouseXAndY = 0, MouseX = 1, MouseY = 2 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/look_control.h"
 #include "game/core/play_state.h"
 #include "game/enemies/enemies_module.h"
 #include "game/enemies/vehicles/vehicles_module.h"
@@ -66,7 +67,8 @@ struct Weapon : Recorder {
 };
 
 /// The player's look controller.
-struct MouseLook : engine::Component {};
+/// The player's look control, as the game knows it from below the weapons.
+struct MouseLook : game::look_control {};
 
 /// The overlay's interface image.
 using Image = engine::ui::Image;
@@ -92,7 +94,7 @@ inline void register_all(engine::Registry& r) {
         .op("play_under_heavy_fire", &CameraSounds::play_under_heavy_fire);
     r.component<Soldier>("SoldierStub").op("explode", &Soldier::explode);
     r.component<Weapon>("WeaponStub").op("start_firing", &Weapon::start_firing);
-    r.component<MouseLook>("MouseLook");
+    r.component<MouseLook>("vehicles_stub_look");
     r.component<EffectProbe>("EffectProbe").op("start_the_effect", &EffectProbe::start_the_effect);
     r.component<BirdProbe>("BirdProbe")
         .op("start_killing_player", &BirdProbe::start_killing_player);
