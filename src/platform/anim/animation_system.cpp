@@ -7,7 +7,7 @@
 #include "platform/anim/animation_component.h"
 #include "platform/anim/animator_component.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace engine::anim {
 

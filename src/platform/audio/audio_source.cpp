@@ -2,8 +2,8 @@
 
 #include "platform/audio/audio_system.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
-#include "platform/object/game_object.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 
 namespace engine::audio {
 

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "platform/input/input_state.h"
-#include "platform/object/system.h"
+#include "platform/core/system.h"
 
 namespace engine {
 class Engine;

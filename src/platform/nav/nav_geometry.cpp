@@ -5,7 +5,7 @@
 #include "platform/log/log.h"
 #include "platform/nav/nav_mesh_builder.h"
 #include "platform/nav/nav_system.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 #include <cmath>
 #include <cstdint>

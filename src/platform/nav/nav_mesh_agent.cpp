@@ -6,7 +6,7 @@
 
 #include "platform/log/log.h"
 #include "platform/nav/nav_system.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>

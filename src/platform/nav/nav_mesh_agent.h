@@ -7,7 +7,7 @@
 #pragma once
 
 #include "platform/nav/crowd.h"
-#include "platform/object/component.h"
+#include "platform/core/component.h"
 
 #include <glm/vec3.hpp>
 

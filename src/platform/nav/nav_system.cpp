@@ -5,7 +5,7 @@
 #include "platform/log/log.h"
 #include "platform/nav/nav_geometry.h"
 #include "platform/nav/nav_mesh_agent.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -8,7 +8,7 @@
 
 #include "platform/nav/crowd.h"
 #include "platform/nav/nav_mesh_builder.h"
-#include "platform/object/system.h"
+#include "platform/core/system.h"
 
 #include <memory>
 #include <vector>

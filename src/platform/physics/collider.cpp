@@ -3,7 +3,7 @@
 #include "platform/physics/collider.h"
 
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"

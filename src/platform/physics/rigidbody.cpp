@@ -2,7 +2,7 @@
 #include "platform/physics/rigidbody.h"
 
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/input/input_system.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/imgui_layer.h"
 #include "platform/ui/ui_components.h"
