@@ -8,7 +8,8 @@
 #
 # With no DIR it rewrites src/ tests/ bench/ demos/ of this checkout. With
 # --keep-forwarding the old headers stay (for switching part of the tree).
-# Run it from anywhere; it works on the checkout that holds it.
+# A block of includes that was in order before stays in order. Exit status 1
+# when something still names an old folder afterwards.
 set -eu
 
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
@@ -21,18 +22,53 @@ if [ "${1:-}" = "--keep-forwarding" ]; then
 fi
 [ $# -gt 0 ] || set -- src tests bench demos
 
-# The forwarding headers themselves are not rewritten: they go below.
-files=$(grep -rlE '#include[[:space:]]+"platform/(object|messaging|data)/' "$@" \
-            --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' 2>/dev/null |
-        grep -vE '^src/platform/(object|messaging|data)/' || true)
+python3 - "$@" <<'EOF'
+import os
+import re
+import sys
 
-for f in $files; do
-    sed -i -E \
-        -e 's@(#include[[:space:]]+")platform/data/loader\.h"@\1platform/scene/loader.h"@' \
-        -e 's@(#include[[:space:]]+")platform/(object|messaging|data)/@\1platform/core/@' \
-        "$f"
-    echo "switched $f"
-done
+OLD = re.compile(r'^(\s*#\s*include\s+")platform/(object|messaging|data)/([^"]+)"')
+FORWARDING = re.compile(r"^src/platform/(object|messaging|data)/")
+INCLUDE = re.compile(r'^\s*#\s*include\s+"')
+
+
+def new_line(line):
+    m = OLD.match(line)
+    if not m:
+        return line
+    folder = "scene" if (m.group(2), m.group(3)) == ("data", "loader.h") else "core"
+    return f'{m.group(1)}platform/{folder}/{m.group(3)}"' + line[m.end():]
+
+
+def switch(path):
+    with open(path, encoding="utf-8") as f:
+        old = f.read().split("\n")
+    new = [new_line(l) for l in old]
+    if new == old:
+        return False
+    i = 0
+    while i < len(new):
+        if not INCLUDE.match(new[i]):
+            i += 1
+            continue
+        j = i
+        while j < len(new) and INCLUDE.match(new[j]):
+            j += 1
+        if old[i:j] == sorted(old[i:j]):
+            new[i:j] = sorted(new[i:j])
+        i = j
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(new))
+    return True
+
+
+for top in sys.argv[1:]:
+    for dirpath, _, files in os.walk(top):
+        for name in sorted(files):
+            path = os.path.join(dirpath, name)
+            if name.endswith((".h", ".hpp", ".cpp", ".cc")) and not FORWARDING.match(path) and switch(path):
+                print("switched " + path)
+EOF
 
 if [ "$keep" = no ]; then
     for d in src/platform/object src/platform/messaging src/platform/data; do
@@ -43,7 +79,7 @@ if [ "$keep" = no ]; then
     echo "removed the forwarding headers"
 fi
 
-# Anything still naming an old folder is a caller this script could not see.
+# Anything still naming an old folder is a caller this script could not rewrite.
 left=$(grep -rnE '"platform/(object|messaging|data)/' "$@" 2>/dev/null || true)
 if [ -n "$left" ]; then
     echo "still naming an old folder:" >&2

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/core/engine.h"
 #include "platform/core/registry.h"
 #include "platform/log/log.h"
-#include "platform/core/engine.h"
 #include "platform/store/settings_store.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/core/value.h"
 #include "platform/core/game_object.h"
+#include "platform/core/value.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "platform/core/component.h"
 
-#include "platform/log/log.h"
-#include "platform/core/routine.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/routine.h"
+#include "platform/log/log.h"
 
 namespace engine {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "platform/core/message_id.h"
-#include "platform/core/value.h"
 #include "platform/core/ref.h"
+#include "platform/core/value.h"
 
 namespace engine {
 

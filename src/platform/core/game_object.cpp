@@ -1,8 +1,8 @@
 #include "platform/core/game_object.h"
 
+#include "platform/core/engine.h"
 #include "platform/core/registry.h"
 #include "platform/log/log.h"
-#include "platform/core/engine.h"
 
 namespace engine {
 

@@ -11,13 +11,13 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/component.h"
 #include "platform/core/message.h"
 #include "platform/core/message_id.h"
-#include "platform/core/value.h"
-#include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/core/transform.h"
 #include "platform/core/type_id.h"
+#include "platform/core/value.h"
 
 namespace engine {
 
@@ -118,7 +118,7 @@ public:
                      SendOptions options = SendOptions::RequireReceiver);
     int send_message(std::string_view message, const Value& arg = {},
                      SendOptions options = SendOptions::RequireReceiver);
-    /// send_message through a declared message (platform/messaging/message.h):
+    /// send_message through a declared message (platform/core/message.h):
     /// the argument's type is the declaration's.
     int send(const Message<void>& message, SendOptions options = SendOptions::RequireReceiver) {
         return send_message(message.id(), {}, options);

@@ -28,10 +28,10 @@
 #include <vector>
 
 #include "platform/core/codec.h"
-#include "platform/core/message_id.h"
-#include "platform/core/value.h"
 #include "platform/core/component.h"
+#include "platform/core/message_id.h"
 #include "platform/core/type_id.h"
+#include "platform/core/value.h"
 
 namespace engine {
 

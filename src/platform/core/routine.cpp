@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "platform/log/log.h"
 #include "platform/core/engine.h"
+#include "platform/log/log.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "platform/core/scheduler.h"
 
-#include "platform/core/registry.h"
-#include "platform/log/log.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
+#include "platform/log/log.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/core/message_id.h"
-#include "platform/core/routine.h"
 #include "platform/core/ref.h"
+#include "platform/core/routine.h"
 
 namespace engine {
 

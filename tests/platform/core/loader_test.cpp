@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/scene/loader.h"
 #include "platform/log/log.h"
+#include "platform/scene/loader.h"
 #include "probe.h"
 
 using engine::Engine;

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/engine.h"
 #include "platform/core/registry.h"
 #include "platform/core/routine.h"
-#include "platform/core/engine.h"
 
 struct Probe : engine::Component {
     std::vector<std::string> calls;
