@@ -160,10 +160,11 @@ public:
     const std::string& active_scene() const { return active_scene_; }
     /// Reloads the active scene.
     bool reload_scene() { return load_scene(active_scene_); }
-    /// Builds the objects of a scene from JSON text (tests and fixtures).
+    /// Builds the objects of a scene from a document in the scene source's
+    /// format, JSON for the program's (tests and fixtures).
     bool load_scene_from_text(std::string_view name, std::string_view json_text);
 
-    // ---- Internals used by GameObject and the loader ------------------------
+    // ---- Internals used by GameObject and scene sources ----------------------
     void on_tag_changed(GameObject& o, const std::string& old_tag);
     void register_component(Component& c, TypeId id);
     void unregister_component(Component& c);
@@ -172,9 +173,9 @@ public:
     /// Finishes objects built by the loader: awake and on_enable, in order.
     void activate_new_objects(const std::vector<GameObject*>& created);
     void destroy_component(Component& c);
-    /// Loader use: an object that gets no lifecycle calls until activate_new_objects.
+    /// Scene source use: an object that gets no lifecycle calls until activate_new_objects.
     GameObject* create_object_unactivated(std::string name, GameObject* parent);
-    /// Loader use: removes an object built by a load that failed, with no callbacks.
+    /// Scene source use: removes an object built by a load that failed, with no callbacks.
     void discard_unactivated(GameObject* object);
 
 private:
