@@ -25,11 +25,20 @@ function(longshot_module name)
   target_compile_definitions(longshot_${name} PUBLIC LONGSHOT_ASSETS_DIR="${LONGSHOT_ASSETS_DIR}")
 endfunction()
 
+# Test and benchmark programs start with the JSON scene source installed, as
+# the program installs it at start-up (src/platform/scene/).
+function(longshot_link_scene_default target)
+  if(TARGET longshot_scene_default)
+    target_link_libraries(${target} PRIVATE longshot_scene_default)
+  endif()
+endfunction()
+
 # longshot_test(NAME SOURCES ... DEPS ...): a GoogleTest executable registered with ctest.
 function(longshot_test name)
   cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main Threads::Threads)
+  longshot_link_scene_default(${name})
   target_compile_definitions(${name} PRIVATE LONGSHOT_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
@@ -39,4 +48,5 @@ function(longshot_bench name)
   cmake_parse_arguments(B "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_DEPS} benchmark::benchmark Threads::Threads)
+  longshot_link_scene_default(${name})
 endfunction()

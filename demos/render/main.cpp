@@ -6,9 +6,10 @@
 #include "render/demo_scene.h"
 #include "render/hud.h"
 #include "platform/render/renderer.h"
-#include "platform/data/loader.h"
-#include "platform/data/registry.h"
-#include "platform/object/engine.h"
+#include "platform/scene/json_scene_source.h"
+#include "platform/scene/loader.h"
+#include "platform/core/registry.h"
+#include "platform/core/engine.h"
 #include "platform/render/render_module.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/front_end.h"
@@ -142,6 +143,7 @@ int run_scene(const Args& args) {
     std::string text, error;
     if (!loader::read_file(args.scene, text)) return fail("cannot read scene file " + args.scene);
     Engine eng;
+    eng.set_scene_source(std::make_shared<JsonSceneSource>());
     render::register_render_types(Registry::instance());
     ui::register_ui_types(Registry::instance());
     ui::FrontEndConfig fc;

@@ -15,6 +15,7 @@
 #include "platform/data/registry.h"
 #include "platform/log/log.h"
 #include "platform/object/engine.h"
+#include "platform/scene/json_scene_source.h"
 #include "platform/store/settings_store.h"
 
 namespace app {
@@ -83,6 +84,7 @@ int run(const Options& o) {
     cfg.seed = o.seed;
     cfg.headless = o.headless;
     engine::Engine eng(cfg);
+    eng.set_scene_source(std::make_shared<engine::JsonSceneSource>());
     eng.set_store(&store);
     register_all_types(engine::Registry::instance());
     // Two things under one name would make scenes and the console reach the wrong one.

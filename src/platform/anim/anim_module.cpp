@@ -3,8 +3,8 @@
 
 #include "platform/anim/animation_component.h"
 #include "platform/anim/animator_component.h"
-#include "platform/data/registry.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
+#include "platform/core/registry.h"
 
 namespace engine::anim {
 

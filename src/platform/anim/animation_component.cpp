@@ -5,9 +5,9 @@
 
 #include "platform/anim/animation_system.h"
 #include "platform/anim/op_args.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
-#include "platform/object/game_object.h"
 
 namespace engine::anim {
 

@@ -6,8 +6,8 @@
 
 #include "platform/anim/animation_component.h"
 #include "platform/anim/animator_component.h"
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 
 namespace engine::anim {
 

@@ -10,7 +10,7 @@
 
 #include "platform/anim/animator_controller.h"
 #include "platform/anim/clip_library.h"
-#include "platform/object/system.h"
+#include "platform/core/system.h"
 
 namespace engine {
 class Engine;

@@ -13,8 +13,8 @@
 
 #include "platform/anim/animator.h"
 #include "platform/anim/transform_pose_target.h"
-#include "platform/messaging/value.h"
-#include "platform/object/component.h"
+#include "platform/core/component.h"
+#include "platform/core/value.h"
 
 namespace engine::anim {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/messaging/value.h"
+#include "platform/core/value.h"
 
 namespace engine::anim::detail {
 

@@ -1,7 +1,7 @@
 // Child look-up by path and local pose writes for TransformPoseTarget.
 #include "platform/anim/transform_pose_target.h"
 
-#include "platform/object/game_object.h"
+#include "platform/core/game_object.h"
 
 namespace engine::anim {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/anim/pose.h"
-#include "platform/object/ref.h"
+#include "platform/core/ref.h"
 
 namespace engine {
 class Transform;

@@ -2,8 +2,8 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
-#include "platform/data/registry.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
+#include "platform/core/registry.h"
 
 namespace engine::audio {
 

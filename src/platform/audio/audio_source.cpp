@@ -1,9 +1,9 @@
 #include "platform/audio/audio_source.h"
 
 #include "platform/audio/audio_system.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
-#include "platform/object/game_object.h"
 
 namespace engine::audio {
 

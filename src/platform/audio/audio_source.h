@@ -9,7 +9,7 @@
 #include "platform/audio/clip.h"
 #include "platform/audio/clip_field.h"
 #include "platform/audio/source.h"
-#include "platform/object/component.h"
+#include "platform/core/component.h"
 
 namespace engine::audio {
 

@@ -5,7 +5,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/audio/clip_field.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace engine::audio {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/audio/audio_device.h"
-#include "platform/object/system.h"
+#include "platform/core/system.h"
 
 namespace engine {
 class Engine;

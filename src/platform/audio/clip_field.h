@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/audio/clip.h"
-#include "platform/data/codec.h"
+#include "platform/core/codec.h"
 
 namespace engine {
 namespace audio {

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/data/loader.h"
-#include "platform/data/registry.h"
+#include "platform/core/engine.h"
+#include "platform/core/registry.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
+#include "platform/scene/loader.h"
 #include "platform/store/settings_store.h"
 
 namespace engine {

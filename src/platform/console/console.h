@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/messaging/value.h"
+#include "platform/core/value.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 // Headless input frames.
 #include "platform/input/input_system.h"
 
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace engine::input {
 

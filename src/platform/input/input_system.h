@@ -6,8 +6,8 @@
 // the state on at the end of that frame, which also steps scripted drags.
 #pragma once
 
+#include "platform/core/system.h"
 #include "platform/input/input_state.h"
-#include "platform/object/system.h"
 
 namespace engine {
 class Engine;

@@ -2,10 +2,10 @@
 // the navmesh builder when the mesh is built.
 #include "platform/nav/nav_geometry.h"
 
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/nav/nav_mesh_builder.h"
 #include "platform/nav/nav_system.h"
-#include "platform/object/engine.h"
 
 #include <cmath>
 #include <cstdint>

@@ -5,7 +5,7 @@
 // mesh is built; enabling or disabling one rebuilds the mesh.
 #pragma once
 
-#include "platform/object/component.h"
+#include "platform/core/component.h"
 
 #include <glm/vec3.hpp>
 

@@ -4,9 +4,9 @@
 // crowd steps, and write the new pose to its object afterwards.
 #include "platform/nav/nav_mesh_agent.h"
 
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/nav/nav_system.h"
-#include "platform/object/engine.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>

@@ -6,8 +6,8 @@
 // takes the agent off the mesh and forgets its path; the settings stay.
 #pragma once
 
+#include "platform/core/component.h"
 #include "platform/nav/crowd.h"
-#include "platform/object/component.h"
 
 #include <glm/vec3.hpp>
 

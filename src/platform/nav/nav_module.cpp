@@ -1,10 +1,10 @@
 // Registration of the navigation components and installation of the system.
 #include "platform/nav/nav_module.h"
 
-#include "platform/data/registry.h"
+#include "platform/core/engine.h"
+#include "platform/core/registry.h"
 #include "platform/nav/nav_geometry.h"
 #include "platform/nav/nav_mesh_agent.h"
-#include "platform/object/engine.h"
 
 namespace engine::nav {
 

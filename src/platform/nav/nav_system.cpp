@@ -2,10 +2,10 @@
 // crowd once per frame after the components' updates.
 #include "platform/nav/nav_system.h"
 
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/nav/nav_geometry.h"
 #include "platform/nav/nav_mesh_agent.h"
-#include "platform/object/engine.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -6,9 +6,9 @@
 // it; agents keep their destinations across a rebuild.
 #pragma once
 
+#include "platform/core/system.h"
 #include "platform/nav/crowd.h"
 #include "platform/nav/nav_mesh_builder.h"
-#include "platform/object/system.h"
 
 #include <memory>
 #include <vector>

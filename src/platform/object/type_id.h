@@ -1,14 +1,3 @@
-// A process-wide identity for a C++ type, without RTTI names.
+// Forwarding header: goes once the callers include "platform/core/type_id.h" (tools/dev/switch_core_includes.sh).
 #pragma once
-
-namespace engine {
-
-using TypeId = const void*;
-
-template <class T>
-TypeId type_id() {
-    static const char tag = 0;
-    return &tag;
-}
-
-}  // namespace engine
+#include "platform/core/type_id.h"

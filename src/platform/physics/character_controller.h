@@ -5,8 +5,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/object/component.h"
-#include "platform/object/game_object.h"  // component.h needs GameObject complete
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"  // component.h needs GameObject complete
 
 namespace engine::physics {
 

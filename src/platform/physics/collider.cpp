@@ -2,8 +2,8 @@
 // of the box, sphere, capsule and mesh colliders.
 #include "platform/physics/collider.h"
 
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"

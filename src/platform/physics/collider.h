@@ -9,8 +9,8 @@
 
 #include <glm/vec4.hpp>
 
-#include "platform/object/component.h"
-#include "platform/object/game_object.h"  // component.h needs GameObject complete
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"  // component.h needs GameObject complete
 #include "platform/physics/types.h"
 
 namespace engine::physics {

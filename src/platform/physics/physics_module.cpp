@@ -1,8 +1,8 @@
 // Registers the physics components and installs the physics system.
 #include "platform/physics/physics_module.h"
 
-#include "platform/data/registry.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
+#include "platform/core/registry.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/mesh_collider.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 

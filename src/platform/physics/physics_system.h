@@ -20,7 +20,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/object/system.h"
+#include "platform/core/system.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/physics/screen_ray.h"
 #include "platform/physics/world.h"

@@ -1,8 +1,8 @@
 // The Rigidbody component: forwards body settings and pushes to the physics world.
 #include "platform/physics/rigidbody.h"
 
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
 

@@ -6,8 +6,8 @@
 // the set_ functions apply at once.
 #pragma once
 
-#include "platform/object/component.h"
-#include "platform/object/game_object.h"  // component.h needs GameObject complete
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"  // component.h needs GameObject complete
 #include "platform/physics/types.h"
 
 namespace engine::physics {

@@ -4,7 +4,7 @@
 #include "platform/render/model_library.h"
 #include "platform/render/render_system.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

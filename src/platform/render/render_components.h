@@ -6,8 +6,8 @@
 
 #include "platform/render/frame.h"
 #include "platform/render/model.h"
-#include "platform/object/component.h"
-#include "platform/object/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
 // Field and operation tables of the render components.
 #include "platform/render/render_module.h"
 
-#include "platform/data/registry.h"
+#include "platform/core/registry.h"
 #include "platform/render/render_components.h"
 #include "platform/render/render_system.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace engine::render {
 

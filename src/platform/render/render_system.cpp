@@ -6,7 +6,7 @@
 #include "platform/render/render_components.h"
 #include "platform/render/renderer.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -9,7 +9,7 @@
 #include "platform/render/model.h"
 #include "platform/render/particles.h"
 #include "platform/render/renderer_presets.h"
-#include "platform/object/system.h"
+#include "platform/core/system.h"
 
 #include <glm/vec2.hpp>
 

@@ -3,7 +3,7 @@
 
 #include "platform/input/input_system.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 #include "platform/render/render_system.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/imgui_layer.h"

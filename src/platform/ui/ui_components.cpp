@@ -1,9 +1,9 @@
 // UI components: sign-in with the UI system, clicks and value changes.
 #include "platform/ui/ui_components.h"
 
-#include "platform/data/registry.h"
+#include "platform/core/engine.h"
+#include "platform/core/registry.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 #include "platform/ui/ui_system.h"
 
 #include <algorithm>

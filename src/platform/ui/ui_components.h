@@ -7,8 +7,8 @@
 #pragma once
 
 #include "platform/ui/widget.h"
-#include "platform/object/component.h"
-#include "platform/object/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 #include <functional>
 #include <string>

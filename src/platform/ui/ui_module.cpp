@@ -1,7 +1,7 @@
 // Field and operation tables of the UI components.
 #include "platform/ui/ui_module.h"
 
-#include "platform/data/registry.h"
+#include "platform/core/registry.h"
 #include "platform/ui/ui_components.h"
 
 namespace engine::ui {

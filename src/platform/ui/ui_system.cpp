@@ -3,9 +3,9 @@
 // copies field values across and reads back holds and slider values.
 #include "platform/ui/ui_system.h"
 
+#include "platform/core/engine.h"
 #include "platform/input/input_system.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/imgui_layer.h"
 #include "platform/ui/ui_components.h"

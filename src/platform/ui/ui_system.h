@@ -6,8 +6,8 @@
 #pragma once
 
 #include "platform/ui/canvas.h"
-#include "platform/object/ref.h"
-#include "platform/object/system.h"
+#include "platform/core/ref.h"
+#include "platform/core/system.h"
 
 #include <string>
 #include <string_view>

@@ -6,9 +6,9 @@
 #include "platform/anim/anim_module.h"
 #include "platform/anim/animation_component.h"
 #include "platform/anim/animator_component.h"
-#include "platform/data/registry.h"
+#include "platform/core/engine.h"
+#include "platform/core/registry.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 
 using engine::anim::AnimationComponent;
 using engine::anim::AnimatorComponent;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/console/console.h"
-#include "platform/data/registry.h"
+#include "platform/core/engine.h"
+#include "platform/core/registry.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 #include "platform/store/settings_store.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The input service through the engine: what components see during a frame.
+#include "platform/core/engine.h"
 #include "platform/input/input_module.h"
-#include "platform/object/engine.h"
 
 #include <gtest/gtest.h>
 

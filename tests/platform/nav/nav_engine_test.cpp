@@ -1,12 +1,12 @@
 // Navigation through the engine: scene files with NavWalkable, NavMeshObstacle
 // and NavMeshAgent, agents that move their objects in game time, stop, resume,
 // follow objects moved by code, and survive a rebuild of the mesh.
-#include "platform/data/registry.h"
+#include "platform/core/engine.h"
+#include "platform/core/registry.h"
 #include "platform/log/log.h"
 #include "platform/nav/nav_geometry.h"
 #include "platform/nav/nav_mesh_agent.h"
 #include "platform/nav/nav_module.h"
-#include "platform/object/engine.h"
 
 #include <gtest/gtest.h>
 

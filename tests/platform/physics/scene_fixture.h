@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/registry.h"
+#include "platform/core/engine.h"
+#include "platform/core/registry.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 #include "platform/physics/physics_module.h"
 #include "platform/physics/physics_system.h"
 

@@ -1,6 +1,6 @@
 // Graphics presets: the automatic choice from the renderer string, names, the
 // table's order of cost, and the particle detail that the render system applies.
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 #include "platform/render/render_module.h"
 #include "platform/render/render_system.h"
 #include "platform/render/renderer_presets.h"

@@ -1,7 +1,7 @@
 // The render components through the engine, headless: what a frame would draw.
-#include "platform/data/registry.h"
+#include "platform/core/engine.h"
+#include "platform/core/registry.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 #include "platform/render/render_components.h"
 #include "platform/render/render_module.h"
 #include "platform/render/render_system.h"

@@ -1,9 +1,9 @@
 // The UI components through the engine, headless: taps, console presses and
 // holds, sliders, panels that hide with their objects, immediate buttons.
-#include "platform/data/registry.h"
+#include "platform/core/engine.h"
+#include "platform/core/registry.h"
 #include "platform/input/input_system.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 #include "platform/ui/ui_components.h"
 #include "platform/ui/ui_module.h"
 #include "platform/ui/ui_system.h"
