@@ -9,7 +9,7 @@
 #include "game/enemies/health_bar_controller.h"
 #include "game/enemies/texture_no.h"
 #include "platform/anim/animator_component.h"
-#include "platform/data/registry.h"
+#include "platform/core/registry.h"
 #include "platform/physics/rigidbody.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 // Uniform hand-over to a dead body; see texture_no.h.
 #include "game/enemies/texture_no.h"
 
-#include "platform/object/game_object.h"
+#include "platform/core/game_object.h"
 
 namespace game {
 

@@ -15,8 +15,8 @@
 #include "game/ui/ui_messages.h"
 #include "game/ui/ui_services.h"
 #include "game/ui/widget_of.h"
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 #include "platform/store/settings_store.h"
 
 namespace game {

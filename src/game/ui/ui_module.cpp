@@ -20,7 +20,7 @@
 #include "game/ui/ui_messages.h"
 #include "platform/anim/animation_component.h"
 #include "platform/audio/audio_source.h"
-#include "platform/data/registry.h"
+#include "platform/core/registry.h"
 
 namespace game {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/modules.h"
-#include "platform/data/registry.h"
+#include "platform/core/registry.h"
 
 namespace content_test {
 namespace {

@@ -13,9 +13,9 @@
 #include "game/enemies/movement/state_wait.h"
 #include "game/level/position_distributor.h"
 #include "platform/anim/animator_component.h"
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/nav/nav_mesh_agent.h"
-#include "platform/object/engine.h"
 
 namespace game {
 

@@ -10,9 +10,9 @@
 #include "game/level/position_distributor.h"
 #include "game/level/target_properties.h"
 #include "platform/anim/animator_component.h"
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/nav/nav_mesh_agent.h"
-#include "platform/object/engine.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "game/level/position_distributor.h"
 #include "game/level/target_properties.h"
 #include "platform/anim/animator_component.h"
-#include "platform/data/registry.h"
+#include "platform/core/registry.h"
 #include "platform/nav/nav_mesh_agent.h"
 
 namespace game {

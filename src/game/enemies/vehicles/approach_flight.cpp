@@ -4,8 +4,8 @@
 #include "game/enemies/damage_amount.h"
 #include "game/enemies/vehicles/steering.h"
 #include "game/level/class_of_trans.h"
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "game/core/play_state.h"
 #include "game/enemies/vehicles/steering.h"
 #include "game/level/array_start_pos.h"
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "game/core/play_state.h"
 #include "game/enemies/vehicles/camera_shake.h"
 #include "game/enemies/vehicles/steering.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
 

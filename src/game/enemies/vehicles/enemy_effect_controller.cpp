@@ -3,8 +3,8 @@
 
 #include "game/core/look_control.h"
 #include "game/enemies/vehicles/bird_movement_1.h"
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 
 namespace game {
 

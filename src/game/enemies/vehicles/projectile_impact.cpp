@@ -2,7 +2,7 @@
 #include "game/enemies/vehicles/projectile_impact.h"
 
 #include "game/enemies/vehicles/destructible.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"

@@ -16,7 +16,7 @@
 #include "game/enemies/vehicles/humvee_controller.h"
 #include "game/enemies/vehicles/projectile_impact.h"
 #include "platform/audio/clip_field.h"
-#include "platform/data/registry.h"
+#include "platform/core/registry.h"
 
 namespace game {
 

@@ -24,7 +24,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/input/input_state.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/ui_components.h"

@@ -15,9 +15,9 @@
 
 #include "game/core/play_state.h"
 #include "platform/audio/clip.h"
-#include "platform/messaging/routine.h"
-#include "platform/object/component.h"
-#include "platform/object/game_object.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/routine.h"
 
 namespace engine::anim {
 class AnimationComponent;

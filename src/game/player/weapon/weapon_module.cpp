@@ -30,7 +30,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/clip_field.h"
 #include "game/player/player_messages.h"
-#include "platform/data/registry.h"
+#include "platform/core/registry.h"
 
 namespace game {
 
