@@ -145,7 +145,7 @@ def hud():
         # Where a shot that hit the player came from.
         node("hit_direction", [W_rect("stretch", [0, 0], [0, 0]),
                                {"type": "damage_direction", "arrow": GUI + "/hud/hit_direction/arrow"}],
-             [node("arrow", [W_rect("centre", [0, 190], [80, 80]), W_text("\u2191", 64, RED)], active=False)],
+             [node("arrow", [W_rect("centre", [0, 190], [120, 120]), W_text("\u2191", 96, RED)], active=False)],
              tag="damage_direction"),
         # The order of the day, over the start of the fight; gone four seconds into it.
         node("objective", [W_rect("top", [0, -130], [640, 44]), W_image([0.0, 0.0, 0.0, 0.45]),
