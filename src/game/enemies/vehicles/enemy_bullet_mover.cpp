@@ -9,6 +9,7 @@
 #include "game/core/play_state.h"
 #include "game/enemies/vehicles/camera_shake.h"
 #include "game/enemies/vehicles/steering.h"
+#include "game/ui/ui_messages.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
@@ -35,6 +36,7 @@ float enemy_bullet_mover::bullet_damage(int level_no) {
 }
 
 void enemy_bullet_mover::awake() {
+    fired_from_ = transform().position();
     transform().look_at(target);
 }
 
@@ -84,6 +86,8 @@ bool enemy_bullet_mover::touch_player(engine::GameObject& player) {
     if (player_touched_) return false;
     player_touched_ = true;
     player.send(msg::make_damage, damage);
+    if (engine::GameObject* cue = engine().find_with_tag("damage_direction"))
+        cue->send(msg::show_hit_from, fired_from_, engine::SendOptions::DontRequireReceiver);
     if (!is_rocket) return false;  // a bullet flies on to its target
     camera_shake::shake_main_camera(engine());
     game_object().send(msg::show_explosion);
