@@ -96,10 +96,19 @@ def hit(frame, shot):
     if n < 0.6 * len(pts):
         fails.append("no hit marker at the middle")
     w, h, ch, rows = load(frame)
+    # Only red that came with the arrow counts: the frame before it ($SHOTS/before.png)
+    # may hold red already (the soldiers' warm rim, the cross-hair).
+    _, _, bch, brows = load("@before.png")
     s = min(w / 1280, h / 720)
     cx, cy = w / 2, h / 2
-    right = count(rows, ch, (cx + 120 * s, cy - 100 * s, cx + 260 * s, cy + 100 * s), red)
-    left = count(rows, ch, (cx - 260 * s, cy - 100 * s, cx - 120 * s, cy + 100 * s), red)
+
+    def new_red(box):
+        x0, y0, x1, y1 = (int(v) for v in box)
+        return sum(red(pixel(rows, ch, x, y)) and not red(pixel(brows, bch, x, y))
+                   for y in range(y0, y1) for x in range(x0, x1))
+
+    right = new_red((cx + 120 * s, cy - 100 * s, cx + 260 * s, cy + 100 * s))
+    left = new_red((cx - 260 * s, cy - 100 * s, cx - 120 * s, cy + 100 * s))
     print(f"hit direction: {right} red pixels right of the middle, {left} left")
     if right < 150 * s * s or left > right / 4:
         fails.append("no arrow on the right of the ring")

@@ -133,6 +133,7 @@ LEVEL_COUNT = len(LEVELS) - 1
 SOLDIER_PREFABS = ["soldier_type_1", "soldier_type_2", "paratrooper", "standing_shooter"]
 WAVE_SOLDIER = "soldier_type_2"  # waves are type-2 soldiers: they give their points back on death
 UNIFORMS = ["camo_woodland", "camo_desert", "camo_urban", "camo_jungle"]
+SOLDIER_RIM = [1.0, 0.32, 0.12, 1.0]  # warm red-orange: no map's ground, sky or fog comes near it
 
 
 def max_alive(lv):
@@ -299,7 +300,10 @@ def model_components(kind, not_random=False):
     cs = [comp("change_textures", not_random=True, textures=UNIFORMS) if not_random
           else comp("change_textures", textures=UNIFORMS)]
     if "render" in HAVE:
-        cs.append(comp("MeshRenderer", model="soldier", texture=UNIFORMS[0], spawn_parts=True))
+        # A living soldier carries a bright rim: at the distances the levels
+        # use it stays readable over every map's ground and through its haze.
+        rim = dict(outline=SOLDIER_RIM, outline_height=1.8) if kind != "body" else {}
+        cs.append(comp("MeshRenderer", model="soldier", texture=UNIFORMS[0], spawn_parts=True, **rim))
     if "anim" in HAVE and kind in ("type_1", "type_2"):
         cs.append(comp("Animator", controller=f"animation/soldier_{kind.replace('_', '')}.json"))
     return cs
