@@ -55,7 +55,7 @@ TEST(Textures, PngRoundTripAndBadFiles) {
 }
 
 TEST(Particles, EffectsSpawnAgeAndDie) {
-    for (Effect e : {Effect::MuzzleFlash, Effect::Blood, Effect::Smoke, Effect::Explosion, Effect::Dust}) {
+    for (Effect e : {Effect::MuzzleFlash, Effect::Blood, Effect::Smoke, Effect::Explosion, Effect::Dust, Effect::Fire}) {
         ParticleSystem ps(3);
         ps.emit(e, {0, 1, 0}, {0, 0, 1});
         EXPECT_GT(ps.alive(), 0u) << effect_name(e);
