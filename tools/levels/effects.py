@@ -18,8 +18,9 @@ EFFECTS = {
     "bullet_impact_effect": ("dust", 2.5, 0.0),
 }
 
-# Seconds each effect object lives: its burst and its bang must be over by then.
-EFFECT_SECONDS = {"blast_effect": 5, "barrel_blast_effect": 5}
+# Seconds each effect object lives: its bang must be over by then (its particles,
+# once sent off, live on in the renderer's particle system until they fade).
+EFFECT_SECONDS = {"blast_effect": 4, "barrel_blast_effect": 4}
 DEFAULT_EFFECT_SECONDS = 3
 
 # Tracers: the player's rounds are yellow, the enemies' orange-red, so a
