@@ -11,6 +11,9 @@ when the part of the program it needs is not built, as make_levels.py does."""
 EFFECTS = {
     "blast_effect": ("explosion", 3.5, 0.8),
     "barrel_blast_effect": ("explosion", 2.5, 0.6),
+    # An enemy rocket bursts a few metres from the player's eye: a small blast
+    # there already fills the view, and a large one would bury it in smoke.
+    "rocket_impact_effect": ("explosion", 0.8, 0.0),
     # enemy_damage spawns blood at a soldier's feet: the spray comes from the chest.
     "blood_effect": ("blood", 2.5, 1.2),
     # enemy_controller spawns it at its blood point, already at the chest.
@@ -20,7 +23,7 @@ EFFECTS = {
 
 # Seconds each effect object lives: its bang must be over by then (its particles,
 # once sent off, live on in the renderer's particle system until they fade).
-EFFECT_SECONDS = {"blast_effect": 4, "barrel_blast_effect": 4}
+EFFECT_SECONDS = {"blast_effect": 4, "barrel_blast_effect": 4, "rocket_impact_effect": 4}
 DEFAULT_EFFECT_SECONDS = 3
 
 # Tracers: the player's rounds are yellow, the enemies' orange-red, so a
@@ -32,7 +35,7 @@ TRACERS = {
     "player_rocket": dict(length=6.0, width=0.18, min_pixels=3.0, colour=[1.0, 0.6, 0.25, 0.9],
                           flash="smoke", flash_scale=0.4),
     "enemy_bullet": dict(length=7.0, width=0.05, min_pixels=2.0, colour=[1.0, 0.35, 0.1, 0.95],
-                         flash="muzzle_flash", flash_scale=5.0),
+                         flash="muzzle_flash", flash_scale=8.0),
     "enemy_rocket": dict(length=6.0, width=0.2, min_pixels=3.0, colour=[1.0, 0.55, 0.2, 0.9],
                          flash="smoke", flash_scale=0.8),
 }
@@ -74,7 +77,8 @@ def wreck_fire(size, have):
     """Flames and smoke over a wreck's hull that die down after a while."""
     if "render" not in have:
         return []
-    cs = [comp("ParticleEffect", effect="fire", scale=max(1.0, size[0] / 2.0), repeat_interval=0.15)]
+    # Its smoke rises some 15 m: the plume is what reads from far off.
+    cs = [comp("ParticleEffect", effect="fire", scale=2.5, repeat_interval=0.2)]
     if "ui" in have:
         cs.append(comp("destroy_after", destroy_time=WRECK_FIRE_SECONDS))
     return [{"name": "fire", "position": [0, round(size[1] * 0.8, 2), 0], "components": cs}]

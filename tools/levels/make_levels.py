@@ -356,7 +356,8 @@ def world_sound(clip, loop=False, near=6.0, volume=1.0):
 
 
 # The bang each burst makes, heard from where it goes off.
-EFFECT_SOUNDS = {"blast_effect": "explosion_1", "barrel_blast_effect": "explosion_barrel"}
+EFFECT_SOUNDS = {"blast_effect": "explosion_1", "barrel_blast_effect": "explosion_barrel",
+                 "rocket_impact_effect": "explosion_1"}
 
 
 def effect(name):
@@ -413,13 +414,16 @@ def vehicle(name, size, kind, model):
     return obj(name, tag="Enemy", components=cs, children=[weapon] + look)
 
 
-def wreck(name, size, model):
-    """A shot-down vehicle: the charred hull, burning for a while."""
+def wreck(name, size, model, falls=False):
+    """A shot-down vehicle: the charred hull, burning for a while. A helicopter's
+    is left where it was hit, in the air, so it falls to the ground."""
     look = visual(model, (1, 0.6, 1))
     if look:
         look[0]["components"][0]["colour"] = effects.WRECK_CHAR
-    return obj(name, components=[comp("BoxCollider", size=r2(size), center=r2([0, size[1] / 2, 0]))],
-               children=look + effects.wreck_fire(size, HAVE))
+    cs = [comp("BoxCollider", size=r2(size), center=r2([0, size[1] / 2, 0]))]
+    if falls:
+        cs.append(comp("Rigidbody", mass=2000.0, use_gravity=True, angular_drag=2.0))
+    return obj(name, components=cs, children=look + effects.wreck_fire(size, HAVE))
 
 
 def projectile(name, rocket):
@@ -430,7 +434,7 @@ def projectile(name, rocket):
         if rocket:
             # A direct hit deals the mover's damage; the impact shows the blast.
             cs += [comp("enemy_bullet_mover", is_rocket=True, damage=20.0),
-                   comp("Damage", Effect="blast_effect", Damage=20)]
+                   comp("Damage", Effect="rocket_impact_effect", Damage=20)]
         else:
             cs.append(comp("enemy_bullet_mover"))
     # The shot is heard from where it was fired and rides with the round; it is
@@ -634,6 +638,7 @@ def templates():
         "blood_spray": effect("blood_spray"),
         "blast_effect": effect("blast_effect"),
         "barrel_blast_effect": effect("barrel_blast_effect"),
+        "rocket_impact_effect": effect("rocket_impact_effect"),
         "explosive_barrel": obj("explosive_barrel", tag="explosion_barrel",
                                 components=[comp("CapsuleCollider", radius=0.45, height=1.2, center=[0, 0.6, 0]),
                                             comp("NavMeshObstacle", size=[0.9, 1.2, 0.9], center=[0, 0.6, 0])]
@@ -643,7 +648,7 @@ def templates():
         "vehicle_helicopter": vehicle("vehicle_helicopter", [3.0, 3.0, 10.0], "heli", "helicopter"),
         "vehicle_armoured_car": vehicle("vehicle_armoured_car", [2.6, 2.2, 5.0], "car", "armoured_car"),
         "vehicle_drone": vehicle("vehicle_drone", [1.2, 0.5, 1.2], "drone", "drone"),
-        "heli_wreck": wreck("heli_wreck", [3.0, 2.0, 10.0], "helicopter"),
+        "heli_wreck": wreck("heli_wreck", [3.0, 2.0, 10.0], "helicopter", falls=True),
         "car_wreck": wreck("car_wreck", [2.6, 1.6, 5.0], "armoured_car"),
         "enemy_bullet": projectile("enemy_bullet", False),
         "enemy_rocket": projectile("enemy_rocket", True),

@@ -131,14 +131,16 @@ void ParticleSystem::emit(Effect effect, glm::vec3 pos, glm::vec3 dir, float s) 
                 const glm::vec3 v = (glm::vec3(0, range(1.5f, 3.0f), 0) + random_direction() * 0.4f) * s;
                 p = Particle{pos + random_direction() * glm::vec3(0.6f, 0.1f, 0.6f) * s, v, 0, range(0.5f, 0.9f),
                              range(0.5f, 0.8f) * s, range(0.1f, 0.25f) * s, range(0, 6.28f), range(-2, 2), -0.5f, 1.0f,
-                             {1.0f, 0.7f, 0.25f, 0.95f}, {0.9f, 0.2f, 0.05f, 0.0f}, true};
+                             {1.0f, 0.6f, 0.12f, 0.95f}, {0.85f, 0.15f, 0.03f, 0.0f}, i == 0};
                 spawn(p);
             }
-            {
-                const float g = range(0.12f, 0.22f);
+            // Five spawns a puff: a preset's thinning (every n-th spawn) then falls
+            // on flames and smoke in turn, never on the smoke alone.
+            for (int i = 0; i < 2; ++i) {
+                const float g = range(0.08f, 0.16f);  // dark, so the plume reads over sand and haze
                 p = Particle{pos + glm::vec3(0, 0.8f * s, 0), glm::vec3(range(-0.2f, 0.2f), range(1.2f, 2.0f), range(-0.2f, 0.2f)) * s,
                              0, range(2.5f, 4.0f), range(0.6f, 0.9f) * s, range(2.5f, 3.5f) * s, range(0, 6.28f),
-                             range(-0.5f, 0.5f), -0.1f, 0.4f, {g, g, g, 0.6f}, {g + 0.2f, g + 0.2f, g + 0.2f, 0.0f}, false};
+                             range(-0.5f, 0.5f), -0.1f, 0.4f, {g, g, g, 0.75f}, {g + 0.2f, g + 0.2f, g + 0.2f, 0.0f}, false};
                 spawn(p);
             }
             break;

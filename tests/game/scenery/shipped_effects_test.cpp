@@ -108,7 +108,7 @@ TEST_F(ShippedEffects, TheTutorialPointerIsAnArrowOverItsSoldierPointingDown) {
 TEST_F(ShippedEffects, ALongFightLeavesNoPileOfBodiesOrEffects) {
     // Sixty kills, one every 1.5 s, each with its blood and, every third, a
     // blast, a player's shot and an enemy's shot: bodies sink away, effects go.
-    const std::set<std::string> effects = {"blood_effect", "blood_spray", "blast_effect", "barrel_blast_effect",
+    const std::set<std::string> effects = {"blood_effect", "blood_spray", "blast_effect", "barrel_blast_effect", "rocket_impact_effect",
                                            "bullet_impact_effect"};
     auto count_effects = [&] {
         int n = 0;
