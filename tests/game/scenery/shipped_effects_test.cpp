@@ -167,6 +167,20 @@ TEST_F(ShippedEffects, ABodySinksOutOfSightBeforeItGoes) {
     EXPECT_FALSE(ref) << "gone once sunk";
 }
 
+TEST_F(ShippedEffects, AHelicoptersWreckFallsWhereItWasHitAndBurns) {
+    engine::GameObject* wreck = spawn("heli_wreck", {0, 30, 120});
+    ASSERT_NE(wreck, nullptr);
+    engine::Transform* fire = wreck->transform().find("fire");
+    ASSERT_NE(fire, nullptr);
+    auto* flames = fire->game_object().get_component<engine::render::ParticleEffect>();
+    ASSERT_NE(flames, nullptr);
+    EXPECT_EQ(flames->effect, "fire");
+    EXPECT_GT(flames->repeat_interval, 0.0f) << "burns on";
+    step(120);
+    EXPECT_LT(wreck->transform().position().y, 20.0f) << "no wreck hangs in the air";
+    EXPECT_EQ(errors(), "");
+}
+
 TEST_F(ShippedEffects, ShotsCarryTracersAndTheirFlash) {
     for (const char* round : {"player_bullet", "player_rocket", "enemy_bullet", "enemy_rocket"}) {
         engine::TemplateRef t = eng->load_template(round);

@@ -69,6 +69,28 @@ TEST(Particles, EffectsSpawnAgeAndDie) {
     EXPECT_FALSE(effect_from_name("confetti"));
 }
 
+TEST(Particles, AThinnedFireStillSmokes) {
+    // A burning wreck repeats its puff; a preset that keeps 3 of 4 or 1 of 2
+    // spawns must still leave both its flames and its smoke.
+    for (float detail : {1.0f, 0.75f, 0.5f}) {
+        ParticleSystem ps(4);
+        ps.set_detail(detail);
+        for (int i = 0; i < 20; ++i) {
+            ps.emit(Effect::Fire, {0, 0, 0});
+            ps.update(0.2f);
+        }
+        std::vector<ParticleQuad> quads;
+        ps.collect(quads);
+        int smoke = 0, glow = 0;
+        for (const ParticleQuad& q : quads) {
+            smoke += !q.additive && q.colour.r < 0.5f;
+            glow += q.additive;
+        }
+        EXPECT_GT(smoke, 0) << detail;
+        EXPECT_GT(glow, 0) << detail;
+    }
+}
+
 TEST(Particles, SameSeedSameSmokeAndCapHolds) {
     ParticleSystem a(5), b(5);
     a.emit(Effect::Smoke, {0, 0, 0});
