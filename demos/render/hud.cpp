@@ -40,7 +40,6 @@ void Hud::build(ModelLibrary& models) {
     ui::ButtonStyle round;
     round.text.size = 26.0f;
     round.normal = {{}, glm::vec4(0.75f, 0.12f, 0.1f, 0.75f), ui::FillMethod::None, 1.0f, 60.0f};
-    round.pressed_colour = glm::vec4(1.0f, 0.3f, 0.2f, 0.9f);
     round.label = "FIRE";
     fire = canvas.add_button("fire", {Anchor::BottomRight, {-40, 40}, {120, 120}}, round, [this] { ++shots; });
 

@@ -38,6 +38,20 @@ void add_input_commands(engine::Console& console) {
         in->state().inject_drag(dx, dy);
         return true;
     });
+    // The mouse resting on the window with no button down (what lights a button up).
+    console.add_command("pointer", "pointer X Y | pointer off", [](engine::Console& c, Args a, std::string_view) {
+        auto* in = c.engine().system<engine::input::InputSystem>();
+        if (!in) return c.fail("pointer: no input in this run");
+        if (a.size() == 1 && a[0] == "off") {
+            in->state().pointer_left();
+            return true;
+        }
+        float x, y;
+        if (a.size() < 2) return c.fail("usage: pointer X Y (window pixels from the bottom left) or pointer off");
+        if (!parse_float(a[0], x) || !parse_float(a[1], y)) return c.fail("pointer: X and Y must be numbers");
+        in->state().mouse_move({x, y});
+        return true;
+    });
     console.add_command("press", "press TARGET", [](engine::Console& c, Args a, std::string_view) {
         auto* ui = c.engine().system<engine::ui::UiSystem>();
         if (a.empty()) return c.fail("usage: press TARGET");

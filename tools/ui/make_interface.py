@@ -86,9 +86,21 @@ def label(name, anchor, pos, size, text, font=28, colour=INK, align="centre"):
     return node(name, [W_rect(anchor, pos, size), W_text(text, font, colour, align)])
 
 
-def button(name, anchor, pos, size, op, text, colour=BUTTON, target=GUI, tag=None):
-    return node(name, [W_rect(anchor, pos, size), W_image(colour), W_button(target, op, text, colour),
-                       W_text(text, 26)], tag=tag)
+def button(name, anchor, pos, size, op, text, colour=BUTTON, target=GUI, tag=None, icon=None, badge=None):
+    """A button as tools/ui/STYLE.md draws it. With an icon the caption drops small
+    to the bottom edge; `badge` names the label of its count, which takes the
+    caption's place (the icon says what it is)."""
+    if icon and badge:
+        text = ""
+    b = W_button(target, op, text, colour)
+    if icon:
+        b["icon"] = icon
+    if badge:
+        b["badge"] = badge
+    comps = [W_rect(anchor, pos, size), W_image(colour), b]
+    if text:
+        comps.append(dict(W_text(text, 18), vertical="bottom") if icon else W_text(text, 26))
+    return node(name, comps, tag=tag)
 
 
 def panel(name, children, active=False, size=None, colour=SHADE, extra=None):
@@ -108,7 +120,7 @@ def card(name, title, title_colour, rows, size=(620, 420), extra=None, active=Fa
 def hud():
     return node("hud", [W_rect("stretch", [0, 0], [0, 0])], [
         # Top left: pause and health.
-        button("pause", "top_left", [50, -50], [76, 76], "paused_btn_pressed", "II"),
+        button("pause", "top_left", [50, -50], [76, 76], "paused_btn_pressed", "", icon="icon_pause"),
         node("health_icon", [W_rect("top_left", [130, -50], [44, 44]), W_image(RED, "icon_health")]),
         label("health", "top_left", [200, -50], [110, 50], "100", 34, INK, "left"),
         # Top right: kills.
@@ -116,9 +128,11 @@ def hud():
         # The count starts right of the skull (which ends 170 from the edge).
         label("kills", "top_right", [-60, -50], [100, 50], "0", 34, INK, "left"),
         # Left side: consumables with their counts.
-        button("air_strike", "left", [70, 80], [96, 96], "air_strike_pressed", "AIR"),
+        button("air_strike", "left", [70, 80], [96, 96], "air_strike_pressed", "AIR", icon="icon_air_strike",
+               badge=GUI + "/hud/air_count"),
         label("air_count", "left", [110, 45], [40, 30], "0", 24, GOLD),
-        button("medic", "left", [70, -40], [96, 96], "medi_kit_pressed", "MED"),
+        button("medic", "left", [70, -40], [96, 96], "medi_kit_pressed", "MED", icon="icon_medkit",
+               badge=GUI + "/hud/medic_count"),
         label("medic_count", "left", [110, -75], [40, 30], "0", 24, GOLD),
         # Right side: weapon switch with the rocket counter.
         node("switch", [W_rect("right", [-80, 130], [110, 80]), W_image(INK, "icon_rifle"),

@@ -58,8 +58,14 @@ Touch* InputState::find(int finger_id) {
     return nullptr;
 }
 
+void InputState::mouse_move(glm::vec2 position) {
+    pointer_ = position;
+    hovering_ = true;
+}
+
 void InputState::finger_down(int finger_id, glm::vec2 position) {
     pointer_ = position;
+    if (finger_id == kMouseFinger) hovering_ = true;
     if (find(finger_id)) {
         // A repeated down without an up: treat it as a move, not a second finger.
         finger_move(finger_id, position);
@@ -80,6 +86,7 @@ void InputState::finger_move(int finger_id, glm::vec2 position) {
 
 void InputState::finger_up(int finger_id, glm::vec2 position) {
     pointer_ = position;
+    if (finger_id != kMouseFinger && finger_id != kScriptedFinger) hovering_ = false;
     Touch* t = find(finger_id);
     if (!t) return;
     t->delta += position - t->position;

@@ -47,6 +47,9 @@ public:
     float wheel_delta() const { return wheel_; }
     /// The last known pointer position (mouse or first touch), pixels, origin bottom-left.
     glm::vec2 pointer() const { return pointer_; }
+    /// Whether a mouse pointer rests over the window (buttons under it light up).
+    /// A lifted finger hovers nothing, so touch screens never show it.
+    bool hovering() const { return hovering_; }
 
     // --- feeding -------------------------------------------------------------
 
@@ -63,6 +66,10 @@ public:
     /// A key went down (true) or up (false). Names as for key_held.
     void set_key(std::string_view name, bool held);
     void add_wheel(float steps) { wheel_ += steps; }
+    /// The mouse moved with no button down (or the console placed the pointer).
+    void mouse_move(glm::vec2 position);
+    /// The mouse left the window.
+    void pointer_left() { hovering_ = false; }
     /// Releases every key and cancels every touch (e.g. when the window loses focus).
     void release_all();
 
@@ -86,6 +93,7 @@ private:
     std::unordered_set<std::string> pressed_;
     float wheel_ = 0.0f;
     glm::vec2 pointer_{0.0f};
+    bool hovering_ = false;
     glm::vec2 screen_{1280.0f, 720.0f};
     std::deque<glm::vec2> drags_;
     int drag_step_ = 0;

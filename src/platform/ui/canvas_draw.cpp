@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/common.hpp>
+
 namespace engine::ui::detail {
 
 namespace {
@@ -94,18 +96,73 @@ struct Painter {
         list.AddText(font, size, p, col(style.colour), s.c_str());
     }
 
-    void button(const Rect& r, const ButtonStyle& style, const std::string& label, bool held, bool interactable,
-                const ImageStyle& current) {
-        ImageStyle bg = current;
-        if (!interactable) bg.colour = style.disabled_colour;
-        else if (held) bg.colour = bg.texture ? current.colour * glm::vec4(0.75f, 0.75f, 0.75f, 1.0f) : style.pressed_colour;
-        image(r, bg);
-        if (!bg.texture && bg.colour.a > 0.0f) {
-            const auto [a, b] = box(r);
-            list.AddRect(a, b, col({1, 1, 1, 0.25f * bg.colour.a / std::max(bg.colour.a, 0.01f)}),
-                         bg.corner_radius * scale / ppp.x, 0, std::max(1.0f, scale * 1.5f));
+    // The look every button shares: a rounded face on a soft drop shadow, lit on its
+    // upper half, with a light inner edge and a dark outline. Hover lightens the face
+    // and lights the outline; pressed darkens it and sinks it onto its shadow.
+    void button(const Rect& r, const ButtonStyle& style, const std::string& label, ButtonLook look,
+                const ImageStyle& current, const Rect* badge) {
+        const float u = scale / ppp.y;  // one reference pixel, in points
+        const float sink = look == ButtonLook::Pressed ? 2.0f * u : 0.0f;
+        const glm::vec4 face = look == ButtonLook::Disabled ? style.disabled_colour : current.colour;
+        const float a = face.a;
+        auto [tl, br] = box(r);
+        const float radius = std::min(current.corner_radius * scale / ppp.x, (br.y - tl.y) * 0.5f);
+        if (a > 0.0f) {
+            if (look != ButtonLook::Pressed)
+                list.AddRectFilled(ImVec2(tl.x, tl.y + 3.0f * u), ImVec2(br.x, br.y + 3.0f * u),
+                                   col({0, 0, 0, 0.35f * a}), radius);
+            tl.y += sink;
+            br.y += sink;
+            glm::vec3 rgb(face);
+            if (look == ButtonLook::Hover) rgb = glm::mix(rgb, glm::vec3(1.0f), 0.18f);
+            if (look == ButtonLook::Pressed) rgb *= 0.62f;
+            if (current.texture) {
+                Rect sunk = r;
+                sunk.min.y -= sink * ppp.y;
+                sunk.max.y -= sink * ppp.y;
+                ImageStyle tinted = current;
+                tinted.colour = glm::vec4(rgb, a);
+                image(sunk, tinted);
+            } else {
+                list.AddRectFilled(tl, br, col(glm::vec4(rgb, a)), radius);
+            }
+            const ImVec2 mid(br.x, (tl.y + br.y) * 0.5f);
+            if (look == ButtonLook::Pressed)
+                list.AddRectFilled(tl, ImVec2(br.x, tl.y + 5.0f * u), col({0, 0, 0, 0.25f * a}), radius,
+                                   ImDrawFlags_RoundCornersTop);
+            else
+                list.AddRectFilled(tl, mid, col({1, 1, 1, 0.08f * a}), radius, ImDrawFlags_RoundCornersTop);
+            const float edge = std::max(1.0f, u);
+            list.AddRect(ImVec2(tl.x + edge, tl.y + edge), ImVec2(br.x - edge, br.y - edge),
+                         col({1, 1, 1, (look == ButtonLook::Hover ? 0.35f : 0.2f) * a}), std::max(0.0f, radius - edge), 0,
+                         edge);
+            const glm::vec4 outline = look == ButtonLook::Hover ? glm::vec4(1.0f, 0.82f, 0.25f, 0.9f)
+                                                                : glm::vec4(0.0f, 0.0f, 0.0f, 0.6f * a);
+            list.AddRect(tl, br, col(outline), radius, 0, std::max(1.0f, 1.5f * u));
         }
-        text(r, label, style.text);
+        if (style.icon) {
+            const float h = br.y - tl.y, w = br.x - tl.x;
+            const float side = std::min(w, h) * (style.icon_raised ? 0.52f : 0.62f);
+            const ImVec2 c((tl.x + br.x) * 0.5f, (tl.y + br.y) * 0.5f - (style.icon_raised ? 0.12f * h : 0.0f));
+            glm::vec4 ic = style.icon_colour;
+            if (look == ButtonLook::Disabled) ic.a *= 0.4f;
+            list.AddImage(texture_of(style.icon), ImVec2(c.x - side * 0.5f, c.y - side * 0.5f),
+                          ImVec2(c.x + side * 0.5f, c.y + side * 0.5f), ImVec2(0, 1), ImVec2(1, 0), col(ic));
+        }
+        if (badge) {
+            // A pill behind the count label, which draws its number over it.
+            auto [bt, bb] = box(*badge);
+            const float bh = bb.y - bt.y;
+            const float grow = std::max(0.0f, bh - (bb.x - bt.x)) * 0.5f;
+            bt.x -= grow;
+            bb.x += grow;
+            list.AddRectFilled(bt, bb, col({0.05f, 0.06f, 0.08f, 0.92f}), bh * 0.5f);
+            list.AddRect(bt, bb, col({1.0f, 0.82f, 0.25f, 0.9f}), bh * 0.5f, 0, std::max(1.0f, 1.5f * u));
+        }
+        Rect caption = r;
+        caption.min.y -= sink * ppp.y;
+        caption.max.y -= sink * ppp.y;
+        text(caption, label, style.text);
     }
 
     void slider(const Widget& w) {
@@ -138,12 +195,18 @@ void draw_canvas(ImDrawList& list, ImFont* font, const Canvas& canvas,
             case WidgetKind::Image:
             case WidgetKind::ScreenRect: p.image(w.screen_rect, w.image); break;
             case WidgetKind::Label: p.text(w.screen_rect, w.text, w.text_style); break;
-            case WidgetKind::Button: p.button(w.screen_rect, w.button, w.text, w.held, w.interactable, w.image); break;
+            case WidgetKind::Button: {
+                const Widget* badge = canvas.shown(w.badge) ? canvas.get(w.badge) : nullptr;
+                p.button(w.screen_rect, w.button, w.text, look_of(w), w.image, badge ? &badge->screen_rect : nullptr);
+                break;
+            }
             case WidgetKind::Slider: p.slider(w); break;
         }
     }
     for (const Canvas::Immediate& im : canvas.immediates())
-        p.button(im.screen_rect, im.style, im.label, im.held, true, im.style.normal);
+        p.button(im.screen_rect, im.style, im.label,
+                 im.held ? ButtonLook::Pressed : im.hovered ? ButtonLook::Hover : ButtonLook::Normal, im.style.normal,
+                 nullptr);
 }
 
 }  // namespace engine::ui::detail

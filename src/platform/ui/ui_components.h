@@ -79,6 +79,10 @@ public:
     std::string label;                  ///< caption when the object has no Text
     glm::vec4 colour{0.1f, 0.12f, 0.14f, 0.7f};  ///< face colour when the object has no Image
     glm::vec4 pressed_tint{0.75f, 0.75f, 0.75f, 1.0f};  ///< multiplies the object's Image while held
+    std::string icon;                   ///< generated texture drawn on the face ("" for none)
+    glm::vec4 icon_colour{1.0f};
+    /// A label showing a count (a stock): drawn as a badge on the button's corner.
+    ObjectRef badge;
 
     /// Code hook run on every click, after the message.
     std::function<void()> on_click;

@@ -103,9 +103,10 @@ void UiSystem::build_object(GameObject& object, WidgetId parent_panel) {
         Transform* parent = object.transform().parent();
         panels_.push_back({Ref<UIRect>(rect), ObjectRef(parent ? &parent->game_object() : nullptr), panel});
     }
-    // The object's own widgets fill its rectangle: pictures first, the text on top.
-    const bool has_image = object.get_component<Image>() != nullptr;
-    for (int pass = 0; pass < 5; ++pass) {
+    // The object's own widgets fill its rectangle: a button's face first, then
+    // pictures (a button's icon), the text on top.
+    static constexpr int kOrder[] = {2, 0, 1, 3, 4};
+    for (int pass : kOrder) {
         for (const auto& owned : object.components()) {
             Component* c = owned.get();
             if (c->is_destroyed() || !member(c)) continue;
@@ -116,7 +117,6 @@ void UiSystem::build_object(GameObject& object, WidgetId parent_panel) {
                 w = canvas_.add_screen_rect(object.path() + "#screen_texture", kFill, ImageStyle(), panel);
             } else if (pass == 2 && dynamic_cast<Button*>(c)) {
                 ButtonStyle style;
-                if (has_image) style.normal.colour = glm::vec4(0.0f);  // the Image is its face
                 Ref<Component> ref(c);
                 w = canvas_.add_button(object.path(), kFill, style,
                                        [ref] {
@@ -178,14 +178,17 @@ void UiSystem::sync() {
         if (auto* img = dynamic_cast<Image*>(c)) {
             w->image = ImageStyle(resolve(e, img->texture), img->colour, fill_from_name(img->fill_method),
                                   std::clamp(img->fill_amount, 0.0f, 1.0f), img->corner_radius);
-            if (auto* b = c->game_object().get_component<Button>(); b && b->held())
-                w->image.colour *= b->pressed_tint;
+            if (auto* b = c->game_object().get_component<Button>()) {
+                // A plain Image on a button is its face colour (the button draws it); a
+                // picture is its icon, drawn over the face.
+                if (!w->image.texture && w->image.fill == FillMethod::None) w->image.colour.a = 0.0f;
+                else if (b->held()) w->image.colour *= b->pressed_tint;
+            }
         } else if (auto* st = dynamic_cast<ScreenTexture*>(c)) {
             w->image = ImageStyle(resolve(e, st->texture), st->colour);
         } else if (auto* b = dynamic_cast<Button*>(c)) {
             w->interactable = b->interactable;
-            if (!c->game_object().get_component<Image>()) w->image.colour = b->colour;
-            w->text = c->game_object().get_component<Text>() ? std::string() : b->label;
+            sync_button_face(*b, *w, e);
         } else if (auto* s = dynamic_cast<Slider*>(c)) {
             w->interactable = s->interactable;
             w->value = std::clamp(s->value, 0.0f, 1.0f);
@@ -198,6 +201,22 @@ void UiSystem::sync() {
             w->text_style.shadow = t->shadow;
         }
     }
+}
+
+void UiSystem::sync_button_face(const Button& b, Widget& w, Entry& e) {
+    const GameObject& o = b.game_object();
+    const Image* img = o.get_component<Image>();
+    const bool plain = img && img->texture.empty() && img->fill_method == "none";
+    w.image.colour = plain ? img->colour : b.colour;
+    w.image.corner_radius = plain && img->corner_radius > 0.0f ? img->corner_radius : ButtonStyle().normal.corner_radius;
+    const Text* caption = o.get_component<Text>();
+    w.text = caption ? std::string() : b.label;
+    w.button.icon = b.icon.empty() ? render::TextureId{} : resolve(e, b.icon);
+    w.button.icon_colour = b.icon_colour;
+    w.badge = {};
+    if (const GameObject* t = b.badge.get())
+        if (const Text* count = t->get_component<Text>()) w.badge = widget_of(count);
+    w.button.icon_raised = bool(w.badge) || (caption ? !caption->text.empty() : !b.label.empty());
 }
 
 void UiSystem::read_back() {

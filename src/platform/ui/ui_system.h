@@ -23,6 +23,7 @@ namespace engine::ui {
 
 class ImGuiLayer;
 class UIRect;
+class Button;
 
 class UiSystem : public System {
 public:
@@ -71,6 +72,8 @@ private:
     void build_object(GameObject& object, WidgetId parent_panel);
     void sync();
     void read_back();
+    /// The face, icon, caption and badge of a button from its object's components.
+    void sync_button_face(const Button& b, Widget& w, Entry& e);
     render::TextureId resolve(Entry& e, const std::string& name);
     GameObject* resolve_target(std::string_view target) const;
 

@@ -52,9 +52,15 @@ struct ButtonStyle {
     std::string label;
     TextStyle text;
     ImageStyle normal{render::TextureId{}, glm::vec4(0.1f, 0.12f, 0.14f, 0.7f), FillMethod::None, 1.0f, 10.0f};
-    glm::vec4 pressed_colour{0.35f, 0.4f, 0.45f, 0.85f};
     glm::vec4 disabled_colour{0.2f, 0.2f, 0.2f, 0.4f};
+    render::TextureId icon;    ///< drawn on the face: centred, or above a caption
+    glm::vec4 icon_colour{1.0f};
+    bool icon_raised = false;  ///< a caption or a count badge shares the face: the icon moves up
 };
+
+/// How a button looks this frame. Pressed wins over hover: a finger on a button
+/// is also over it.
+enum class ButtonLook { Normal, Hover, Pressed, Disabled };
 
 struct Widget {
     WidgetKind kind = WidgetKind::Panel;
@@ -76,10 +82,18 @@ struct Widget {
     float held_time = 0.0f;     ///< seconds held so far
     float scripted_hold = 0.0f; ///< seconds left of a console hold
     int clicks = 0;             ///< clicks so far (for tests and the console)
+    bool hovered = false;       ///< the mouse pointer rests on it (topmost control only)
+    WidgetId badge;             ///< a count label drawn as a badge on the button's corner
 
     // Sliders.
     float value = 0.0f;
     std::function<void(float)> on_value_changed;
 };
+
+inline ButtonLook look_of(const Widget& w) {
+    if (!w.interactable) return ButtonLook::Disabled;
+    if (w.held) return ButtonLook::Pressed;
+    return w.hovered ? ButtonLook::Hover : ButtonLook::Normal;
+}
 
 }  // namespace engine::ui

@@ -270,3 +270,33 @@ TEST(UiComponents, BadChoicesAreReportedWithTheChoices) {
     eng.find("a")->get_component<Button>()->click();
     EXPECT_EQ(cap.count(log::Level::Error, "argument \"x\" is not a valid int"), 1);
 }
+
+// A button draws its own face: a plain Image on it gives the face's colour (and
+// draws nothing itself); a count label named as its badge sits on its corner.
+TEST_F(UiScene, ButtonFacesTakeTheirImageColourAndTheirBadge) {
+    auto* fire = eng.find("/hud/fire")->get_component<Button>();
+    const Widget* face = ui->canvas().get(ui->widget_of(fire));
+    const Widget* image = ui->canvas().get(ui->widget_of(eng.find("/hud/fire")->get_component<Image>()));
+    ASSERT_TRUE(face && image);
+    EXPECT_EQ(face->image.colour, glm::vec4(1, 0, 0, 0.8f));
+    EXPECT_EQ(image->image.colour.a, 0.0f);
+    EXPECT_LT(ui->widget_of(fire).value, ui->widget_of(eng.find("/hud/fire")->get_component<Image>()).value);
+    EXPECT_TRUE(face->button.icon_raised);  // its Text is a caption
+    EXPECT_FALSE(face->badge);
+
+    fire->badge = ObjectRef(eng.find("/hud/kills"));
+    eng.find("/hud/fire")->get_component<Text>()->text = "";
+    eng.step_frame();
+    face = ui->canvas().get(ui->widget_of(fire));
+    EXPECT_EQ(face->badge, ui->widget_of(eng.find("/hud/kills")->get_component<Text>()));
+    EXPECT_TRUE(face->button.icon_raised);  // the badge shares the face
+
+    fire->badge = ObjectRef();
+    eng.step_frame();
+    EXPECT_FALSE(ui->canvas().get(ui->widget_of(fire))->button.icon_raised);
+
+    // The mouse resting on it lights it, as the canvas reports it.
+    in->mouse_move(centre("/hud/fire"));
+    eng.step_frame();
+    EXPECT_EQ(look_of(*ui->canvas().get(ui->widget_of(fire))), ButtonLook::Hover);
+}
