@@ -12,9 +12,9 @@
 #include "app/windowed.h"
 #include "game/core/level_entry.h"
 #include "platform/console/console.h"
-#include "platform/data/registry.h"
+#include "platform/core/engine.h"
+#include "platform/core/registry.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 #include "platform/scene/json_scene_source.h"
 #include "platform/store/settings_store.h"
 

@@ -10,7 +10,7 @@
 #include "game/demo/demo_player.h"
 #include "game/demo/demo_run.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace app {
 

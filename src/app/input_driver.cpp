@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "platform/console/console.h"
+#include "platform/core/engine.h"
 #include "platform/input/input_system.h"
-#include "platform/object/engine.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/ui_system.h"
 

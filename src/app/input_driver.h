@@ -4,8 +4,8 @@
 // in a window the event pump starts it instead.
 #pragma once
 
+#include "platform/core/system.h"
 #include "platform/input/input_state.h"
-#include "platform/object/system.h"
 
 namespace engine {
 class Console;

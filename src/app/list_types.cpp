@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/data/registry.h"
+#include "platform/core/registry.h"
 
 namespace app {
 

@@ -23,9 +23,9 @@
 #include "platform/render/render_module.h"
 #include "platform/ui/ui_module.h"
 #include "platform/console/console.h"
-#include "platform/data/registry.h"
+#include "platform/core/registry.h"
 #include "platform/nav/nav_module.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 #include "platform/physics/physics_module.h"
 
 namespace app {

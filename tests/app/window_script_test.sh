@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a console script in a real window on a virtual X server (Mesa's software
 # renderer), then checks the frame it ends on:
-#   window_script_test.sh LONGSHOT SCRIPT CHECKER [CHECKER ARGS...]
+#   [WINDOW=WxH] window_script_test.sh LONGSHOT SCRIPT CHECKER [CHECKER ARGS...]
 # The last frame is written to a PNG that CHECKER gets as its first argument;
 # a script may also take its own `screenshot` frames under $SHOTS. Exit 77
 # (skipped) without xvfb-run.
@@ -13,8 +13,12 @@ trap 'rm -rf "$tmp"' EXIT
 export SHOTS="$tmp"
 # The script may name $SHOTS in its screenshot paths.
 sed "s#\$SHOTS#$tmp#g" "$script" >"$tmp/script.txt"
-LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x720x24" \
-    "$bin" --seed 7 --exec "$tmp/script.txt" --screenshot "$tmp/frame.png" --data-dir "$tmp/data" >"$tmp/log" 2>&1
+# WINDOW=WxH plays it in a window of that shape (on a screen of the same size).
+size="${WINDOW:-1280x720}"
+window_args=()
+[ -n "${WINDOW:-}" ] && window_args=(--window "$WINDOW")
+LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 ${size}x24" \
+    "$bin" --seed 7 "${window_args[@]}" --exec "$tmp/script.txt" --screenshot "$tmp/frame.png" --data-dir "$tmp/data" >"$tmp/log" 2>&1
 status=$?
 cat "$tmp/log"
 if [ $status -ne 0 ] || [ ! -s "$tmp/frame.png" ]; then

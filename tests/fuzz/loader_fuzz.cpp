@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/data/registry.h"
+#include "platform/core/engine.h"
+#include "platform/core/registry.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 
 namespace {
 struct Fuzzed : engine::Component {

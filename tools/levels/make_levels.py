@@ -133,6 +133,7 @@ LEVEL_COUNT = len(LEVELS) - 1
 SOLDIER_PREFABS = ["soldier_type_1", "soldier_type_2", "paratrooper", "standing_shooter"]
 WAVE_SOLDIER = "soldier_type_2"  # waves are type-2 soldiers: they give their points back on death
 UNIFORMS = ["camo_woodland", "camo_desert", "camo_urban", "camo_jungle"]
+SOLDIER_RIM = [1.0, 0.32, 0.12, 1.0]  # warm red-orange: no map's ground, sky or fog comes near it
 
 
 def max_alive(lv):
@@ -299,7 +300,10 @@ def model_components(kind, not_random=False):
     cs = [comp("change_textures", not_random=True, textures=UNIFORMS) if not_random
           else comp("change_textures", textures=UNIFORMS)]
     if "render" in HAVE:
-        cs.append(comp("MeshRenderer", model="soldier", texture=UNIFORMS[0], spawn_parts=True))
+        # A living soldier carries a bright rim: at the distances the levels
+        # use it stays readable over every map's ground and through its haze.
+        rim = dict(outline=SOLDIER_RIM, outline_height=1.8) if kind != "body" else {}
+        cs.append(comp("MeshRenderer", model="soldier", texture=UNIFORMS[0], spawn_parts=True, **rim))
     if "anim" in HAVE and kind in ("type_1", "type_2"):
         cs.append(comp("Animator", controller=f"animation/soldier_{kind.replace('_', '')}.json"))
     return cs
@@ -472,13 +476,14 @@ def weapon(name, number, model, **gun):
         fields.update(golden_bullet_obj="golden_bullet", golden_bullet_pos=f"{root}/muzzle")
     if "widgets" in HAVE:
         # Raising the scope narrows the view camera and shows the scope overlay.
-        fields.update(NormalCamera=CAMERA, machine_zoom_panel="/zoom_panel")
+        fields.update(NormalCamera=CAMERA, machine_zoom_panel="/zoom_panel", gun_model=f"{root}/model")
     if "widgets" in HAVE and "ui" in HAVE:
         # The weapon's part of the HUD: cross-hairs (hidden under the scope),
         # zoom slider, head-shot marker, clip display and the launcher's empty sign.
         fields.update(non_zoom_panel=f"{HUD}/crosshair", crosshair=f"{HUD}/crosshair/lines",
                       small_crosshair=f"{HUD}/crosshair/dot", zoom_slider=f"{HUD}/controls/zoom_slider",
-                      head_shot_obj=f"{HUD}/head_shot", clip_size_panel=f"{HUD}/clip")
+                      head_shot_obj=f"{HUD}/head_shot", hit_marker_obj=f"{HUD}/hit_marker",
+                      clip_size_panel=f"{HUD}/clip")
         if launcher:
             fields.update(out_of_rockets=f"{HUD}/out_of_rockets")
     if "game_audio" in HAVE:
@@ -1005,6 +1010,27 @@ def start_panel():
                comp("Button", target="/game_starter", operation="start_the_game", label="START"))])
 
 
+def scope_overlay():
+    """The scope's lens: a square picture as large as the window allows,
+    centred, and black bars out to the window's edges, so the lens is round
+    at 4:3 and at 21:9 alike (the lens fit sizes them to the window)."""
+    if "widgets" not in HAVE:
+        return obj("zoom_panel", tag="zoom_panel")
+    black = [0.0, 0.0, 0.0, 1.0]
+
+    def bar(name, anchor):
+        return obj(name, components=[comp("UIRect", anchor=anchor, position=[0, 0], size=[0, 0]),
+                                     comp("Image", colour=black)])
+    at = "/zoom_panel"
+    fit = [comp("scope_lens", lens=f"{at}/lens", left_bar=f"{at}/left", right_bar=f"{at}/right",
+                bottom_bar=f"{at}/bottom", top_bar=f"{at}/top")] if "ui" in HAVE else []
+    return obj("zoom_panel", tag="zoom_panel", components=[
+        comp("UIRect", anchor="stretch", position=[0, 0], size=[0, 0])] + fit, children=[
+        obj("lens", components=[comp("UIRect", anchor="centre", position=[0, 0], size=[720, 720]),
+                                comp("ScreenTexture", texture="scope_overlay")]),
+        bar("left", "left"), bar("right", "right"), bar("bottom", "bottom"), bar("top", "top")])
+
+
 def player_controls():
     """The look control. The on-screen fire and scope buttons and the zoom
     slider are part of the interface's HUD (tools/ui/make_interface.py), which
@@ -1122,10 +1148,11 @@ def scene():
         camera["children"] = player_weapons()
         layer = 8
         # The scope overlay shows only while the scope is up.
-        zoom_panel = obj("zoom_panel", tag="zoom_panel",
-                         components=[comp("ScreenTexture", texture="scope_overlay")] if "widgets" in HAVE else None)
+        zoom_panel = scope_overlay()
         zoom_panel["active"] = False
-        objects.append(zoom_panel)
+        # Under the interface (drawn before it), so health, kills and ammunition stay readable through the scope.
+        at = next((i for i, o in enumerate(objects) if o.get("name") == "ingamegui"), len(objects))
+        objects.insert(at, zoom_panel)
         objects.append(obj("golden_bullet_setter", components=[comp("golden_bullet_setter")]))
     objects.append(obj("Player", [0, 8, 0], tag="Player", components=player_cs, children=[view], layer=layer))
     return {"objects": objects}

@@ -149,6 +149,18 @@ def hud():
                            W_clip("fired_anim_1"), {"type": "on_enable_text", "text_field": GUI + "/hud/head_shot"},
                            {"type": "diable_after", "disable_after": 1.2}],
              active=False),
+        # Below the kills: the soldiers still alive.
+        label("enemies_caption", "top_right", [-165, -105], [130, 40], "ENEMIES", 24, INK, "right"),
+        node("enemies_left", [W_rect("top_right", [-60, -105], [100, 40]), W_text("0", 30, INK, "left"),
+                              {"type": "enemies_left_readout"}]),
+        # Shown by the weapon on every hit on an enemy, for a moment.
+        node("hit_marker", [W_rect("centre", [0, 0], [64, 64]), W_image(INK, "icon_hit_marker"),
+                            {"type": "diable_after", "disable_after": 0.3}], active=False),
+        # Where a shot that hit the player came from.
+        node("hit_direction", [W_rect("stretch", [0, 0], [0, 0]),
+                               {"type": "damage_direction", "arrow": GUI + "/hud/hit_direction/arrow"}],
+             [node("arrow", [W_rect("centre", [0, 190], [120, 120]), W_text("\u2191", 96, RED)], active=False)],
+             tag="damage_direction"),
         # The order of the day, over the start of the fight; gone four seconds into it.
         node("objective", [W_rect("top", [0, -130], [640, 44]), W_image([0.0, 0.0, 0.0, 0.45]),
                            W_text("HOLD THE POST - CLEAR EVERY WAVE", 26), {"type": "destroy_after", "destroy_time": 4}]),
@@ -163,7 +175,13 @@ def hud():
 
 
 def weapon_hud():
-    return [crosshair(), clip_display(), weapon_controls()]
+    return [crosshair(), clip_display(), ammo_display(), weapon_controls()]
+
+
+def ammo_display():
+    """The weapon in hand's ammunition, clip / reserve, above the clip markers."""
+    return node("ammo", [W_rect("bottom_right", [-285, 250], [170, 44]), W_text("0 / 0", 30, INK, "right"),
+                         {"type": "ammo_readout"}])
 
 
 def crosshair():

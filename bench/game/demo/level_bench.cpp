@@ -22,9 +22,9 @@
 #include "app/autoplay.h"
 #include "app/modules.h"
 #include "app/options.h"
-#include "platform/data/registry.h"
+#include "platform/core/engine.h"
+#include "platform/core/registry.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 #include "platform/store/settings_store.h"
 
 namespace {

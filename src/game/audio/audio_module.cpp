@@ -11,7 +11,7 @@
 #include "game/audio/source_mute_follower.h"
 #include "game/audio/voice_captions.h"
 #include "platform/audio/audio_module.h"
-#include "platform/data/registry.h"
+#include "platform/core/registry.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include "game/audio/audio_messages.h"
 #include "game/audio/voice_captions.h"
 #include "game/core/play_state.h"
-#include "platform/data/registry.h"
-#include "platform/object/engine.h"
-#include "platform/object/game_object.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 
 namespace game {
 

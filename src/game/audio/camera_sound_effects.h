@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/audio/audio_source.h"
-#include "platform/object/component.h"
+#include "platform/core/component.h"
 
 namespace engine {
 class Registry;

@@ -2,7 +2,7 @@
 #include "game/audio/caption_label.h"
 
 #include "game/audio/interactive_sound_player.h"
-#include "platform/object/game_object.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/ui_components.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 // The level music and its switch to the fight track.
 #include "game/audio/ingame_music.h"
 
-#include "platform/object/game_object.h"
+#include "platform/core/game_object.h"
 
 namespace game {
 

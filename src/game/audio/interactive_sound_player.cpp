@@ -3,9 +3,9 @@
 
 #include "game/audio/voice_captions.h"
 #include "game/core/play_state.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
-#include "platform/object/game_object.h"
 
 namespace game {
 

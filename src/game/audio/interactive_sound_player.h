@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/audio/audio_source.h"
-#include "platform/messaging/routine.h"
-#include "platform/object/component.h"
-#include "platform/object/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
 
 namespace game {
 

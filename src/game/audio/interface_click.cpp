@@ -3,8 +3,8 @@
 
 #include "game/audio/audio_messages.h"
 #include "game/audio/voice_captions.h"
-#include "platform/data/registry.h"
-#include "platform/object/game_object.h"
+#include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/audio/audio_source.h"
-#include "platform/object/component.h"
+#include "platform/core/component.h"
 
 namespace engine {
 class Registry;

@@ -2,8 +2,8 @@
 #include "game/audio/mute_switches.h"
 
 #include "game/core/keys.h"
-#include "platform/data/registry.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
+#include "platform/core/registry.h"
 #include "platform/store/settings_store.h"
 
 namespace game {

@@ -4,9 +4,9 @@
 #include "game/core/keys.h"
 #include "game/core/play_state.h"
 #include "platform/audio/audio_source.h"
-#include "platform/data/registry.h"
-#include "platform/object/engine.h"
-#include "platform/object/game_object.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/store/settings_store.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 // reloads the sound switch from the "Sound" key.
 #pragma once
 
-#include "platform/object/component.h"
+#include "platform/core/component.h"
 
 namespace engine {
 class Registry;

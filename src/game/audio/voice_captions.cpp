@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 #include "platform/store/settings_store.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/audio/audio_source.h"
-#include "platform/object/ref.h"
+#include "platform/core/ref.h"
 
 namespace game {
 

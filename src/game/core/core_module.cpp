@@ -3,7 +3,7 @@
 
 #include "game/core/bullet_manager.h"
 #include "game/core/game_data.h"
-#include "platform/data/registry.h"
+#include "platform/core/registry.h"
 
 namespace game {
 

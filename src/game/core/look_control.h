@@ -5,7 +5,7 @@
 // it; this base, below them all, lets them find it by type.
 #pragma once
 
-#include "platform/object/component.h"
+#include "platform/core/component.h"
 
 namespace game {
 

@@ -10,9 +10,9 @@
 
 #include <string>
 
-#include "platform/data/registry.h"
+#include "platform/core/engine.h"
+#include "platform/core/registry.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/object/system.h"
+#include "platform/core/system.h"
 
 namespace engine::input {
 class InputState;

@@ -5,8 +5,8 @@
 
 #include "game/demo/demo_finger.h"
 #include "game/demo/demo_player.h"
-#include "platform/data/registry.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
+#include "platform/core/registry.h"
 
 namespace game {
 

@@ -22,7 +22,7 @@
 #include "platform/ui/ui_components.h"
 #include "game/ui/InGameGUI.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
 

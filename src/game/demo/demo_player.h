@@ -16,8 +16,8 @@
 #include <optional>
 
 #include "game/demo/demo_threats.h"
-#include "platform/object/component.h"
-#include "platform/object/game_object.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
 
 namespace game {
 

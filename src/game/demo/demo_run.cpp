@@ -6,7 +6,7 @@
 #include "game/core/keys.h"
 #include "game/level/GameManager.h"
 #include "game/ui/InGameGUI.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 #include "platform/store/settings_store.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "game/enemies/enemy_controller.h"
 #include "game/enemies/movement/enemy_attacking_1.h"
 #include "game/enemies/movement/firing_stand_shots.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "platform/object/game_object.h"
-#include "platform/object/ref.h"
+#include "platform/core/game_object.h"
+#include "platform/core/ref.h"
 
 namespace engine {
 class Engine;

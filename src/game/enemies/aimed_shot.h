@@ -6,7 +6,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/object/component.h"
+#include "platform/core/component.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 #include "game/enemies/change_textures.h"
 
 #include "game/enemies/enemy_damage.h"
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 #include "platform/render/render_components.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/object/component.h"
+#include "platform/core/component.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 // Enemy component registration; see enemies_module.h.
 #include "game/enemies/enemies_module.h"
 
+#include "game/enemies/enemy_messages.h"
 #include "game/enemies/change_textures.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/enemies/enemy_damage.h"
@@ -9,7 +10,7 @@
 #include "game/enemies/health_bar_controller.h"
 #include "game/enemies/texture_no.h"
 #include "platform/anim/animator_component.h"
-#include "platform/data/registry.h"
+#include "platform/core/registry.h"
 #include "platform/physics/rigidbody.h"
 
 namespace game {
@@ -26,16 +27,16 @@ void register_enemies_types(engine::Registry& r) {
         .field("health_dis_contrl", &D::health_dis_contrl)
         .field("animator", &D::animator)
         .field("text_no", &D::text_no)
-        .op("damage_is", &D::damage_is)
-        .op("die_with_barrel_explosion", &D::die_with_barrel_explosion)
-        .op("die_with_air_strike", &D::die_with_air_strike)
-        .op("start_shooting", &D::start_shooting)
-        .op("golden_shot_stop_navmesh_agent", &D::golden_shot_stop_navmesh_agent)
-        .op("my_spawn_id", &D::my_spawn_id);
+        .op(msg::damage_is, &D::damage_is)
+        .op(msg::die_with_barrel_explosion, &D::die_with_barrel_explosion)
+        .op(msg::die_with_air_strike, &D::die_with_air_strike)
+        .op(msg::start_shooting, &D::start_shooting)
+        .op(msg::golden_shot_stop_navmesh_agent, &D::golden_shot_stop_navmesh_agent)
+        .op(msg::my_spawn_id, &D::my_spawn_id);
 
     r.component<enemy_damage_manager>("enemy_damage_manager")
         .field("total_health", &enemy_damage_manager::total_health)
-        .op("damage_is", &enemy_damage_manager::damage_is);
+        .op(msg::damage_is, &enemy_damage_manager::damage_is);
 
     using C = enemy_controller;
     r.component<C>("enemy_controller")
@@ -64,29 +65,29 @@ void register_enemies_types(engine::Registry& r) {
         .field("is_paratrooper", &C::is_paratrooper)
         .field("parachute_obj", &C::parachute_obj)
         .field("gameobject_rigid", &C::gameobject_rigid)
-        .op("damage_is", &C::damage_is)
-        .op("die_with_air_strike", &C::die_with_air_strike)
-        .op("explode", &C::explode)
-        .op("start_shooting", &C::start_shooting)
-        .op("my_spawn_id", &C::my_spawn_id);
+        .op(msg::damage_is, &C::damage_is)
+        .op(msg::die_with_air_strike, &C::die_with_air_strike)
+        .op(msg::explode, &C::explode)
+        .op(msg::start_shooting, &C::start_shooting)
+        .op(msg::my_spawn_id, &C::my_spawn_id);
 
     r.component<health_bar_controller>("health_bar_controller")
         .field("fg_image_bar", &health_bar_controller::fg_image_bar)
         .field("fg_object", &health_bar_controller::fg_object)
-        .op("change_health", &health_bar_controller::change_health);
+        .op(msg::change_health, &health_bar_controller::change_health);
 
     r.component<change_textures>("change_textures")
         .field("not_random", &change_textures::not_random)
         .field("textures", &change_textures::textures)
-        .op("change_tex", &change_textures::change_tex);
+        .op(msg::change_tex, &change_textures::change_tex);
 
     r.component<texture_no>("texture_no")
         .field("obj", &texture_no::obj)
-        .op("texture_is", &texture_no::texture_is);
+        .op(msg::texture_is, &texture_no::texture_is);
 
     r.component<enemy_properties>("enemy_properties")
         .field("my_id", &enemy_properties::my_id)
-        .op("my_spawn_id", &enemy_properties::my_spawn_id);
+        .op(msg::my_spawn_id, &enemy_properties::my_spawn_id);
 }
 
 }  // namespace game

@@ -10,8 +10,8 @@
 #include "game/enemies/impact_base.h"
 #include "game/enemies/kill_count.h"
 #include "platform/anim/animation_component.h"
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 #include "platform/physics/rigidbody.h"
 
 namespace game {

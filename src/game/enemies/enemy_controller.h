@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/messaging/routine.h"
-#include "platform/messaging/value.h"
-#include "platform/object/component.h"
-#include "platform/object/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
+#include "platform/core/value.h"
 
 namespace engine::anim {
 class AnimationComponent;

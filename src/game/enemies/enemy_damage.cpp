@@ -7,7 +7,7 @@
 #include "game/enemies/kill_count.h"
 #include "game/enemies/soldier_phase.h"
 #include "platform/anim/animator_component.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "platform/messaging/value.h"
-#include "platform/object/component.h"
-#include "platform/object/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/value.h"
 
 namespace engine::anim {
 class AnimatorComponent;

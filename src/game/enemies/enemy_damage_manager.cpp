@@ -1,7 +1,7 @@
 // Simple destructible target; see enemy_damage_manager.h.
 #include "game/enemies/enemy_damage_manager.h"
 
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 

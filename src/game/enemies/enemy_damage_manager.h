@@ -2,7 +2,7 @@
 // object removes itself at 0 or below.
 #pragma once
 
-#include "platform/object/component.h"
+#include "platform/core/component.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/messaging/message.h"
+#include "platform/core/message.h"
 
 namespace engine {
 class Component;

@@ -1,7 +1,7 @@
 // Optional record on a soldier of the spawn position it was created at.
 #pragma once
 
-#include "platform/object/component.h"
+#include "platform/core/component.h"
 
 namespace game {
 

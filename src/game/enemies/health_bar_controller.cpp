@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/object/game_object.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/ui_components.h"
 
 namespace game {

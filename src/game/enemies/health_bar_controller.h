@@ -2,8 +2,8 @@
 // end as health falls, drawing empty at 0 or below and full at 100 or above.
 #pragma once
 
-#include "platform/object/component.h"
-#include "platform/object/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 namespace game {
 

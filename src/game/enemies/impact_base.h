@@ -4,9 +4,9 @@
 // is the one in the game.
 #pragma once
 
-#include "platform/messaging/value.h"
-#include "platform/object/component.h"
-#include "platform/object/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/value.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "game/ui/ui_messages.h"
 
 #include "game/core/play_state.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 

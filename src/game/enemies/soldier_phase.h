@@ -6,7 +6,7 @@
 // golden_stop() a no-op.
 #pragma once
 
-#include "platform/object/component.h"
+#include "platform/core/component.h"
 
 namespace game {
 

@@ -1,12 +1,14 @@
 // Uniform hand-over to a dead body; see texture_no.h.
 #include "game/enemies/texture_no.h"
 
-#include "platform/object/game_object.h"
+#include "game/enemies/enemy_messages.h"
+
+#include "platform/core/game_object.h"
 
 namespace game {
 
 void texture_no::texture_is(int index) {
-    if (engine::GameObject* model = obj.get()) model->send_message("change_tex", index);
+    if (engine::GameObject* model = obj.get()) model->send(msg::change_tex, index);
 }
 
 }  // namespace game

@@ -2,8 +2,8 @@
 // on to the body's model ("texture_is" -> "change_tex").
 #pragma once
 
-#include "platform/object/component.h"
-#include "platform/object/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 namespace game {
 

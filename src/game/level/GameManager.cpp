@@ -7,7 +7,7 @@
 #include "game/level/game_starter.h"
 #include "game/level/level_messages.h"
 #include "game/ui/ui_messages.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 

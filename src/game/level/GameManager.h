@@ -7,7 +7,7 @@
 #pragma once
 
 #include "game/core/play_state.h"
-#include "platform/object/component.h"
+#include "platform/core/component.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // Spawner: timed creation of "Enemy" objects.
 #include "game/level/Spawner.h"
 
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 #include "platform/render/render_components.h"
 
 namespace game {

@@ -3,9 +3,9 @@
 // scattered around and 20 units above itself, with a random size.
 #pragma once
 
-#include "platform/object/component.h"
-#include "platform/object/ref.h"
-#include "platform/messaging/value.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/value.h"
 
 namespace game {
 

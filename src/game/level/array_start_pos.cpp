@@ -1,7 +1,7 @@
 // array_start_pos: puts the player on the level's start point.
 #include "game/level/array_start_pos.h"
 
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 

@@ -10,9 +10,9 @@
 #include "game/level/game_starter.h"
 #include "game/level/level_messages.h"
 #include "game/level/play_mode.h"
-#include "platform/data/loader.h"
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
+#include "platform/scene/loader.h"
 #include "platform/store/settings_store.h"
 
 namespace game {

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "game/core/play_state.h"
-#include "platform/messaging/message_id.h"
-#include "platform/messaging/message.h"
-#include "platform/messaging/value.h"
-#include "platform/object/component.h"
-#include "platform/object/ref.h"
+#include "platform/core/message_id.h"
+#include "platform/core/message.h"
+#include "platform/core/value.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 namespace game {
 

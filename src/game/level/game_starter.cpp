@@ -9,8 +9,8 @@
 #include "game/level/array_start_pos.h"
 #include "game/level/level_messages.h"
 #include "game/level/play_mode.h"
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/ui_components.h"
 

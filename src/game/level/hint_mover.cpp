@@ -1,7 +1,7 @@
 // hint_mover: moves towards its soldier without overshooting.
 #include "game/level/hint_mover.h"
 
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 // disappears when it arrives or when the soldier is gone.
 #pragma once
 
-#include "platform/object/component.h"
-#include "platform/object/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 namespace engine {
 class GameObject;

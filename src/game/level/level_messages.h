@@ -3,7 +3,7 @@
 // send through these declarations; the answering operations register under them.
 #pragma once
 
-#include "platform/messaging/message.h"
+#include "platform/core/message.h"
 
 namespace engine {
 class GameObject;

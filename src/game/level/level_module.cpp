@@ -14,7 +14,7 @@
 #include "game/level/position_distributor.h"
 #include "game/level/target_properties.h"
 #include "game/level/tut_manager.h"
-#include "platform/data/registry.h"
+#include "platform/core/registry.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // Play mode writes and the delay before the player may fire.
 #include "game/level/play_mode.h"
 
-#include "platform/object/component.h"
+#include "platform/core/component.h"
 
 namespace game {
 

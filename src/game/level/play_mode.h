@@ -5,8 +5,8 @@
 #pragma once
 
 #include "game/core/play_state.h"
-#include "platform/messaging/routine.h"
-#include "platform/object/ref.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
 
 namespace engine {
 class Component;

@@ -1,7 +1,7 @@
 // Taken-flags helpers of the position allocators.
 #include "game/level/point_flags.h"
 
-#include "platform/object/random.h"
+#include "platform/core/random.h"
 
 namespace game::point_flags {
 

@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "game/level/point_flags.h"
+#include "platform/core/component.h"
+#include "platform/core/engine.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
 #include "platform/log/log.h"
-#include "platform/messaging/routine.h"
-#include "platform/object/component.h"
-#include "platform/object/engine.h"
-#include "platform/object/ref.h"
 
 namespace game {
 

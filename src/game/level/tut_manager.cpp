@@ -3,7 +3,7 @@
 
 #include "game/level/GameManager.h"
 #include "game/level/level_messages.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 
 #include "game/core/level_entry.h"
 #include "game/menus/menu_messages.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 

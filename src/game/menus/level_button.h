@@ -4,8 +4,8 @@
 // loading screen.
 #pragma once
 
-#include "platform/object/component.h"
-#include "platform/object/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 namespace game {
 

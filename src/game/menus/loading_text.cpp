@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "game/ui/widget_of.h"
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/messaging/routine.h"
-#include "platform/object/component.h"
-#include "platform/object/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
 
 namespace game {
 

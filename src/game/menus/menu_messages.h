@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/messaging/message.h"
+#include "platform/core/message.h"
 
 namespace game::msg {
 

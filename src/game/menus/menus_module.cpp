@@ -4,7 +4,7 @@
 #include "game/menus/level_button.h"
 #include "game/menus/loading_text.h"
 #include "game/menus/menu_messages.h"
-#include "platform/data/registry.h"
+#include "platform/core/registry.h"
 
 namespace game {
 

@@ -11,8 +11,8 @@
 #include "game/level/array_start_pos.h"
 #include "game/level/level_messages.h"
 #include "game/ui/ui_messages.h"
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 #include "platform/ui/ui_components.h"
 
 namespace game {

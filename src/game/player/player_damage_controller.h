@@ -6,10 +6,10 @@
 // on a soldier alarms every soldier in the level.
 #pragma once
 
-#include "platform/messaging/routine.h"
-#include "platform/messaging/value.h"
-#include "platform/object/component.h"
-#include "platform/object/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
+#include "platform/core/value.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "game/player/player_damage_controller.h"
 #include "game/player/store_item_controller.h"
 #include "game/player/player_messages.h"
-#include "platform/data/registry.h"
+#include "platform/core/registry.h"
 
 namespace game {
 

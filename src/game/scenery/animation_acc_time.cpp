@@ -2,7 +2,7 @@
 #include "game/scenery/animation_acc_time.h"
 
 #include "platform/anim/animation_component.h"
-#include "platform/object/game_object.h"
+#include "platform/core/game_object.h"
 
 namespace game {
 

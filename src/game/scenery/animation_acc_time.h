@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/object/component.h"
+#include "platform/core/component.h"
 
 namespace game {
 

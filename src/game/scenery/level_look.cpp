@@ -3,7 +3,7 @@
 
 #include "game/level/array_start_pos.h"
 #include "game/level/game_starter.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 #include "platform/render/render_components.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 // Detaching from the parent; see remove_parent.h.
 #include "game/scenery/remove_parent.h"
 
-#include "platform/object/game_object.h"
+#include "platform/core/game_object.h"
 
 namespace game {
 

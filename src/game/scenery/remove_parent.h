@@ -4,7 +4,7 @@
 // misspelt name, "disbale_parent" (remove_parent_twin below).
 #pragma once
 
-#include "platform/object/component.h"
+#include "platform/core/component.h"
 
 namespace game {
 

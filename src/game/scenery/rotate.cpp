@@ -1,8 +1,8 @@
 // The turning prop; see rotate.h.
 #include "game/scenery/rotate.h"
 
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 
 namespace game {
 

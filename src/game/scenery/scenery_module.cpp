@@ -7,7 +7,7 @@
 #include "game/scenery/remove_parent.h"
 #include "game/scenery/rotate.h"
 #include "game/scenery/shadow_collider_stripper.h"
-#include "platform/data/registry.h"
+#include "platform/core/registry.h"
 
 namespace game {
 

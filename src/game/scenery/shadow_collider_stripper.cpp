@@ -1,7 +1,7 @@
 // Scene stripping; see shadow_collider_stripper.h.
 #include "game/scenery/shadow_collider_stripper.h"
 
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/render/render_components.h"
 

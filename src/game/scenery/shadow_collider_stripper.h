@@ -3,7 +3,7 @@
 // removes the scene's mesh colliders.
 #pragma once
 
-#include "platform/object/component.h"
+#include "platform/core/component.h"
 
 namespace game {
 

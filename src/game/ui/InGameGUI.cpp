@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/player/player_messages.h"
 #include "game/audio/audio_messages.h"
 #include "game/core/ad_gates.h"
 #include "game/core/keys.h"
@@ -15,8 +16,8 @@
 #include "game/ui/ui_messages.h"
 #include "game/ui/ui_services.h"
 #include "game/ui/widget_of.h"
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 #include "platform/store/settings_store.h"
 
 namespace game {
@@ -328,7 +329,8 @@ void InGameGUI::switch_gun() {
         show(rocket_count_left, true);
         if (icon) icon->texture = rocket_sprite;
     }
-    if (player) player->send_message("SwitchGun");
+    // Without its weapon index, SwitchGun toggles to the next weapon.
+    if (player) player->send_message(msg::SwitchGun.id());
 }
 
 void InGameGUI::rate_us_pressed() {

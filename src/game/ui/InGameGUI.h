@@ -11,10 +11,10 @@
 
 #include <string>
 
-#include "platform/messaging/routine.h"
-#include "platform/messaging/value.h"
-#include "platform/object/component.h"
-#include "platform/object/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
+#include "platform/core/value.h"
 
 namespace game {
 

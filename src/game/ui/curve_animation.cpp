@@ -1,7 +1,7 @@
 // Shared helpers of the curve animations; see curve_animation.h.
 #include "game/ui/curve_animation.h"
 
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 

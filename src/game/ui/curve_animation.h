@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "game/ui/anim_curve.h"
-#include "platform/object/component.h"
-#include "platform/object/game_object.h"
-#include "platform/object/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/ref.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // Timed destroy; see destroy_after.h.
 #include "game/ui/destroy_after.h"
 
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // Destroys its object a fixed time after it first becomes visible.
 #pragma once
 
-#include "platform/object/component.h"
+#include "platform/core/component.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 #include "game/ui/hide_after_delay.h"
 
 #include "game/ui/ui_messages.h"
-#include "platform/data/registry.h"
-#include "platform/object/game_object.h"
+#include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // registered as "diable_after", the spelling scene files use.
 #pragma once
 
-#include "platform/object/component.h"
+#include "platform/core/component.h"
 
 namespace engine {
 class Registry;

@@ -1,7 +1,7 @@
 // The item shop's stand-in; see item_shop_notice.h.
 #include "game/ui/item_shop_notice.h"
 
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 

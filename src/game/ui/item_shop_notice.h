@@ -5,8 +5,8 @@
 // tapped an empty air-strike or medical-kit button is never left without a way on.
 #pragma once
 
-#include "platform/object/component.h"
-#include "platform/object/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 
 #include "game/ui/widget_of.h"
 #include "platform/anim/animation_component.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 
 #include "game/core/play_state.h"
 #include "platform/audio/audio_source.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 
 #include "game/ui/curve_animation.h"
 #include "platform/audio/clip_field.h"
-#include "platform/data/codec.h"
+#include "platform/core/codec.h"
 
 namespace engine::audio {
 class AudioSource;

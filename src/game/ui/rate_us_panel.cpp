@@ -3,7 +3,7 @@
 
 #include "game/core/keys.h"
 #include "game/ui/ui_services.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 #include "platform/store/settings_store.h"
 
 namespace game {

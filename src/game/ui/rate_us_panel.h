@@ -2,7 +2,7 @@
 // game, and reused by the main menu as its exit prompt.
 #pragma once
 
-#include "platform/object/component.h"
+#include "platform/core/component.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "game/ui/widget_of.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "game/ui/InGameGUI.h"
 #include "game/ui/ui_messages.h"
 #include "game/ui/ui_services.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 #include "platform/store/settings_store.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 // The share prompt shown over the results: sharing earns the share bonus.
 #pragma once
 
-#include "platform/object/component.h"
-#include "platform/object/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 namespace game {
 

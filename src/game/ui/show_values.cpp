@@ -7,8 +7,8 @@
 #include "game/core/keys.h"
 #include "game/ui/ui_services.h"
 #include "game/ui/widget_of.h"
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 #include "platform/store/settings_store.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 // The slower pop-up; see slow_popup_scaling.h.
 #include "game/ui/slow_popup_scaling.h"
 
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 

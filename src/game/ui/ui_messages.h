@@ -3,7 +3,9 @@
 // send through these declarations; the answering operations register under them.
 #pragma once
 
-#include "platform/messaging/message.h"
+#include <glm/vec3.hpp>
+
+#include "platform/core/message.h"
 
 namespace engine {
 class GameObject;
@@ -23,6 +25,7 @@ inline const engine::Message<> disable{"disable"};  // diable_after
 inline const engine::Message<> fb_link{"fb_link"};  // InGameGUI
 inline const engine::Message<bool> game_is_ended{"game_is_ended"};  // InGameGUI
 inline const engine::Message<int> health_changes{"health_changes"};  // InGameGUI
+inline const engine::Message<glm::vec3> show_hit_from{"show_hit_from"};  // damage_direction (the shooter's position)
 inline const engine::Message<> home_btn_pressed{"home_btn_pressed"};  // InGameGUI
 inline const engine::Message<> make_game_end_mode{"make_game_end_mode"};  // InGameGUI
 inline const engine::Message<> medi_kit_pressed{"medi_kit_pressed"};  // InGameGUI

@@ -3,6 +3,10 @@
 
 #include "game/player/store_item_controller.h"
 #include "game/ui/InGameGUI.h"
+#include "game/ui/ammo_readout.h"
+#include "game/ui/damage_direction.h"
+#include "game/ui/enemies_left_readout.h"
+#include "game/ui/scope_lens.h"
 #include "game/ui/curveMove.h"
 #include "game/ui/curve_fadeout.h"
 #include "game/ui/curve_move_disable.h"
@@ -20,7 +24,7 @@
 #include "game/ui/ui_messages.h"
 #include "platform/anim/animation_component.h"
 #include "platform/audio/audio_source.h"
-#include "platform/data/registry.h"
+#include "platform/core/registry.h"
 
 namespace game {
 
@@ -183,6 +187,23 @@ void register_animation_helpers(engine::Registry& r) {
         .op(msg::show, &show_values::show);
 }
 
+// The HUD's readouts and cues that no other part of the interface drives.
+void register_hud_parts(engine::Registry& r) {
+    r.component<ammo_readout>("ammo_readout");
+    r.component<enemies_left_readout>("enemies_left_readout");
+    r.component<damage_direction>("damage_direction")
+        .field("arrow", &damage_direction::arrow)
+        .field("show_seconds", &damage_direction::show_seconds)
+        .field("radius", &damage_direction::radius)
+        .op(msg::show_hit_from, &damage_direction::show_hit_from);
+    r.component<scope_lens>("scope_lens")
+        .field("lens", &scope_lens::lens)
+        .field("left_bar", &scope_lens::left_bar)
+        .field("right_bar", &scope_lens::right_bar)
+        .field("bottom_bar", &scope_lens::bottom_bar)
+        .field("top_bar", &scope_lens::top_bar);
+}
+
 }  // namespace
 
 void register_ui_types(engine::Registry& r) {
@@ -203,6 +224,7 @@ void register_ui_types(engine::Registry& r) {
         .op(msg::set_prev_panel, &item_shop_notice::set_prev_panel)
         .op(msg::back_pressed, &item_shop_notice::back_pressed);
     register_animation_helpers(r);
+    register_hud_parts(r);
 }
 
 }  // namespace game

@@ -3,8 +3,8 @@
 // whose label was left out of a scene simply shows nothing there.
 #pragma once
 
-#include "platform/object/game_object.h"
-#include "platform/object/ref.h"
+#include "platform/core/game_object.h"
+#include "platform/core/ref.h"
 #include "platform/ui/ui_components.h"
 
 namespace game {

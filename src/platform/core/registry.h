@@ -194,6 +194,12 @@ public:
     TypeBuilder& op(const Message<void>& message, R (C::*fn)()) {
         return op(message.name(), fn);
     }
+    /// An operation that answers a message with an argument and ignores it.
+    template <class M, class R>
+        requires(!std::is_void_v<M>)
+    TypeBuilder& op(const Message<M>& message, R (C::*fn)()) {
+        return op(message.name(), fn);
+    }
     template <class M, class R, class A>
     TypeBuilder& op(const Message<M>& message, R (C::*fn)(A)) {
         static_assert(!std::is_void_v<M>, "this operation takes an argument: declare its message with one");

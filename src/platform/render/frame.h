@@ -96,6 +96,8 @@ struct DrawItem {
     uint32_t layer = kLayerWorld;
     bool cast_shadows = true;
     bool receive_shadows = true;
+    glm::vec4 outline{0.0f};     ///< rim colour drawn around the item; alpha 0: none
+    float outline_height = 0.0f;  ///< metres tall of the figure the item belongs to (the rim keeps it readable)
 };
 
 /// A camera-facing bar in the world, e.g. a soldier's health bar.

@@ -214,4 +214,51 @@ void main() {
 }
 )";
 
+// The outline of a marked item (a soldier): its mesh again, every vertex pushed
+// away from the mesh's centre on screen, in one flat colour without fog. Only
+// back faces are drawn, at a depth u_push metres further away, so the figure's
+// own parts (an arm before the chest as much as the chest) cover all but the
+// rim; cover in front hides the rim as it hides the figure. The rim is at least
+// u_ring pixels wide and widens far away until the marked figure (i_flags.x
+// metres tall) spans u_min_height pixels, so a distant soldier stays easy to see.
+inline constexpr const char* kOutlineVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+layout(location = 4) in vec4 i_m0;
+layout(location = 5) in vec4 i_m1;
+layout(location = 6) in vec4 i_m2;
+layout(location = 7) in vec4 i_m3;
+layout(location = 8) in vec4 i_colour;
+layout(location = 9) in vec4 i_flags;
+uniform mat4 u_view_proj;
+uniform vec2 u_viewport;
+uniform float u_focal;
+uniform float u_ring;
+uniform float u_min_height;
+uniform vec3 u_camera;
+uniform float u_push;
+flat out vec4 v_colour;
+void main() {
+    mat4 m = mat4(i_m0, i_m1, i_m2, i_m3);
+    vec3 world = (m * vec4(a_position, 1.0)).xyz;
+    vec4 clip = u_view_proj * vec4(world, 1.0);
+    vec4 pushed = u_view_proj * vec4(world + normalize(world - u_camera) * u_push, 1.0);
+    clip.z = pushed.z / pushed.w * clip.w;
+    vec4 centre = u_view_proj * (m * vec4(i_flags.yzw, 1.0));
+    float figure = i_flags.x * u_focal / max(centre.w, 0.01);
+    float grow = max(u_ring, 0.5 * (u_min_height - figure));
+    vec2 d = (clip.xy / clip.w - centre.xy / centre.w) * u_viewport;
+    d = dot(d, d) > 1e-8 ? normalize(d) : vec2(0.0, 1.0);
+    // Far away the rim grows more up than sideways: a tall mark, shaped as a figure.
+    clip.xy += d * vec2(max(u_ring, 0.5 * grow), grow) * 2.0 / u_viewport * clip.w;
+    gl_Position = clip;
+    v_colour = i_colour;
+}
+)";
+
+inline constexpr const char* kOutlineFragment = R"(#version 330 core
+flat in vec4 v_colour;
+out vec4 o_colour;
+void main() { o_colour = v_colour; }
+)";
+
 }  // namespace engine::render::shaders

@@ -161,6 +161,8 @@ void MeshRenderer::emit(RenderSystem& system, RenderList& list, std::vector<glm:
         item.layer = layer;
         item.cast_shadows = cast_shadows && p.cast_shadows;
         item.receive_shadows = receive_shadows;
+        item.outline = outline;
+        item.outline_height = outline_height;
         list.items.push_back(item);
     }
 }

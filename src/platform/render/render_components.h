@@ -53,6 +53,10 @@ public:
     /// Makes a child object per model part (named as the part, nested as the
     /// parts are) so animation, colliders and game code can move them.
     bool spawn_parts = false;
+    /// A rim of this colour around the model (alpha 0: none), widened far away
+    /// so a figure `outline_height` metres tall stays easy to pick out.
+    glm::vec4 outline{0.0f};
+    float outline_height = 0.0f;
 
     /// Sets the main texture (a generated name or "file:<path>").
     void set_texture(std::string name) { texture = std::move(name); }

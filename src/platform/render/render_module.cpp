@@ -36,6 +36,8 @@ void register_render_types(Registry& r) {
         .field("cast_shadows", &MeshRenderer::cast_shadows)
         .field("receive_shadows", &MeshRenderer::receive_shadows)
         .field("spawn_parts", &MeshRenderer::spawn_parts)
+        .field("outline", &MeshRenderer::outline)
+        .field("outline_height", &MeshRenderer::outline_height)
         .op("set_texture", &MeshRenderer::set_texture)
         .op("set_colour", &MeshRenderer::set_colour);
     r.component<LightComponent>("Light")

@@ -110,12 +110,15 @@ struct Renderer::Impl {
     std::vector<GpuTexture> textures;
     std::vector<Material> materials;
 
-    GLuint lit = 0, depth = 0, sky = 0, sprite = 0;
+    GLuint lit = 0, depth = 0, sky = 0, sprite = 0, outline = 0;
     struct {
         GLint view_proj, shadow_matrix, uv_scale, colour, tint, texture, shadow_map, unlit, shadows, ambient, to_sun,
             sun_colour, fog, fog_colour, fog_density, camera, shadow_bias, textured;
     } u_lit{};
     GLint u_depth_view_proj = -1;
+    struct {
+        GLint view_proj, viewport, focal, ring, min_height, camera, push;
+    } u_outline{};
     struct {
         GLint rotation_view_proj, top, horizon, bottom, use_texture, texture, to_sun, sun_colour, sun_disc, fog, fog_colour;
     } u_sky{};
@@ -180,6 +183,8 @@ struct Renderer::Impl {
     void draw_items(const RenderList& list, const Environment& env, const Camera& cam, const glm::mat4& view_proj,
                     bool shadows, const glm::mat4& light_vp, bool transparent_pass);
     void draw_sprites(const RenderList& list, const Environment& env, const Camera& cam, const glm::mat4& view_proj);
+    /// The rims of outlined items, over the opaque picture (renderer_outline.cpp).
+    void draw_outlines(const RenderList& list, const Camera& cam, const View& view);
     void set_material(const Material& m);
     int check(const char* where);
     bool ensure_view_target(glm::ivec2 size);

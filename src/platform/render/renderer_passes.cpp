@@ -298,6 +298,7 @@ void Renderer::Impl::draw_group(const Frame& frame, const RenderList& list, cons
     const Camera& base = *group[0];
     draw_items(list, env, base, views[0].view_proj, shadows, light_vp, false);
     if (base.clear == Clear::Sky) draw_sky(env, base, views[0].proj, base.fog);
+    draw_outlines(list, base, views[0]);
     draw_items(list, env, base, views[0].view_proj, shadows, light_vp, true);
     if (base.effects) draw_sprites(list, env, base, views[0].view_proj);
     for (size_t i = 1; i < n; ++i) {

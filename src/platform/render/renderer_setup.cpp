@@ -67,13 +67,16 @@ bool Renderer::Impl::build(std::string* error) {
     depth = lit ? link(shaders::kDepthVertex, shaders::kDepthFragment, error) : 0;
     sky = depth ? link(shaders::kSkyVertex, shaders::kSkyFragment, error) : 0;
     sprite = sky ? link(shaders::kSpriteVertex, shaders::kSpriteFragment, error) : 0;
-    if (!sprite) return false;
+    outline = sprite ? link(shaders::kOutlineVertex, shaders::kOutlineFragment, error) : 0;
+    if (!outline) return false;
     auto L = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
     u_lit = {L(lit, "u_view_proj"), L(lit, "u_shadow_matrix"), L(lit, "u_uv_scale"), L(lit, "u_colour"),
              L(lit, "u_tint"), L(lit, "u_texture"), L(lit, "u_shadow_map"), L(lit, "u_unlit"), L(lit, "u_shadows"),
              L(lit, "u_ambient"), L(lit, "u_to_sun"), L(lit, "u_sun_colour"), L(lit, "u_fog"), L(lit, "u_fog_colour"),
              L(lit, "u_fog_density"), L(lit, "u_camera"), L(lit, "u_shadow_bias"), L(lit, "u_textured")};
     u_depth_view_proj = L(depth, "u_view_proj");
+    u_outline = {L(outline, "u_view_proj"), L(outline, "u_viewport"), L(outline, "u_focal"), L(outline, "u_ring"),
+                 L(outline, "u_min_height"), L(outline, "u_camera"), L(outline, "u_push")};
     u_sky = {L(sky, "u_rotation_view_proj"), L(sky, "u_top"), L(sky, "u_horizon"), L(sky, "u_bottom"),
              L(sky, "u_use_texture"), L(sky, "u_texture"), L(sky, "u_to_sun"), L(sky, "u_sun_colour"),
              L(sky, "u_sun_disc"), L(sky, "u_fog"), L(sky, "u_fog_colour")};
@@ -164,7 +167,7 @@ void Renderer::Impl::destroy() {
         glDeleteBuffers(1, &m.ibo);
     }
     for (GpuTexture& t : textures) glDeleteTextures(1, &t.name);
-    for (GLuint p : {lit, depth, sky, sprite})
+    for (GLuint p : {lit, depth, sky, sprite, outline})
         if (p) glDeleteProgram(p);
     glDeleteBuffers(1, &instance_vbo);
     glDeleteBuffers(1, &sprite_vbo);

@@ -278,6 +278,15 @@ TextureData icon_crosshair() {
     });
 }
 
+// Four short diagonal strokes around an open centre: a hit, told apart from
+// the cross-hair's upright arms at a glance.
+TextureData icon_hit_marker() {
+    return icon([](float u, float v) {
+        const float x = std::abs(u - 0.5f), y = std::abs(v - 0.5f);
+        return std::abs(x - y) < 0.06f && x + y > 0.3f && x + y < 0.9f;
+    });
+}
+
 using Recipe = std::function<TextureData()>;
 
 const std::map<std::string_view, Recipe>& recipes() {
@@ -317,6 +326,7 @@ const std::map<std::string_view, Recipe>& recipes() {
         {"icon_switch", icon_switch},
         {"icon_circle", icon_circle},
         {"icon_crosshair", icon_crosshair},
+        {"icon_hit_marker", icon_hit_marker},
     };
     return table;
 }

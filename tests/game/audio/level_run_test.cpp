@@ -11,9 +11,9 @@
 #include "platform/audio/audio_module.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
-#include "platform/data/registry.h"
+#include "platform/core/registry.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 #include "platform/store/settings_store.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "app/modules.h"
 #include "app/options.h"
-#include "platform/data/registry.h"
+#include "platform/core/registry.h"
 
 namespace content_test {
 

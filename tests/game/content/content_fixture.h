@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/component.h"
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/object/component.h"
-#include "platform/object/engine.h"
 #include "platform/store/settings_store.h"
 
 namespace content_test {

@@ -22,8 +22,8 @@
 #include "game/menus/menu_messages.h"
 #include "game/player/player_messages.h"
 #include "game/ui/ui_messages.h"
-#include "platform/data/registry.h"
-#include "platform/messaging/message.h"
+#include "platform/core/message.h"
+#include "platform/core/registry.h"
 
 namespace content_test {
 namespace {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/modules.h"
-#include "platform/data/registry.h"
+#include "platform/core/registry.h"
 
 namespace content_test {
 namespace {
@@ -54,13 +54,18 @@ const std::map<std::string, Refs> kTable = {
     {"hint_mover", {{}, {"enemy_player"}}},
     // Player and weapons.
     {"Gun", {{"MissileOuter", "player_bullet", "NormalCamera", "machine_zoom_panel", "zoom_slider", "crosshair",
-              "small_crosshair", "ingame_music", "clip_size_panel", "head_shot_obj"},
+              "small_crosshair", "ingame_music", "clip_size_panel", "head_shot_obj", "hit_marker_obj", "gun_model"},
              {"golden_bullet_pos", "golden_bullet_obj",  // not on the rocket launcher
               "out_of_rockets", "rocket_launcher",  // the launcher only: level_1_scope_and_launcher shows them
               "muzzle_for_machinegun", "Shell", "ShellSpawn", "cross_hair_anim", "small_cross_hair_anim",
               "non_zoom_panel",  // optional effects
               "audiosource", "FPSmotor", "zoom_panel", "rot", "enemy_spawner_script"}}},
-    {"continous_clicked", {{}, {"input_controller_script"}}},  // finds the player's input itself
+    {"continous_clicked", {{}, {"input_controller_script"}}},
+    // HUD readouts.
+    {"scope_lens", {{"lens", "left_bar", "right_bar", "bottom_bar", "top_bar"}, {}}},
+    {"damage_direction", {{"arrow"}, {}}},
+    {"ammo_readout", {}},
+    {"enemies_left_readout", {}},  // finds the player's input itself
     {"player_button", {}},
     {"clip_size_manager", {{"bullets", "fired_bullet_anim"}, {}}},
     {"GunHanddle", {{"FPScamera", "Guns"}, {"CurrentGun"}}},

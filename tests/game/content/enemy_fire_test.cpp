@@ -10,7 +10,7 @@
 #include "game/enemies/vehicles/enemy_bullet_mover.h"
 #include "game/level/game_starter.h"
 #include "game/player/player_damage_controller.h"
-#include "platform/data/registry.h"
+#include "platform/core/registry.h"
 #include "platform/physics/physics_system.h"
 
 namespace content_test {

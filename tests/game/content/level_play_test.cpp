@@ -6,7 +6,7 @@
 #include "game/enemies/enemy_damage.h"
 #include "game/enemies/texture_no.h"
 #include "game/level/game_starter.h"
-#include "platform/data/loader.h"
+#include "platform/scene/loader.h"
 #include "platform/nav/nav_mesh_agent.h"
 
 namespace content_test {

@@ -11,7 +11,7 @@
 #include "game/player/weapon/golden_effect_controller.h"
 #include "game/player/weapon/rocket_damage_controller.h"
 #include "platform/anim/animation_component.h"
-#include "platform/object/transform.h"
+#include "platform/core/transform.h"
 #include "platform/render/render_components.h"
 #include "platform/ui/ui_components.h"
 

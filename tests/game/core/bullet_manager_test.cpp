@@ -3,7 +3,7 @@
 
 #include "game/core/bullet_manager.h"
 #include "game/core/core_module.h"
-#include "platform/data/registry.h"
+#include "platform/core/registry.h"
 #include "platform/log/log.h"
 
 using game::bullet_manager;

@@ -5,7 +5,7 @@
 
 #include "game/core/level_entry.h"
 #include "game/core/play_state.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 #include "platform/store/settings_store.h"
 
 using engine::store::SettingsStore;

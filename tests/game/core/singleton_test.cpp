@@ -4,7 +4,7 @@
 
 #include "game/core/core_module.h"
 #include "game/core/game_data.h"
-#include "platform/data/registry.h"
+#include "platform/core/registry.h"
 #include "platform/log/log.h"
 #include "platform/store/settings_store.h"
 

@@ -5,8 +5,8 @@
 
 #include "game/demo/demo_finger.h"
 #include "game/demo/demo_module.h"
+#include "platform/core/engine.h"
 #include "platform/input/input_state.h"
-#include "platform/object/engine.h"
 
 namespace {
 

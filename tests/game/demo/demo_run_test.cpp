@@ -9,9 +9,9 @@
 #include "game/level/GameManager.h"
 #include "game/ui/InGameGUI.h"
 #include "game/ui/ui_module.h"
-#include "platform/data/registry.h"
+#include "platform/core/registry.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 #include "platform/store/settings_store.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "game/demo/demo_threats.h"
 #include "game/enemies/movement/enemy_attacking_1.h"
 #include "game/enemies/movement/firing_stand_shots.h"
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "game/enemies/aimed_shot.h"
 #include "game/enemies/impact_base.h"
 #include "game/enemies/soldier_phase.h"
-#include "platform/data/registry.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
+#include "platform/core/registry.h"
 
 namespace stubs {
 

@@ -4,7 +4,7 @@
 #include "game/level/array_start_pos.h"
 #include "game/level/game_starter.h"
 #include "game/level/play_mode.h"
-#include "platform/object/random.h"
+#include "platform/core/random.h"
 #include "platform/ui/ui_components.h"
 #include "stubs.h"
 

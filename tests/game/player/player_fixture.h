@@ -10,8 +10,8 @@
 #include "game/player/player_damage_controller.h"
 #include "game/player/player_module.h"
 #include "game_stubs.h"
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/ui_components.h"
 

@@ -3,7 +3,7 @@
 #include "game/player/store_item_controller.h"
 
 #include "game/enemies/enemy_damage.h"
-#include "platform/messaging/routine.h"
+#include "platform/core/routine.h"
 #include "player_fixture.h"
 
 using engine::GameObject;

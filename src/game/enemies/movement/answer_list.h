@@ -2,7 +2,7 @@
 // messages and the console carry one, so their form is the list [point, index].
 #pragma once
 
-#include "platform/messaging/value.h"
+#include "platform/core/value.h"
 
 namespace game::answer_list {
 

@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/enemies/enemy_messages.h"
 #include "game/core/play_state.h"
 #include "game/enemies/movement/answer_list.h"
 #include "game/enemies/movement/enemy_movement2.h"
@@ -13,9 +14,9 @@
 #include "game/enemies/movement/state_wait.h"
 #include "game/level/position_distributor.h"
 #include "platform/anim/animator_component.h"
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/nav/nav_mesh_agent.h"
-#include "platform/object/engine.h"
 
 namespace game {
 
@@ -207,7 +208,7 @@ void enemy_attacking_1::check_end_state() {
 void enemy_attacking_1::play_hit_2() {
     if (!is_running) {
         set_bool("being_hit", true);
-        invoke("make_hit_false", kHitFlash);
+        invoke(msg::make_hit_false.name(), kHitFlash);
         return;
     }
     if (agent && agent->enabled()) agent->stop();

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "game/enemies/soldier_phase.h"
-#include "platform/messaging/value.h"
-#include "platform/object/ref.h"
+#include "platform/core/ref.h"
+#include "platform/core/value.h"
 
 namespace engine::anim {
 class AnimatorComponent;

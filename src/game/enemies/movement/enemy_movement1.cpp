@@ -3,6 +3,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/enemies/enemy_messages.h"
 #include "game/enemies/enemy_damage.h"
 #include "game/enemies/movement/answer_list.h"
 #include "game/enemies/movement/soldier_orders.h"
@@ -10,9 +11,9 @@
 #include "game/level/position_distributor.h"
 #include "game/level/target_properties.h"
 #include "platform/anim/animator_component.h"
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/nav/nav_mesh_agent.h"
-#include "platform/object/engine.h"
 
 namespace game {
 
@@ -120,7 +121,7 @@ void enemy_movement1::set_next_firing_pos_for_firing(engine::GameObject* next_po
                                                      int next_point_index) {
     recieve_pos_firing = next_point_index;
     target_transform_for_firing = next_position;
-    invoke("move_firing_positions", kRunDelay);
+    invoke(msg::move_firing_positions.name(), kRunDelay);
 }
 
 void enemy_movement1::move_firing_positions() {

@@ -3,6 +3,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/enemies/enemy_messages.h"
 #include "game/core/play_state.h"
 #include "game/enemies/movement/answer_list.h"
 #include "game/enemies/movement/enemy_attacking_1.h"
@@ -10,9 +11,9 @@
 #include "game/enemies/movement/state_wait.h"
 #include "game/level/position_distributor.h"
 #include "platform/anim/animator_component.h"
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/nav/nav_mesh_agent.h"
-#include "platform/object/engine.h"
 
 namespace game {
 
@@ -46,7 +47,7 @@ void enemy_movement2::awake() {
 
 void enemy_movement2::start() {
     find_parts();
-    invoke("request_for_next_pos", engine().random().range(0.01f, 0.3f));
+    invoke(msg::request_for_next_pos.name(), engine().random().range(0.01f, 0.3f));
 }
 
 float enemy_movement2::mover_speed() const {
@@ -195,7 +196,7 @@ void enemy_movement2::react() {
 }
 
 void enemy_movement2::hand_over() {
-    cancel_invoke("request_for_next_pos");
+    cancel_invoke(msg::request_for_next_pos.name());
     set_enabled(false);
     if (auto* attacker = game_object().get_component<enemy_attacking_1>()) attacker->set_enabled(true);
 }

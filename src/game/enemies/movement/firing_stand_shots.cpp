@@ -6,7 +6,7 @@
 #include "game/enemies/movement/soldier_aim.h"
 #include "game/enemies/movement/soldier_orders.h"
 #include "platform/anim/animator_component.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 

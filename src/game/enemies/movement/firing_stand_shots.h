@@ -5,9 +5,9 @@
 // while the golden-bullet camera runs; the stand still plays.
 #pragma once
 
-#include "platform/messaging/value.h"
-#include "platform/object/component.h"
-#include "platform/object/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/value.h"
 
 namespace engine::anim {
 class AnimatorComponent;

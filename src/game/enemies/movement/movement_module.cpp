@@ -1,6 +1,7 @@
 // Component registration for soldier movement; see movement_module.h.
 #include "game/enemies/movement/movement_module.h"
 
+#include "game/enemies/enemy_messages.h"
 #include "game/enemies/enemy_damage.h"
 #include "game/enemies/movement/enemy_attacking_1.h"
 #include "game/enemies/movement/enemy_movement1.h"
@@ -10,7 +11,7 @@
 #include "game/level/position_distributor.h"
 #include "game/level/target_properties.h"
 #include "platform/anim/animator_component.h"
-#include "platform/data/registry.h"
+#include "platform/core/registry.h"
 #include "platform/nav/nav_mesh_agent.h"
 
 namespace game {
@@ -48,12 +49,12 @@ void register_enemies_movement_types(engine::Registry& r) {
         .field("pillar_check", &M1::pillar_check)
         .field("rec_pos_pillar", &M1::rec_pos_pillar)
         .field("firsttime_look_towards_player_bool", &M1::firsttime_look_towards_player_bool)
-        .op("start_firing", &M1::start_firing)
+        .op(msg::start_firing, &M1::start_firing)
         .op("move_next_target", &M1::move_next_target)
-        .op("move_firing_positions", &M1::move_firing_positions)
+        .op(msg::move_firing_positions, &M1::move_firing_positions)
         .op("get_destination_position_script", &M1::get_destination_position_script)
         .op("stop_nav_mesh", &M1::stop_nav_mesh)
-        .op("golden_shot_stop_navmesh_agent", &M1::golden_shot_stop_navmesh_agent)
+        .op(msg::golden_shot_stop_navmesh_agent, &M1::golden_shot_stop_navmesh_agent)
         .op("set_next_firing_pos", &M1::set_next_firing_pos_op)
         .op("set_next_firing_pos_for_firing", &M1::set_next_firing_pos_for_firing_op);
 
@@ -73,7 +74,7 @@ void register_enemies_movement_types(engine::Registry& r) {
         .field("is_hitted", &M2::is_hitted)
         .field("counter", &M2::counter)
         .field("golden_bullet_start", &M2::golden_bullet_start)
-        .op("request_for_next_pos", &M2::request_for_next_pos)
+        .op(msg::request_for_next_pos, &M2::request_for_next_pos)
         .op("next_pos_is", &M2::next_pos_is_op)
         .op("move_to_next_pos", &M2::move_to_next_pos)
         .op("play_idle_anim", &M2::play_idle_anim)
@@ -112,7 +113,7 @@ void register_enemies_movement_types(engine::Registry& r) {
         .op("start_attack", &A1::start_attack)
         .op("check_end_state", &A1::check_end_state)
         .op("play_hit_2", &A1::play_hit_2)
-        .op("make_hit_false", &A1::make_hit_false)
+        .op(msg::make_hit_false, &A1::make_hit_false)
         .op("stop_movement", &A1::stop_movement)
         .op("start_movement", &A1::start_movement)
         .op("release_position", &A1::release_position);

@@ -2,7 +2,7 @@
 #include "game/enemies/movement/soldier_aim.h"
 
 #include "game/enemies/aimed_shot.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game::soldier_aim {
 

@@ -6,7 +6,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/messaging/value.h"
+#include "platform/core/value.h"
 
 namespace engine {
 class Engine;

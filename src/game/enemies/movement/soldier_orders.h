@@ -8,9 +8,9 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/core/engine.h"
+#include "platform/core/transform.h"
 #include "platform/nav/nav_mesh_agent.h"
-#include "platform/object/engine.h"
-#include "platform/object/transform.h"
 
 namespace game::soldier_orders {
 

@@ -1,11 +1,12 @@
 // Approach flight of drones and helicopters; see approach_flight.h.
 #include "game/enemies/vehicles/approach_flight.h"
 
+#include "game/enemies/enemy_messages.h"
 #include "game/enemies/damage_amount.h"
 #include "game/enemies/vehicles/steering.h"
 #include "game/level/class_of_trans.h"
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 
 namespace game {
 
@@ -62,7 +63,7 @@ void approach_flight::face_player() {
     t.look_at(target);
     need_rotation = false;
     if (!weapon) return;
-    weapon->send_message("start_firing");
+    weapon->send(msg::start_firing);
     on_weapon_started();
 }
 

@@ -1,11 +1,13 @@
 // Bird of prey; see bird_movement_1.h.
 #include "game/enemies/vehicles/bird_movement_1.h"
 
+#include "game/player/player_messages.h"
+#include "game/enemies/enemy_messages.h"
 #include "game/core/play_state.h"
 #include "game/enemies/vehicles/steering.h"
 #include "game/level/array_start_pos.h"
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 
 namespace game {
 
@@ -99,7 +101,7 @@ void bird_movement_1::request_effect() {
         return;
     }
     engine::Component* player_of_clips = anim ? static_cast<engine::Component*>(anim.get()) : this;
-    fx->send_message("start_the_effect", engine::Value(player_of_clips));
+    fx->send(msg::start_the_effect, player_of_clips);
 }
 
 void bird_movement_1::start_killing_player() {
@@ -125,7 +127,7 @@ void bird_movement_1::strike(float dt) {
         if (const std::string* c = clip(kAfterStrikeClip)) anim->cross_fade(*c, 0.01f);
     }
     engine().time().time_scale = 1.0f;
-    if (player) player->send_message("kill_the_player");
+    if (player) player->send(msg::kill_the_player);
 }
 
 const std::string* bird_movement_1::clip(int index) const {

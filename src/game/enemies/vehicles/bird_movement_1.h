@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/anim/animation_component.h"
-#include "platform/object/component.h"
-#include "platform/object/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 namespace game {
 

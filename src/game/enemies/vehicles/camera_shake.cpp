@@ -1,7 +1,7 @@
 // Camera shake; see camera_shake.h.
 #include "game/enemies/vehicles/camera_shake.h"
 
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 
-#include "platform/object/component.h"
+#include "platform/core/component.h"
 
 namespace engine {
 class Engine;

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 #include "platform/ui/ui_components.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 // the "Image" or "ScreenTexture" on the same object.
 #pragma once
 
-#include "platform/object/component.h"
+#include "platform/core/component.h"
 
 namespace game {
 

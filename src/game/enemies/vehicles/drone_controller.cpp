@@ -3,7 +3,7 @@
 
 #include "game/enemies/vehicles/drone_moving.h"
 #include "game/level/GameManager.h"
-#include "platform/object/game_object.h"
+#include "platform/core/game_object.h"
 
 namespace game {
 

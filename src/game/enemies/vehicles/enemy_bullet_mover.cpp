@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/player/player_messages.h"
+#include "game/enemies/enemy_messages.h"
 #include "game/core/play_state.h"
 #include "game/enemies/vehicles/camera_shake.h"
 #include "game/enemies/vehicles/steering.h"
-#include "platform/object/engine.h"
+#include "game/ui/ui_messages.h"
+#include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
 
@@ -33,6 +36,7 @@ float enemy_bullet_mover::bullet_damage(int level_no) {
 }
 
 void enemy_bullet_mover::awake() {
+    fired_from_ = transform().position();
     transform().look_at(target);
 }
 
@@ -81,11 +85,13 @@ bool enemy_bullet_mover::sweep(const glm::vec3& from, const glm::vec3& to) {
 bool enemy_bullet_mover::touch_player(engine::GameObject& player) {
     if (player_touched_) return false;
     player_touched_ = true;
-    player.send_message("make_damage", damage);
+    player.send(msg::make_damage, damage);
+    if (engine::GameObject* cue = engine().find_with_tag("damage_direction"))
+        cue->send(msg::show_hit_from, fired_from_, engine::SendOptions::DontRequireReceiver);
     if (!is_rocket) return false;  // a bullet flies on to its target
     camera_shake::shake_main_camera(engine());
-    game_object().send_message("show_explosion");
-    game_object().send_message("Active");
+    game_object().send(msg::show_explosion);
+    game_object().send(msg::Active);
     engine().destroy(&game_object());
     return true;
 }
@@ -93,19 +99,19 @@ bool enemy_bullet_mover::touch_player(engine::GameObject& player) {
 void enemy_bullet_mover::stop_at(const glm::vec3& at) {
     transform().set_position(at);
     if (is_rocket) {
-        game_object().send_message("show_explosion");
-        game_object().send_message("Active");
+        game_object().send(msg::show_explosion);
+        game_object().send(msg::Active);
     }
     engine().destroy(&game_object());
 }
 
 void enemy_bullet_mover::arrive() {
     if (is_rocket) {
-        game_object().send_message("show_explosion");
+        game_object().send(msg::show_explosion);
         engine::GameObject* p = engine().find_with_tag("Player");
         if (engine().random().range(1, 5) == 3 && p) {
             camera_shake::shake_main_camera(engine());
-            p->send_message("make_damage", kNearMissDamage);
+            p->send(msg::make_damage, kNearMissDamage);
         }
     }
     engine().destroy(&game_object());

@@ -48,6 +48,7 @@ class enemy_bullet_mover : public aimed_shot {
     void arrive();
 
     bool player_touched_ = false;  // one wound per projectile
+    glm::vec3 fired_from_{0.0f};   // where it was fired: the HUD points the player there
 };
 
 }  // namespace game

@@ -1,10 +1,12 @@
 // Close-attack effect; see enemy_effect_controller.h.
 #include "game/enemies/vehicles/enemy_effect_controller.h"
 
+#include "game/enemies/enemy_messages.h"
+#include "game/player/player_messages.h"
 #include "game/core/look_control.h"
 #include "game/enemies/vehicles/bird_movement_1.h"
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 
 namespace game {
 
@@ -61,8 +63,8 @@ engine::Routine enemy_effect_controller::wait_for_fade(engine::Ref<engine::Compo
         call_off();
         co_return;
     }
-    bird_of(*a).send_message("start_killing_player");
-    if (player_obj) player_obj->send_message("hide_gun");
+    bird_of(*a).send(msg::start_killing_player);
+    if (player_obj) player_obj->send(msg::hide_gun);
 }
 
 }  // namespace game

@@ -8,9 +8,9 @@
 #pragma once
 
 #include "game/enemies/vehicles/curve_fadeout_image.h"
-#include "platform/messaging/routine.h"
-#include "platform/object/component.h"
-#include "platform/object/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
 
 namespace game {
 

@@ -1,9 +1,10 @@
 // Vehicle weapon; see enemy_weapon_controller.h.
 #include "game/enemies/vehicles/enemy_weapon_controller.h"
 
+#include "game/audio/audio_messages.h"
 #include "game/core/play_state.h"
 #include "game/enemies/vehicles/enemy_bullet_mover.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 
@@ -55,7 +56,7 @@ void enemy_weapon_controller::shoot() {
     change_mode(kBulletsPerDraw);
     if (bullet_counter++ == 0) {
         if (engine::GameObject* cam = engine().main_camera())
-            cam->send_message("play_under_heavy_fire", {},
+            cam->send(msg::play_under_heavy_fire,
                               engine::SendOptions::DontRequireReceiver);
     }
 }

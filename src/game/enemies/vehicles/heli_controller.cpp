@@ -2,7 +2,7 @@
 #include "game/enemies/vehicles/heli_controller.h"
 
 #include "game/level/GameManager.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 

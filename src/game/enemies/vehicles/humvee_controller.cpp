@@ -1,12 +1,13 @@
 // Armoured car; see humvee_controller.h.
 #include "game/enemies/vehicles/humvee_controller.h"
 
+#include "game/enemies/enemy_messages.h"
 #include "game/enemies/damage_amount.h"
 #include "game/enemies/vehicles/steering.h"
 #include "game/level/GameManager.h"
 #include "game/level/class_of_trans.h"
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 
 namespace game {
 
@@ -52,7 +53,7 @@ void humvee_controller::update() {
     if (glm::distance(transform().position(), target_point) >= stopping_distance) return;
     if (agent) agent->stop();
     is_moving = false;
-    if (weapon) weapon->send_message("start_firing");
+    if (weapon) weapon->send(msg::start_firing);
 }
 
 void humvee_controller::damage_is(int amount) {

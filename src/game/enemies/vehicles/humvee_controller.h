@@ -7,10 +7,10 @@
 #include <glm/glm.hpp>
 
 #include "game/level/class_of_trans.h"
-#include "platform/messaging/value.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/value.h"
 #include "platform/nav/nav_mesh_agent.h"
-#include "platform/object/component.h"
-#include "platform/object/ref.h"
 
 namespace game {
 

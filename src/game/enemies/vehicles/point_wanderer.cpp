@@ -2,8 +2,8 @@
 #include "game/enemies/vehicles/point_wanderer.h"
 
 #include "game/enemies/vehicles/steering.h"
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 
 namespace game {
 

@@ -1,8 +1,9 @@
 // Projectile impact; see projectile_impact.h.
 #include "game/enemies/vehicles/projectile_impact.h"
 
+#include "game/enemies/enemy_messages.h"
 #include "game/enemies/vehicles/destructible.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"
@@ -61,11 +62,11 @@ void projectile_impact::on_collision_enter(engine::GameObject& other) {
             if (auto* target = other.get_component<destructible>()) target->ApplyDamage(amount());
         Active();
     }
-    if (!other.is_destroyed() && other.compare_tag("Enemy")) other.send_message("explode");
+    if (!other.is_destroyed() && other.compare_tag("Enemy")) other.send(msg::explode, other.transform().position());
     if (other.compare_tag("building_blocker")) Active();
     if (amount() > kHeavyImpact)
         for (engine::GameObject* s : engine().find_all_with_tag("enemy_soldier"))
-            s->send_message("explode", here);
+            s->send(msg::explode, here);
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game::steer {
 

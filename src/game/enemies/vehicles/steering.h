@@ -7,7 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
 
-#include "platform/object/ref.h"
+#include "platform/core/ref.h"
 
 namespace game::steer {
 

@@ -16,7 +16,7 @@
 #include "game/enemies/vehicles/humvee_controller.h"
 #include "game/enemies/vehicles/projectile_impact.h"
 #include "platform/audio/clip_field.h"
-#include "platform/data/registry.h"
+#include "platform/core/registry.h"
 
 namespace game {
 
@@ -40,9 +40,9 @@ engine::TypeBuilder<V> register_approach(engine::Registry& r, const char* name) 
         .template field<ObjectRef>("temp_target", &A::temp_target)
         .template field<ObjectRef>("weapon", &A::weapon)
         .template field<TemplateRef>("air_strike_explosion", &A::air_strike_explosion)
-        .op("my_spawn_id", static_cast<void (V::*)(int)>(&A::my_spawn_id))
-        .op("damage_is", static_cast<void (V::*)(int)>(&A::damage_is))
-        .op("explode", static_cast<void (V::*)()>(&A::explode));
+        .op(msg::my_spawn_id, static_cast<void (V::*)(int)>(&A::my_spawn_id))
+        .op(msg::damage_is, static_cast<void (V::*)(int)>(&A::damage_is))
+        .op(msg::explode, static_cast<void (V::*)()>(&A::explode));
     return b;
 }
 
@@ -88,7 +88,7 @@ void register_enemies_vehicles_types(engine::Registry& r) {
         .field("bullet_pos", &W::bullet_pos)
         .field("has_rocket", &W::has_rocket)
         .field("rocket_prefab", &W::rocket_prefab)
-        .op("start_firing", &W::start_firing);
+        .op(msg::start_firing, &W::start_firing);
 
     using D = projectile_impact;
     r.component<D>("Damage")
@@ -101,8 +101,8 @@ void register_enemies_vehicles_types(engine::Registry& r) {
         .field("HitedActive", &D::HitedActive)
         .field("TimeActive", &D::TimeActive)
         .field("timetemp", &D::timetemp)
-        .op("show_explosion", &D::show_explosion)
-        .op("Active", &D::Active);
+        .op(msg::show_explosion, &D::show_explosion)
+        .op(msg::Active, &D::Active);
 
     using DM = destructible;
     r.component<DM>("DamageManager")
@@ -139,8 +139,8 @@ void register_enemies_vehicles_types(engine::Registry& r) {
         .field("destroyed_car", &C::destroyed_car)
         .field("air_strike_explosion", &C::air_strike_explosion)
         .op(msg::set_spawn_id, &C::set_spawn_id)
-        .op("damage_is", &C::damage_is)
-        .op("explode", &C::explode);
+        .op(msg::damage_is, &C::damage_is)
+        .op(msg::explode, &C::explode);
 
     using B = bird_movement_1;
     r.component<B>("bird_movement_1")
@@ -164,8 +164,8 @@ void register_enemies_vehicles_types(engine::Registry& r) {
         .field("player_killed", &B::player_killed)
         .field("kill_duration", &B::kill_duration)
         .field("start_killing_pos", &B::start_killing_pos)
-        .op("start_shooting", &B::start_shooting)
-        .op("start_killing_player", &B::start_killing_player);
+        .op(msg::start_shooting, &B::start_shooting)
+        .op(msg::start_killing_player, &B::start_killing_player);
 
     using E = enemy_effect_controller;
     r.component<E>("enemy_effect_controller")
@@ -174,7 +174,7 @@ void register_enemies_vehicles_types(engine::Registry& r) {
         .field("touch_script", &E::touch_script)
         .field("fade_inout_script", &E::fade_inout_script)
         .field("enemy_anim", &E::enemy_anim)
-        .op("start_the_effect", &E::start_the_effect);
+        .op(msg::start_the_effect, &E::start_the_effect);
 
     using F = curve_fadeout_image;
     r.component<F>("curve_fadeout_image")

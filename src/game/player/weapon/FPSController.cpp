@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "game/player/weapon/view_camera.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 

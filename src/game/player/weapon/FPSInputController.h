@@ -4,8 +4,8 @@
 // press is refused here unless the level is being played (fire_permit.h).
 #pragma once
 
-#include "platform/object/component.h"
-#include "platform/object/game_object.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
 
 namespace game {
 

@@ -24,7 +24,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/input/input_state.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/ui_components.h"
@@ -143,6 +143,9 @@ void Gun::update() {
 
     if (HideGunWhileZooming && FPSmotor && view_camera::enabled(NormalCamera.get()))
         FPSmotor->HideGun(!Zooming);
+    // The view through the scope is the lens alone: the weapon in hand would cover it.
+    if (engine::GameObject* model = gun_model.get(); model && HideGunWhileZooming)
+        if (model->active_self() == Zooming) model->set_active(!Zooming);
 
     if (!anim() || !Active) return;
     // The zoom slider answers only while the level is being played.
@@ -339,6 +342,10 @@ void Gun::Shoot() {
         golden = true;
     } else if (target->compare_tag("Enemy") || target->compare_tag("enemy_soldier")) {
         damage = hit_damage();
+        if (engine::GameObject* marker = hit_marker_obj.get()) {
+            marker->set_active(false);  // shown afresh, so its hide timer starts over
+            marker->set_active(true);
+        }
         if (engine::GameObject* music = ingame_music.get()) music->send(msg::change_music, 2);
     } else {
         ++bullet_missed;

@@ -15,9 +15,9 @@
 
 #include "game/core/play_state.h"
 #include "platform/audio/clip.h"
-#include "platform/messaging/routine.h"
-#include "platform/object/component.h"
-#include "platform/object/game_object.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/routine.h"
 
 namespace engine::anim {
 class AnimationComponent;
@@ -88,6 +88,8 @@ public:
     int clip_size_bullets = 0;                     ///< cartridges loaded per cycle
     engine::ObjectRef clip_size_panel;
     engine::ObjectRef head_shot_obj;
+    engine::ObjectRef hit_marker_obj;              ///< shown briefly on every hit on an enemy
+    engine::ObjectRef gun_model;                   ///< the weapon's model, hidden under the scope
     engine::Ref<rotate> rot;                       ///< the spinning barrel
     float lerper = 0.0f;                           ///< barrel spin level 0..1
     float gun_assign_speed = 0.0f;                 ///< the barrel's full speed

@@ -6,7 +6,7 @@
 #include "game/player/weapon/Gun.h"
 #include "game/player/weapon/view_camera.h"
 #include "game/ui/ui_messages.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "platform/messaging/value.h"
-#include "platform/object/component.h"
-#include "platform/object/game_object.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/value.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "game/player/weapon/screen_area.h"
 #include "game/player/weapon/view_camera.h"
 #include "platform/input/input_state.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 

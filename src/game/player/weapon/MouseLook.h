@@ -13,8 +13,8 @@ class InputState;
 
 #include "game/core/look_control.h"
 #include "game/core/play_state.h"
-#include "platform/object/component.h"
-#include "platform/object/game_object.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
 
 namespace game {
 

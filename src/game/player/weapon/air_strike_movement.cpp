@@ -4,8 +4,8 @@
 #include "game/audio/audio_messages.h"
 #include "game/enemies/enemy_messages.h"
 #include "game/player/player_messages.h"
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/messaging/routine.h"
-#include "platform/object/component.h"
-#include "platform/object/game_object.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/routine.h"
 
 namespace game {
 

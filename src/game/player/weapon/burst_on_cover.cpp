@@ -1,7 +1,7 @@
 // Burst on contact with cover; see burst_on_cover.h.
 #include "game/player/weapon/burst_on_cover.h"
 
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 

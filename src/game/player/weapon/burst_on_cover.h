@@ -2,8 +2,8 @@
 // where it was and disappears. Scenes and templates know it as "eexxplode".
 #pragma once
 
-#include "platform/object/component.h"
-#include "platform/object/game_object.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // The shot's ray; see centre_ray.h.
 #include "game/player/weapon/centre_ray.h"
 
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
 

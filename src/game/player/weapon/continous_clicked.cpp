@@ -2,8 +2,8 @@
 #include "game/player/weapon/continous_clicked.h"
 
 #include "game/player/weapon/FPSInputController.h"
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 #include "platform/ui/ui_components.h"
 
 namespace game {

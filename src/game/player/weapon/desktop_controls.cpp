@@ -7,7 +7,7 @@
 #include "game/player/weapon/player_input.h"
 #include "game/ui/ui_messages.h"
 #include "platform/input/input_state.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 #include "platform/ui/ui_system.h"
 
 namespace game {

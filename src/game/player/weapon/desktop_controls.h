@@ -6,8 +6,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/object/component.h"
-#include "platform/object/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 
 #include "game/core/play_state.h"
 #include "game/level/GameManager.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 

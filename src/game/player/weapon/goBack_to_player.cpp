@@ -2,7 +2,7 @@
 #include "game/player/weapon/goBack_to_player.h"
 
 #include "game/player/weapon/golden_effect_controller.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 // sequence when it arrives.
 #pragma once
 
-#include "platform/object/component.h"
-#include "platform/object/game_object.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
 
 namespace game {
 

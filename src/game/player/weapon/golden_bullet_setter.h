@@ -2,8 +2,8 @@
 // ended in the middle of a golden-bullet sequence.
 #pragma once
 
-#include "platform/object/component.h"
-#include "platform/object/game_object.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
 
 namespace game {
 

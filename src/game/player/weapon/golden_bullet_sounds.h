@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/audio/clip.h"
-#include "platform/object/component.h"
-#include "platform/object/game_object.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
 
 namespace engine::audio {
 class AudioSource;

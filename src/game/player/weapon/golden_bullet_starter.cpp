@@ -2,7 +2,7 @@
 #include "game/player/weapon/golden_bullet_starter.h"
 
 #include "game/player/player_messages.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 // behind where the bullet starts, flashes the muzzle and sets the bullet off.
 #pragma once
 
-#include "platform/object/component.h"
-#include "platform/object/game_object.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
 
 namespace game {
 

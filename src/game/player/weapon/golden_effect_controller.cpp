@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "platform/anim/animation_component.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 

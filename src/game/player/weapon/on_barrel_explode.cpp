@@ -3,7 +3,7 @@
 
 #include "game/audio/audio_messages.h"
 #include "game/enemies/enemy_messages.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 

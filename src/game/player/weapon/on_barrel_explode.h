@@ -2,9 +2,9 @@
 // close by die in the blast while those further off are hurt.
 #pragma once
 
-#include "platform/messaging/routine.h"
-#include "platform/object/component.h"
-#include "platform/object/game_object.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/routine.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "game/enemies/enemy_messages.h"
 #include "game/player/player_messages.h"
 #include "game/player/player_damage_controller.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 

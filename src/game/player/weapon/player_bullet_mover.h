@@ -6,8 +6,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/object/component.h"
-#include "platform/object/game_object.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 // Points a control's button at the player; see player_button.h.
 #include "game/player/weapon/player_button.h"
 
+#include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/object/engine.h"
 #include "platform/ui/ui_components.h"
 
 namespace game {

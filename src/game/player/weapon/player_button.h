@@ -4,7 +4,7 @@
 // The button's operation (e.g. "zoom_pressed") then reaches FPSInputController.
 #pragma once
 
-#include "platform/object/component.h"
+#include "platform/core/component.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 #include "game/player/weapon/rocket_damage_controller.h"
 
 #include "game/enemies/enemy_messages.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 // impact point is hurt (heavily when very close). Vehicles are not affected.
 #pragma once
 
-#include "platform/messaging/routine.h"
-#include "platform/object/component.h"
-#include "platform/object/game_object.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/routine.h"
 
 namespace game {
 

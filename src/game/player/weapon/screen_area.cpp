@@ -1,7 +1,7 @@
 // A touch on a screen area; see screen_area.h.
 #include "game/player/weapon/screen_area.h"
 
-#include "platform/object/game_object.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/ui_components.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 
 #include "game/enemies/enemy_messages.h"
 #include "game/core/bullet_manager.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // A view object's camera; see view_camera.h.
 #include "game/player/weapon/view_camera.h"
 
-#include "platform/object/game_object.h"
+#include "platform/core/game_object.h"
 #include "platform/render/render_components.h"
 
 namespace game::view_camera {

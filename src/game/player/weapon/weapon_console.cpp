@@ -8,7 +8,7 @@
 #include "game/player/weapon/MouseLook.h"
 #include "game/player/weapon/fire_permit.h"
 #include "platform/console/console.h"
-#include "platform/object/engine.h"
+#include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
 

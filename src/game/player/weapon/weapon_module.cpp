@@ -30,7 +30,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/clip_field.h"
 #include "game/player/player_messages.h"
-#include "platform/data/registry.h"
+#include "platform/core/registry.h"
 
 namespace game {
 
@@ -95,6 +95,8 @@ void register_gun(engine::Registry& r) {
         .field("clip_size_bullets", &Gun::clip_size_bullets)
         .field("clip_size_panel", &Gun::clip_size_panel)
         .field("head_shot_obj", &Gun::head_shot_obj)
+        .field("hit_marker_obj", &Gun::hit_marker_obj)
+        .field("gun_model", &Gun::gun_model)
         .field("rot", &Gun::rot)
         .field("lerper", &Gun::lerper)
         .field("gun_assign_speed", &Gun::gun_assign_speed)

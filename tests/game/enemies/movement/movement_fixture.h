@@ -27,11 +27,11 @@
 #include "game/level/target_properties.h"
 #include "platform/anim/anim_module.h"
 #include "platform/anim/animator_component.h"
-#include "platform/data/registry.h"
+#include "platform/core/engine.h"
+#include "platform/core/registry.h"
 #include "platform/log/log.h"
 #include "platform/nav/nav_mesh_agent.h"
 #include "platform/nav/nav_module.h"
-#include "platform/object/engine.h"
 
 namespace movement_test {
 

@@ -1,3 +1,0 @@
-// Forwarding header: goes once the callers include "platform/core/routine.h" (tools/dev/switch_core_includes.sh).
-#pragma once
-#include "platform/core/routine.h"

@@ -1,3 +1,0 @@
-// Forwarding header: goes once the callers include "platform/core/random.h" (tools/dev/switch_core_includes.sh).
-#pragma once
-#include "platform/core/random.h"
