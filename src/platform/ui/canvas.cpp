@@ -286,7 +286,7 @@ void Canvas::process_input(const input::InputState& input, float dt) {
             const Widget& w = widgets_[k];
             const WidgetId id{static_cast<uint32_t>(k + 1)};
             if ((w.kind == WidgetKind::Button || w.kind == WidgetKind::Slider) && w.interactable &&
-                hit_test(id, input.pointer()))
+                hit_test(id, input.mouse()))
                 hover = id;
         }
     for (size_t k = 0; k < widgets_.size(); ++k) widgets_[k].hovered = hover == WidgetId{static_cast<uint32_t>(k + 1)};
@@ -333,7 +333,7 @@ bool Canvas::immediate_button(std::string_view label, const RectSpec& rect, cons
             auto it = immediate_owner_.find(t.finger_id);
             held = held || (it != immediate_owner_.end() && it->second == label && t.phase != TouchPhase::Ended);
         }
-    const bool hovered = input_ && input_->hovering() && r.contains(input_->pointer());
+    const bool hovered = input_ && input_->hovering() && r.contains(input_->mouse());
     immediates_.push_back({std::string(label), r, style, held, hovered});
     return clicked;
 }

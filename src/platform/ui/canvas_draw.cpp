@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <glm/common.hpp>
-
 namespace engine::ui::detail {
 
 namespace {
@@ -96,58 +94,57 @@ struct Painter {
         list.AddText(font, size, p, col(style.colour), s.c_str());
     }
 
-    // The look every button shares: a rounded face on a soft drop shadow, lit on its
-    // upper half, with a light inner edge and a dark outline. Hover lightens the face
-    // and lights the outline; pressed darkens it and sinks it onto its shadow.
+    // The look every button shares (button_look.h has its numbers): a rounded face
+    // on a soft drop shadow, lit on its upper half, a light inner edge and a dark
+    // outline; then the icon, the corner mark, the count badge's pill and the caption.
     void button(const Rect& r, const ButtonStyle& style, const std::string& label, ButtonLook look,
                 const ImageStyle& current, const Rect* badge) {
+        using namespace button_style;
+        const ButtonPaint paint = paint_for(look, current.colour);
         const float u = scale / ppp.y;  // one reference pixel, in points
-        const float sink = look == ButtonLook::Pressed ? 2.0f * u : 0.0f;
-        const glm::vec4 face = look == ButtonLook::Disabled ? style.disabled_colour : current.colour;
-        const float a = face.a;
         auto [tl, br] = box(r);
         const float radius = std::min(current.corner_radius * scale / ppp.x, (br.y - tl.y) * 0.5f);
-        if (a > 0.0f) {
-            if (look != ButtonLook::Pressed)
-                list.AddRectFilled(ImVec2(tl.x, tl.y + 3.0f * u), ImVec2(br.x, br.y + 3.0f * u),
-                                   col({0, 0, 0, 0.35f * a}), radius);
-            tl.y += sink;
-            br.y += sink;
-            glm::vec3 rgb(face);
-            if (look == ButtonLook::Hover) rgb = glm::mix(rgb, glm::vec3(1.0f), 0.18f);
-            if (look == ButtonLook::Pressed) rgb *= 0.62f;
+        if (paint.shadow_alpha > 0.0f)
+            list.AddRectFilled(ImVec2(tl.x, tl.y + kShadowDrop * u), ImVec2(br.x, br.y + kShadowDrop * u),
+                               col({0, 0, 0, paint.shadow_alpha}), radius);
+        const float sink = paint.sink * u;
+        tl.y += sink;
+        br.y += sink;
+        Rect sunk = r;
+        sunk.min.y -= sink * ppp.y;
+        sunk.max.y -= sink * ppp.y;
+        if (paint.face.a > 0.0f) {
             if (current.texture) {
-                Rect sunk = r;
-                sunk.min.y -= sink * ppp.y;
-                sunk.max.y -= sink * ppp.y;
                 ImageStyle tinted = current;
-                tinted.colour = glm::vec4(rgb, a);
+                tinted.colour = paint.face;
                 image(sunk, tinted);
             } else {
-                list.AddRectFilled(tl, br, col(glm::vec4(rgb, a)), radius);
+                list.AddRectFilled(tl, br, col(paint.face), radius);
             }
-            const ImVec2 mid(br.x, (tl.y + br.y) * 0.5f);
-            if (look == ButtonLook::Pressed)
-                list.AddRectFilled(tl, ImVec2(br.x, tl.y + 5.0f * u), col({0, 0, 0, 0.25f * a}), radius,
-                                   ImDrawFlags_RoundCornersTop);
-            else
-                list.AddRectFilled(tl, mid, col({1, 1, 1, 0.08f * a}), radius, ImDrawFlags_RoundCornersTop);
+            const float band = look == ButtonLook::Pressed ? kPressedShadeHeight * u : (br.y - tl.y) * 0.5f;
+            list.AddRectFilled(tl, ImVec2(br.x, tl.y + band), col(paint.top), radius, ImDrawFlags_RoundCornersTop);
             const float edge = std::max(1.0f, u);
-            list.AddRect(ImVec2(tl.x + edge, tl.y + edge), ImVec2(br.x - edge, br.y - edge),
-                         col({1, 1, 1, (look == ButtonLook::Hover ? 0.35f : 0.2f) * a}), std::max(0.0f, radius - edge), 0,
-                         edge);
-            const glm::vec4 outline = look == ButtonLook::Hover ? glm::vec4(1.0f, 0.82f, 0.25f, 0.9f)
-                                                                : glm::vec4(0.0f, 0.0f, 0.0f, 0.6f * a);
-            list.AddRect(tl, br, col(outline), radius, 0, std::max(1.0f, 1.5f * u));
+            list.AddRect(ImVec2(tl.x + edge, tl.y + edge), ImVec2(br.x - edge, br.y - edge), col(paint.inner_edge),
+                         std::max(0.0f, radius - edge), 0, edge);
+            list.AddRect(tl, br, col(paint.outline), radius, 0, std::max(1.0f, kOutlineWidth * u));
         }
+        const float h = br.y - tl.y, w = br.x - tl.x;
         if (style.icon) {
-            const float h = br.y - tl.y, w = br.x - tl.x;
-            const float side = std::min(w, h) * (style.icon_raised ? 0.52f : 0.62f);
-            const ImVec2 c((tl.x + br.x) * 0.5f, (tl.y + br.y) * 0.5f - (style.icon_raised ? 0.12f * h : 0.0f));
+            // Square, whatever the face's shape: icons are never stretched. A caption
+            // or a count badge shares the face: the icon moves up out of their way.
+            const bool raised = !label.empty() || badge;
+            const float side = std::min(w, h) * (raised ? kIconShareRaised : kIconShare);
+            const ImVec2 c((tl.x + br.x) * 0.5f, (tl.y + br.y) * 0.5f - (raised ? kIconRaise * h : 0.0f));
             glm::vec4 ic = style.icon_colour;
-            if (look == ButtonLook::Disabled) ic.a *= 0.4f;
+            ic.a *= paint.ink;
             list.AddImage(texture_of(style.icon), ImVec2(c.x - side * 0.5f, c.y - side * 0.5f),
                           ImVec2(c.x + side * 0.5f, c.y + side * 0.5f), ImVec2(0, 1), ImVec2(1, 0), col(ic));
+        }
+        if (style.mark) {
+            const float side = std::min(w, h) * kMarkShare, inset = std::max(radius * 0.4f, 3.0f * u);
+            const ImVec2 a(br.x - inset - side, tl.y + inset);
+            list.AddImage(texture_of(style.mark), a, ImVec2(a.x + side, a.y + side), ImVec2(0, 1), ImVec2(1, 0),
+                          col({1, 1, 1, 0.85f * paint.ink}));
         }
         if (badge) {
             // A pill behind the count label, which draws its number over it.
@@ -156,13 +153,12 @@ struct Painter {
             const float grow = std::max(0.0f, bh - (bb.x - bt.x)) * 0.5f;
             bt.x -= grow;
             bb.x += grow;
-            list.AddRectFilled(bt, bb, col({0.05f, 0.06f, 0.08f, 0.92f}), bh * 0.5f);
-            list.AddRect(bt, bb, col({1.0f, 0.82f, 0.25f, 0.9f}), bh * 0.5f, 0, std::max(1.0f, 1.5f * u));
+            list.AddRectFilled(bt, bb, col(kBadgeFill), bh * 0.5f);
+            list.AddRect(bt, bb, col(kGold), bh * 0.5f, 0, std::max(1.0f, kOutlineWidth * u));
         }
-        Rect caption = r;
-        caption.min.y -= sink * ppp.y;
-        caption.max.y -= sink * ppp.y;
-        text(caption, label, style.text);
+        TextStyle caption = style.text;
+        caption.colour.a *= paint.ink;
+        text(sunk, label, caption);
     }
 
     void slider(const Widget& w) {
@@ -204,9 +200,7 @@ void draw_canvas(ImDrawList& list, ImFont* font, const Canvas& canvas,
         }
     }
     for (const Canvas::Immediate& im : canvas.immediates())
-        p.button(im.screen_rect, im.style, im.label,
-                 im.held ? ButtonLook::Pressed : im.hovered ? ButtonLook::Hover : ButtonLook::Normal, im.style.normal,
-                 nullptr);
+        p.button(im.screen_rect, im.style, im.label, select_look(true, im.held, im.hovered), im.style.normal, nullptr);
 }
 
 }  // namespace engine::ui::detail

@@ -49,6 +49,7 @@ void register_ui_types(Registry& r) {
         .field("icon", &Button::icon)
         .field("icon_colour", &Button::icon_colour)
         .field("icon_color", &Button::icon_colour)
+        .field("mark", &Button::mark)
         .field("badge", &Button::badge)
         .field("colour", &Button::colour)
         .field("color", &Button::colour)

@@ -133,21 +133,22 @@ void UiSystem::build_object(GameObject& object, WidgetId parent_panel) {
             } else if (pass == 4 && dynamic_cast<Text*>(c)) {
                 w = canvas_.add_label(object.path() + "#text", kFill, "", TextStyle(), panel);
             }
-            if (w) entries_.push_back({Ref<Component>(c), w, {}, {}, 0});
+            if (w) entries_.push_back({Ref<Component>(c), w, {}, {}});
         }
     }
     for (Transform* child : object.transform().children()) build_object(child->game_object(), panel);
 }
 
-render::TextureId UiSystem::resolve(Entry& e, const std::string& name) {
+render::TextureId UiSystem::resolve(TextureSlot& slot, const std::string& name) {
+    if (name.empty()) return {};
     auto* r = engine_.system<render::RenderSystem>();
     const uint32_t generation = r ? r->library_generation() : 0;
-    if (name != e.texture || generation != e.generation) {
-        e.texture = name;
-        e.generation = generation;
-        e.texture_id = r ? r->texture(name) : render::TextureId{};
+    if (name != slot.name || generation != slot.generation) {
+        slot.name = name;
+        slot.generation = generation;
+        slot.id = r ? r->texture(name) : render::TextureId{};
     }
-    return e.texture_id;
+    return slot.id;
 }
 
 void UiSystem::sync() {
@@ -176,16 +177,17 @@ void UiSystem::sync() {
         }
         w->active = c->is_active_and_enabled();
         if (auto* img = dynamic_cast<Image*>(c)) {
-            w->image = ImageStyle(resolve(e, img->texture), img->colour, fill_from_name(img->fill_method),
+            w->image = ImageStyle(resolve(e.texture, img->texture), img->colour, fill_from_name(img->fill_method),
                                   std::clamp(img->fill_amount, 0.0f, 1.0f), img->corner_radius);
             if (auto* b = c->game_object().get_component<Button>()) {
-                // A plain Image on a button is its face colour (the button draws it); a
-                // picture is its icon, drawn over the face.
-                if (!w->image.texture && w->image.fill == FillMethod::None) w->image.colour.a = 0.0f;
+                // On a button a plain Image is the face's colour and a picture its
+                // icon, both drawn by the button; only a filling Image (a cool-down)
+                // draws itself over the face.
+                if (w->image.fill == FillMethod::None) w->image.colour.a = 0.0f;
                 else if (b->held()) w->image.colour *= b->pressed_tint;
             }
         } else if (auto* st = dynamic_cast<ScreenTexture*>(c)) {
-            w->image = ImageStyle(resolve(e, st->texture), st->colour);
+            w->image = ImageStyle(resolve(e.texture, st->texture), st->colour);
         } else if (auto* b = dynamic_cast<Button*>(c)) {
             w->interactable = b->interactable;
             sync_button_face(*b, *w, e);
@@ -193,6 +195,8 @@ void UiSystem::sync() {
             w->interactable = s->interactable;
             w->value = std::clamp(s->value, 0.0f, 1.0f);
         } else if (auto* t = dynamic_cast<Text*>(c)) {
+            // A button's caption is drawn by the button, so it sinks and dims with it.
+            if (c->game_object().get_component<Button>()) w->active = false;
             w->text = t->text;
             w->text_style.size = t->font_size;
             w->text_style.colour = t->colour;
@@ -206,17 +210,29 @@ void UiSystem::sync() {
 void UiSystem::sync_button_face(const Button& b, Widget& w, Entry& e) {
     const GameObject& o = b.game_object();
     const Image* img = o.get_component<Image>();
-    const bool plain = img && img->texture.empty() && img->fill_method == "none";
+    const bool still = img && img->fill_method == "none";  // a filling Image draws itself
+    const bool plain = still && img->texture.empty();
     w.image.colour = plain ? img->colour : b.colour;
-    w.image.corner_radius = plain && img->corner_radius > 0.0f ? img->corner_radius : ButtonStyle().normal.corner_radius;
+    w.image.corner_radius = plain && img->corner_radius > 0.0f ? img->corner_radius : button_style::kCornerRadius;
+    // The icon is the button's own, else the picture of its Image (game code swaps
+    // that picture, as the weapon switch does).
+    const bool from_image = b.icon.empty() && still && !img->texture.empty();
+    w.button.icon = resolve(e.texture, from_image ? img->texture : b.icon);
+    w.button.icon_colour = from_image ? img->colour : b.icon_colour;
+    if (from_image && b.held()) w.button.icon_colour *= b.pressed_tint;
+    w.button.mark = resolve(e.mark, b.mark);
     const Text* caption = o.get_component<Text>();
-    w.text = caption ? std::string() : b.label;
-    w.button.icon = b.icon.empty() ? render::TextureId{} : resolve(e, b.icon);
-    w.button.icon_colour = b.icon_colour;
+    w.text = caption ? caption->text : b.label;
+    if (caption) {
+        w.button.text.size = caption->font_size;
+        w.button.text.colour = caption->colour;
+        w.button.text.align = align_from_name(caption->alignment);
+        w.button.text.valign = valign_from_name(caption->vertical);
+        w.button.text.shadow = caption->shadow;
+    }
     w.badge = {};
     if (const GameObject* t = b.badge.get())
         if (const Text* count = t->get_component<Text>()) w.badge = widget_of(count);
-    w.button.icon_raised = bool(w.badge) || (caption ? !caption->text.empty() : !b.label.empty());
 }
 
 void UiSystem::read_back() {

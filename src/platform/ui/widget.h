@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/render/frame.h"
+#include "platform/ui/button_look.h"
 #include "platform/ui/layout.h"
 
 #include <glm/vec4.hpp>
@@ -51,16 +52,12 @@ struct ImageStyle {
 struct ButtonStyle {
     std::string label;
     TextStyle text;
-    ImageStyle normal{render::TextureId{}, glm::vec4(0.1f, 0.12f, 0.14f, 0.7f), FillMethod::None, 1.0f, 10.0f};
-    glm::vec4 disabled_colour{0.2f, 0.2f, 0.2f, 0.4f};
-    render::TextureId icon;    ///< drawn on the face: centred, or above a caption
+    ImageStyle normal{render::TextureId{}, glm::vec4(0.1f, 0.12f, 0.14f, 0.7f), FillMethod::None, 1.0f,
+                      button_style::kCornerRadius};
+    render::TextureId icon;    ///< drawn on the face, square: centred, or raised when a caption or badge shares it
     glm::vec4 icon_colour{1.0f};
-    bool icon_raised = false;  ///< a caption or a count badge shares the face: the icon moves up
+    render::TextureId mark;    ///< a small hint drawn in the face's top right corner (e.g. "swap")
 };
-
-/// How a button looks this frame. Pressed wins over hover: a finger on a button
-/// is also over it.
-enum class ButtonLook { Normal, Hover, Pressed, Disabled };
 
 struct Widget {
     WidgetKind kind = WidgetKind::Panel;
@@ -90,10 +87,6 @@ struct Widget {
     std::function<void(float)> on_value_changed;
 };
 
-inline ButtonLook look_of(const Widget& w) {
-    if (!w.interactable) return ButtonLook::Disabled;
-    if (w.held) return ButtonLook::Pressed;
-    return w.hovered ? ButtonLook::Hover : ButtonLook::Normal;
-}
+inline ButtonLook look_of(const Widget& w) { return select_look(w.interactable, w.held, w.hovered); }
 
 }  // namespace engine::ui

@@ -246,6 +246,22 @@ TEST_F(CanvasFixture, ButtonLooksFollowThePointerAndTouches) {
     EXPECT_EQ(look_of(*canvas.get(fire)), ButtonLook::Disabled);
 }
 
+// A drag of the view that passes over a button neither lights nor presses it.
+TEST_F(CanvasFixture, AMouseDragPassingOverAButtonLeavesItAlone) {
+    in.begin_frame();
+    in.finger_down(0, {20, 20});
+    frame();
+    in.begin_frame();
+    in.finger_move(0, centre(fire));
+    frame();
+    EXPECT_EQ(look_of(*canvas.get(fire)), ButtonLook::Normal);
+    in.begin_frame();
+    in.finger_up(0, centre(fire));
+    frame();
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(look_of(*canvas.get(fire)), ButtonLook::Hover);  // now the mouse rests on it
+}
+
 TEST_F(CanvasFixture, OnlyTheTopmostControlUnderThePointerLightsUp) {
     const WidgetId over = canvas.add_button("over", {Anchor::Centre, {0, 0}, {100, 40}}, {}, [] {}, panel);
     in.mouse_move(centre(play));
