@@ -230,12 +230,17 @@ TextureData icon_health() {
     });
 }
 
+// An aeroplane seen from below, nose up, with two bombs falling from its wings.
 TextureData icon_air_strike() {
     return icon([](float u, float v) {
-        const bool fuselage = in_box(u, v, 0.46f, 0.1f, 0.54f, 0.85f);
-        const bool wings = v > 0.38f && v < 0.55f && std::abs(u - 0.5f) < 0.42f - (v - 0.38f) * 0.8f;
-        const bool tail = in_box(u, v, 0.34f, 0.76f, 0.66f, 0.84f);
-        return fuselage || wings || tail;
+        const bool fuselage = in_box(u, v, 0.46f, 0.06f, 0.54f, 0.62f);
+        const bool wings = v > 0.26f && v < 0.4f && std::abs(u - 0.5f) < 0.44f - (v - 0.26f) * 0.8f;
+        const bool tail = in_box(u, v, 0.36f, 0.54f, 0.64f, 0.61f);
+        auto bomb = [&](float cx) {
+            const float dx = (u - cx) / 0.06f, dy = (v - 0.78f) / 0.1f;
+            return dx * dx + dy * dy <= 1.0f || (in_box(u, v, cx - 0.07f, 0.66f, cx + 0.07f, 0.69f));
+        };
+        return fuselage || wings || tail || bomb(0.24f) || bomb(0.76f);
     });
 }
 

@@ -121,8 +121,16 @@ struct Painter {
             } else {
                 list.AddRectFilled(tl, br, col(paint.face), radius);
             }
-            const float band = look == ButtonLook::Pressed ? kPressedShadeHeight * u : (br.y - tl.y) * 0.5f;
-            list.AddRectFilled(tl, ImVec2(br.x, tl.y + band), col(paint.top), radius, ImDrawFlags_RoundCornersTop);
+            if (look == ButtonLook::Pressed) {
+                // The shade along the top: the whole face shaded, then the face again
+                // from a little lower, so the shade follows the rounded corners.
+                list.AddRectFilled(tl, br, col(paint.top), radius);
+                if (!current.texture)
+                    list.AddRectFilled(ImVec2(tl.x, tl.y + kPressedShadeHeight * u), br, col(paint.face), radius);
+            } else {
+                list.AddRectFilled(tl, ImVec2(br.x, (tl.y + br.y) * 0.5f), col(paint.top), radius,
+                                   ImDrawFlags_RoundCornersTop);
+            }
             const float edge = std::max(1.0f, u);
             list.AddRect(ImVec2(tl.x + edge, tl.y + edge), ImVec2(br.x - edge, br.y - edge), col(paint.inner_edge),
                          std::max(0.0f, radius - edge), 0, edge);
