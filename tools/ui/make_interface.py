@@ -293,7 +293,7 @@ def results(name, title, colour, victory):
         # The card slides in from the left; its buttons show on the way.
         motion = [{"type": "curveMove", "speed": 1.2, "quickSlideDistance": [-400, 0, 0],
                    "next_obj": [p for p in inner if p.rsplit("/", 1)[1] in ("restart", "shop", "share", "home")]}]
-    panel_ = card(name, title, colour, rows, size=(680, 480))
+    panel_ = card(name, title, colour, rows, size=(680, 520))
     panel_["children"][0]["components"] += motion
     if victory:
         # The reward flies from its line down into the player's coins and is gone.

@@ -57,4 +57,4 @@ CARD_PADDING = 40                   # left and right inside a card
 ROW_STEP = 90                       # between stacked buttons
 PAIR_OFFSET = 130                   # each of a prompt's two buttons from the centre
 WIDE_OFFSET = 150                   # each of two side-by-side wide buttons from the centre
-CORNER_INSET = [70, 50]             # a corner button's centre from the card's corner
+CORNER_INSET = [30, 30]             # a corner button's outer corner from the card's corner
