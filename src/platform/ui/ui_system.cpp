@@ -230,9 +230,15 @@ void UiSystem::sync_button_face(const Button& b, Widget& w, Entry& e) {
         w.button.text.valign = valign_from_name(caption->vertical);
         w.button.text.shadow = caption->shadow;
     }
-    w.badge = {};
-    if (const GameObject* t = b.badge.get())
-        if (const Text* count = t->get_component<Text>()) w.badge = widget_of(count);
+    // The badge's widget is looked up once per label (the tree is rebuilt, and
+    // these entries with it, whenever widgets come or go).
+    const GameObject* badge = b.badge.get();
+    if (badge != e.badge_object) {
+        e.badge_object = badge;
+        const Text* count = badge ? badge->get_component<Text>() : nullptr;
+        e.badge_widget = count ? widget_of(count) : WidgetId{};
+    }
+    w.badge = e.badge_widget;
 }
 
 void UiSystem::read_back() {

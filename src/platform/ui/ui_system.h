@@ -66,6 +66,8 @@ private:
         WidgetId widget;
         TextureSlot texture;  // the picture, or a button's icon
         TextureSlot mark;     // a button's corner mark
+        const GameObject* badge_object = nullptr;  // a button's count label, and its widget
+        WidgetId badge_widget;
     };
     struct Panel {
         Ref<UIRect> rect;
