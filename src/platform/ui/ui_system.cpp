@@ -103,8 +103,9 @@ void UiSystem::build_object(GameObject& object, WidgetId parent_panel) {
         Transform* parent = object.transform().parent();
         panels_.push_back({Ref<UIRect>(rect), ObjectRef(parent ? &parent->game_object() : nullptr), panel});
     }
-    // The object's own widgets fill its rectangle: a button's face first, then
-    // pictures (a button's icon), the text on top.
+    // The object's own widgets fill its rectangle: a button first (it draws its
+    // face, icon and caption), then pictures (over a button only a filling one,
+    // such as a cool-down), the text on top.
     static constexpr int kOrder[] = {2, 0, 1, 3, 4};
     for (int pass : kOrder) {
         for (const auto& owned : object.components()) {
@@ -196,7 +197,7 @@ void UiSystem::sync() {
             w->value = std::clamp(s->value, 0.0f, 1.0f);
         } else if (auto* t = dynamic_cast<Text*>(c)) {
             // A button's caption is drawn by the button, so it sinks and dims with it.
-            if (c->game_object().get_component<Button>()) w->active = false;
+            if (auto* b = c->game_object().get_component<Button>(); b && b->enabled()) w->active = false;
             w->text = t->text;
             w->text_style.size = t->font_size;
             w->text_style.colour = t->colour;
