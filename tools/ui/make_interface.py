@@ -257,8 +257,11 @@ def pause_panel():
 
 
 def results(name, title, colour, victory):
-    rows = [label("total_caption", "centre", [-110, -10], [220, 36], "YOUR COINS", FONT_LABEL, INK, "left"),
-            node("total", [W_rect("centre", [150, -10], [120, 36]), W_text("0", FONT_BODY, GOLD), W_value("coins")])]
+    # The player's coins: under the reward on victory, under TRY AGAIN on failure.
+    coins_y = -10 if victory else -25
+    rows = [label("total_caption", "centre", [-110, coins_y], [220, 36], "YOUR COINS", FONT_LABEL, INK, "left"),
+            node("total", [W_rect("centre", [150, coins_y], [120, 36]), W_text("0", FONT_BODY, GOLD),
+                           W_value("coins")])]
     left, right = ([CORNER_INSET[0], CORNER_INSET[1]], [-CORNER_INSET[0], CORNER_INSET[1]])
     if victory:
         # The kill count of the results is one label (InGameGUI.game_end_enimies_killed_count).
@@ -276,8 +279,8 @@ def results(name, title, colour, victory):
         ]
     else:
         rows += [
-            label("ask", "centre", [0, 100], [560, 50], "Your post has fallen. Try again?", FONT_BODY),
-            button("restart", "centre", [0, 40], MAIN_BUTTON, "restart_btn_pressed", "TRY AGAIN", ACCENT),
+            label("ask", "centre", [0, 120], [560, 50], "Your post has fallen. Try again?", FONT_BODY),
+            button("restart", "centre", [0, 50], MAIN_BUTTON, "restart_btn_pressed", "TRY AGAIN", ACCENT),
             button("shop", "centre", [-WIDE_OFFSET, -90], WIDE_BUTTON, "buy_button_pressed", "ITEM SHOP"),
             button("share", "centre", [WIDE_OFFSET, -90], WIDE_BUTTON, "share_game", "SHARE +100"),
             button("home", "bottom_left", left, CORNER_BUTTON, "home_btn_pressed", "MENU"),
