@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Checks the HUD's buttons in their looks (1280x720 frames, y down):
+"""Checks the buttons in their looks (1280x720 frames, y down):
 
-    check_buttons.py PRESSED.png @NORMAL.png @HOVER.png @LAUNCHER.png
+    check_buttons.py PAUSE.png @NORMAL.png @HOVER.png @LAUNCHER.png @PRESSED.png
 
 A path starting with @ names a screenshot of the script under $SHOTS (see
 level_1_buttons.txt). In pixels:
@@ -13,7 +13,9 @@ level_1_buttons.txt). In pixels:
   rockets once the launcher is in hand (hidden before);
 - the mouse resting on the air strike button lightens its face and rims it in
   gold; held down, the med kit face is darker; with the mouse gone the air
-  strike button is back to normal.
+  strike button is back to normal;
+- on the pause card the same looks hold: the mouse on RESTART lightens it and
+  rims it in gold, MAIN MENU below it (the same face colour) stays plain.
 Standard library only."""
 import os
 import sys
@@ -29,6 +31,8 @@ SWITCH = (1104, 182, 1200, 278)
 AIR_BADGE = (110, 300, 150, 330)
 MED_BADGE = (110, 420, 150, 450)
 ROCKETS_BADGE = (1144, 250, 1184, 280)
+RESTART = (480, 334, 800, 406)  # the pause card's buttons
+MAIN_MENU = (480, 424, 800, 496)
 
 
 def load(path):
@@ -90,10 +94,10 @@ def number(px, box):
 
 
 def main(argv):
-    if len(argv) != 4:
+    if len(argv) != 5:
         print(__doc__)
         return 2
-    pressed, normal, hover, launcher = (load(p) for p in argv)
+    pause, normal, hover, launcher, pressed = (load(p) for p in argv)
     ok = True
 
     def expect(cond, what):
@@ -131,6 +135,13 @@ def main(argv):
     expect(p < n - 8, f"held down, the med kit face is darker: {n:.0f} -> {p:.0f}")
     n2, p2 = mean(normal, strip(AIR)), mean(pressed, strip(AIR))
     expect(abs(p2 - n2) < 6, f"the air strike button is back to normal once the mouse is gone: {n2:.0f} / {p2:.0f}")
+
+    lit, plain = mean(pause, strip(RESTART)), mean(pause, strip(MAIN_MENU))
+    expect(lit > plain + 12, f"on the pause card the hovered RESTART is lighter than MAIN MENU: {lit:.0f} / {plain:.0f}")
+    rim_lit = sum(gold(pause(x, y)) for x, y in rim(RESTART))
+    rim_plain = sum(gold(pause(x, y)) for x, y in rim(MAIN_MENU))
+    expect(rim_lit > 0.6 * len(rim(RESTART)) and rim_plain == 0,
+           f"and rimmed in gold: {rim_lit} of {len(rim(RESTART))}, MAIN MENU {rim_plain}")
     return 0 if ok else 1
 
 
