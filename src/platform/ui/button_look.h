@@ -19,6 +19,7 @@ ButtonLook select_look(bool interactable, bool held, bool hovered);
 /// The style's button values, in reference pixels (1280x720 frame) and colours.
 namespace button_style {
 inline constexpr float kCornerRadius = 12.0f;   ///< faces that set no radius of their own
+inline constexpr float kCaptionSize = 26.0f;    ///< captions that set no size of their own (a label, no Text)
 inline constexpr float kShadowDrop = 3.0f;      ///< the drop shadow under a raised face
 inline constexpr float kShadowAlpha = 0.35f;
 inline constexpr float kPressedSink = 2.0f;     ///< a pressed face sinks onto its shadow

@@ -51,7 +51,7 @@ struct ImageStyle {
 
 struct ButtonStyle {
     std::string label;
-    TextStyle text;
+    TextStyle text{button_style::kCaptionSize};
     ImageStyle normal{render::TextureId{}, glm::vec4(0.1f, 0.12f, 0.14f, 0.7f), FillMethod::None, 1.0f,
                       button_style::kCornerRadius};
     render::TextureId icon;    ///< drawn on the face, square: centred, or raised when a caption or badge shares it
