@@ -135,6 +135,7 @@ PumpResult Window::pump(input::InputState& input) {
                     d.mouse_down = false;
                     d.fingers.clear();
                 }
+                if (e.window.event == SDL_WINDOWEVENT_LEAVE) input.pointer_left();
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) r.quit = true;
                 break;
             case SDL_KEYDOWN:
@@ -160,6 +161,7 @@ PumpResult Window::pump(input::InputState& input) {
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
                 if (d.mouse_down) input.finger_move(input::kMouseFinger, d.to_pixels_from_window(e.motion.x, e.motion.y));
+                else input.mouse_move(d.to_pixels_from_window(e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEWHEEL:
                 if (e.wheel.which == SDL_TOUCH_MOUSEID) break;

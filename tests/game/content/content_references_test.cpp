@@ -31,7 +31,7 @@ struct Refs {
 // clang-format off
 const std::map<std::string, Refs> kTable = {
     // Engine components with references.
-    {"Button", {{"target"}, {}}},  // unless a driver below works the button (kButtonDrivers)
+    {"Button", {{"target"}, {"badge"}}},  // unless a driver below works the button (kButtonDrivers); a badge is optional
     {"Slider", {{}, {"target"}}},  // the owner reads the value
     // Engine components without references.
     {"Animation", {}}, {"Animator", {}}, {"AudioListener", {}}, {"AudioSource", {}}, {"Billboard", {}},
