@@ -1144,7 +1144,8 @@ def scene():
         cam = CAMERA
         player_cs += [player_controls(), comp("FPSController", FPSCamera=cam, FPSmain="/Player/view"),
                       comp("GunHanddle", FPScamera=cam, Guns=[f"{cam}/{w}" for w in WEAPON_SLOTS]),
-                      comp("FPSInputController"), comp("desktop_controls")]
+                      comp("FPSInputController"), comp("desktop_controls"),
+                      comp("gamepad_controls")]
         camera["children"] = player_weapons()
         layer = 8
         # The scope overlay shows only while the scope is up.

@@ -150,7 +150,34 @@ def hud():
         # The order of the day, over the start of the fight; gone four seconds into it.
         node("objective", [W_rect("top", [0, -130], [640, 44]), W_image([0.0, 0.0, 0.0, 0.45]),
                            W_text("HOLD THE POST - CLEAR EVERY WAVE", 26), {"type": "destroy_after", "destroy_time": 4}]),
-    ] + weapon_hud())
+    ] + weapon_hud() + pad_prompts())
+
+
+# ---- Game-controller prompts ------------------------------------------------
+# Beside each HUD control, the glyph of the pad control that does the same
+# (pad_prompt writes the glyph from the game's binding table); hidden until the
+# player uses a pad, and again once they touch the mouse, keys or screen.
+PAD_DARK = [0.05, 0.06, 0.07, 0.85]
+PAD_FACE = {"air_strike": [0.85, 0.22, 0.18, 1.0], "medical_kit": [0.25, 0.5, 0.95, 1.0],
+            "switch_weapon": [0.95, 0.78, 0.2, 1.0]}
+
+
+def pad_prompt(name, anchor, pos, size, action):
+    """A small dark glyph; the face buttons' letters in their pad colours."""
+    return node(name, [W_rect(anchor, pos, size), dict(W_image(PAD_DARK), corner_radius=min(size) / 2),
+                       W_text("", 18, PAD_FACE.get(action, INK)), {"type": "pad_prompt", "action": action}])
+
+
+def pad_prompts():
+    return [
+        pad_prompt("pad_pause", "top_left", [50, -104], [64, 26], "pause"),
+        pad_prompt("pad_air_strike", "left", [120, 124], [30, 30], "air_strike"),
+        pad_prompt("pad_medical_kit", "left", [120, 4], [30, 30], "medical_kit"),
+        pad_prompt("pad_switch_weapon", "right", [-138, 168], [30, 30], "switch_weapon"),
+        pad_prompt("pad_fire", "bottom_right", [-188, 188], [44, 28], "fire"),
+        pad_prompt("pad_scope", "bottom_right", [-352, 112], [44, 28], "scope"),
+        pad_prompt("pad_zoom", "right", [-170, 72], [88, 26], "zoom"),
+    ]
 
 
 # ---- The weapon's part of the HUD --------------------------------------------

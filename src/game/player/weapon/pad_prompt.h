@@ -1,0 +1,33 @@
+// One on-screen pad prompt: the glyph of the control bound to an action
+// ("RT" beside FIRE, "B" beside AIR), shown beside the HUD's own control only
+// while the player is using a game controller, and gone again once they touch
+// the mouse, keys or screen. Its text comes from the binding table, so the
+// prompt always names the control that really does the action.
+#pragma once
+
+#include <string>
+
+#include "platform/core/component.h"
+
+namespace game {
+
+class pad_prompt : public engine::Component {
+public:
+    /// "fire", "scope", "zoom" (both zoom shoulders), "air_strike",
+    /// "medical_kit", "switch_weapon" or "pause".
+    std::string action;
+
+    void start() override;
+    void update() override;
+    /// Whether the glyph shows now.
+    bool shown() const { return shown_; }
+
+    /// The glyph text of an action name; "" for a name that is none.
+    static std::string glyph_for(const std::string& action);
+
+private:
+    void show(bool shown);
+    bool shown_ = true;
+};
+
+}  // namespace game
