@@ -169,13 +169,15 @@ def pad_prompt(name, anchor, pos, size, action):
 
 
 def pad_prompts():
+    # Positions are the anchor's corner of each rectangle, as for the controls:
+    # each glyph sits just outside its control, toward the middle of the screen.
     return [
-        pad_prompt("pad_pause", "top_left", [50, -104], [64, 26], "pause"),
-        pad_prompt("pad_air_strike", "left", [120, 124], [30, 30], "air_strike"),
-        pad_prompt("pad_medical_kit", "left", [120, 4], [30, 30], "medical_kit"),
+        pad_prompt("pad_pause", "top_left", [56, -132], [64, 26], "pause"),
+        pad_prompt("pad_air_strike", "left", [172, 110], [30, 30], "air_strike"),
+        pad_prompt("pad_medical_kit", "left", [172, -10], [30, 30], "medical_kit"),
         pad_prompt("pad_switch_weapon", "right", [-138, 168], [30, 30], "switch_weapon"),
-        pad_prompt("pad_fire", "bottom_right", [-188, 188], [44, 28], "fire"),
-        pad_prompt("pad_scope", "bottom_right", [-352, 112], [44, 28], "scope"),
+        pad_prompt("pad_fire", "bottom_right", [-222, 234], [44, 28], "fire"),  # on the button: the ammo is beside it
+        pad_prompt("pad_scope", "bottom_right", [-424, 98], [44, 28], "scope"),
         pad_prompt("pad_zoom", "right", [-170, 72], [88, 26], "zoom"),
     ]
 
