@@ -1007,7 +1007,11 @@ def start_panel():
     return widget("start_panel", "stretch", [0, 0], [0, 0], comp("Image", colour=[0.05, 0.07, 0.08, 0.75]), children=[
         widget("level_text", "centre", [0, 90], [420, 70], comp("Text", text="1", font_size=44)),
         widget("start_button", "centre", [0, -40], [280, 84], comp("Image", colour=[0.78, 0.36, 0.12, 0.95]),
-               comp("Button", target="/game_starter", operation="start_the_game", label="START"))])
+               comp("Button", target="/game_starter", operation="start_the_game", label="START")),
+        # The pad's Start does the same; its glyph shows once a pad is used.
+        widget("pad_start", "centre", [0, -106], [76, 28],
+               comp("Image", colour=[0.05, 0.06, 0.07, 0.85], corner_radius=14.0), comp("Text", font_size=18),
+               comp("pad_prompt", action="start"))])
 
 
 def scope_overlay():

@@ -18,7 +18,7 @@ std::string pad_prompt::glyph_for(const std::string& action) {
     if (action == "air_strike") return glyph(pad_action::air_strike);
     if (action == "medical_kit") return glyph(pad_action::medical_kit);
     if (action == "switch_weapon") return glyph(pad_action::switch_weapon);
-    if (action == "pause") return glyph(pad_action::pause);
+    if (action == "pause" || action == "start") return glyph(pad_action::pause);
     return {};
 }
 

@@ -14,7 +14,8 @@ namespace game {
 class pad_prompt : public engine::Component {
 public:
     /// "fire", "scope", "zoom" (both zoom shoulders), "air_strike",
-    /// "medical_kit", "switch_weapon" or "pause".
+    /// "medical_kit", "switch_weapon", "pause" or "start" (the start panel's
+    /// button, which the pause control also presses).
     std::string action;
 
     void start() override;
