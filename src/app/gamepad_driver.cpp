@@ -34,7 +34,9 @@ std::string all_axes() {
 }
 
 std::string describe(const GamepadState& pad) {
-    std::string out = pad.connected() ? "connected " + pad.name() : "not connected";
+    std::string out = pad.connected()
+                          ? "connected " + pad.name() + " (" + std::string(engine::input::layout_name(pad.layout())) + ")"
+                          : "not connected";
     out += pad.in_use() ? ", in use" : ", not in use";
     for (int i = 0; i < static_cast<int>(PadControl::Count); ++i)
         if (pad.held(static_cast<PadControl>(i))) out += ", " + std::string(engine::input::control_name(static_cast<PadControl>(i)));
@@ -79,7 +81,7 @@ void connect_window_gamepad(engine::Engine& eng, engine::window::Window& window)
 }
 
 void add_pad_commands(engine::Console& console) {
-    console.add_command("pad", "pad [connect [NAME] | disconnect | button NAME [down|up] | axis NAME VALUE]",
+    console.add_command("pad", "pad [connect [xbox|playstation|nintendo] [NAME] | disconnect | button NAME [down|up] | axis NAME VALUE]",
                         [](engine::Console& c, const std::vector<std::string>& a, std::string_view) {
         auto* in = c.engine().system<engine::input::InputSystem>();
         if (!in) return c.fail("pad: no input in this run");
@@ -91,16 +93,25 @@ void add_pad_commands(engine::Console& console) {
         if (a[0] == "button") return pad_button(c, pad, a);
         if (a[0] == "axis") return pad_axis(c, pad, a);
         if (a[0] == "connect") {
+            // An optional layout first (the letters its prompts show), then the name.
+            size_t first = 1;
+            auto layout = engine::input::PadLayout::Xbox;
+            if (a.size() > 1) {
+                if (const auto l = engine::input::layout_from_name(a[1])) {
+                    layout = *l;
+                    first = 2;
+                }
+            }
             std::string name;
-            for (size_t i = 1; i < a.size(); ++i) name += (i > 1 ? " " : "") + a[i];
-            pad.connect(name.empty() ? "console pad" : name);
+            for (size_t i = first; i < a.size(); ++i) name += (i > first ? " " : "") + a[i];
+            pad.connect(name.empty() ? "console pad" : name, layout);
             return true;
         }
         if (a[0] == "disconnect" && a.size() == 1) {
             pad.disconnect();
             return true;
         }
-        return c.fail("usage: pad [connect [NAME] | disconnect | button NAME [down|up] | axis NAME VALUE]");
+        return c.fail("usage: pad [connect [xbox|playstation|nintendo] [NAME] | disconnect | button NAME [down|up] | axis NAME VALUE]");
     });
 }
 

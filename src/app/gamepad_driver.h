@@ -17,7 +17,8 @@ namespace app {
 /// plugged in ("gamepad: Xbox 360 Controller" or "gamepad: none connected").
 void connect_window_gamepad(engine::Engine& engine, engine::window::Window& window);
 
-/// `pad` (the pad's state), `pad connect [NAME]`, `pad disconnect`,
+/// `pad` (the pad's state), `pad connect [xbox|playstation|nintendo] [NAME]`
+/// (a pad plugged in, with the letters its prompts show), `pad disconnect`,
 /// `pad button NAME [down|up]` (no state: pressed for one frame, then let go)
 /// and `pad axis NAME VALUE` (sticks -1 to 1, y down; triggers 0 to 1; the
 /// axis stays there until moved again).

@@ -17,7 +17,7 @@ from png import pixel, read_png
 W, H = 1280, 720
 # name: (anchor, position, size) as the interface places them (the anchor's corner).
 GLYPHS = {
-    "START": ("top_left", (56, -132), (64, 26)),
+    "START": ("top_left", (46, -132), (84, 26)),
     "B": ("left", (172, 110), (30, 30)),
     "X": ("left", (172, -10), (30, 30)),
     "Y": ("right", (-138, 168), (30, 30)),

@@ -28,7 +28,7 @@ want=(
   "! pad: no button jump (buttons: a, b, x, y, back, guide, start, leftstick, rightstick, leftshoulder, rightshoulder, dpup, dpdown, dpleft, dpright, lefttrigger, righttrigger)"
   "! pad: a button is down or up, not sideways"
   "! usage: pad button NAME [down|up]"
-  "! usage: pad [connect [NAME] | disconnect | button NAME [down|up] | axis NAME VALUE]"
+  "! usage: pad [connect [xbox|playstation|nintendo] [NAME] | disconnect | button NAME [down|up] | axis NAME VALUE]"
   "= not connected, not in use"
 )
 fails=0
@@ -38,9 +38,11 @@ for w in "${want[@]}"; do
 done
 [ "$(grep -c '^!' "$tmp/out")" = 8 ] || { echo "FAIL not one line per bad command"; fails=1; }
 # Plugging in and out by hand, and a held button seen in the state.
-printf '%s\n' "pad connect Test Pad" "pad button y down" "step 1" "pad" "pad disconnect" "pad" >"$tmp/plug.txt"
+printf '%s\n' "pad connect Test Pad" "pad button y down" "step 1" "pad" "pad disconnect" "pad" \
+    "pad connect playstation Wireless Controller" "pad" >"$tmp/plug.txt"
 "$bin" --headless --data-dir "$tmp/data" --exec "$tmp/plug.txt" >"$tmp/out" 2>&1 || { echo "FAIL plug script"; fails=1; }
-for w in "= connected Test Pad, in use, y" "= not connected, not in use"; do
+for w in "= connected Test Pad (xbox), in use, y" "= not connected, not in use" \
+         "= connected Wireless Controller (playstation), not in use"; do
     grep -qxF -- "$w" "$tmp/out" && echo "ok   $w" || { echo "FAIL no line: $w"; fails=1; }
 done
 [ $fails = 0 ] || { cat "$tmp/out"; exit 1; }

@@ -1009,7 +1009,7 @@ def start_panel():
         widget("start_button", "centre", [0, -40], [280, 84], comp("Image", colour=[0.78, 0.36, 0.12, 0.95]),
                comp("Button", target="/game_starter", operation="start_the_game", label="START")),
         # The pad's Start does the same; its glyph shows once a pad is used.
-        widget("pad_start", "centre", [0, -106], [76, 28],
+        widget("pad_start", "centre", [0, -106], [96, 28],
                comp("Image", colour=[0.05, 0.06, 0.07, 0.85], corner_radius=14.0), comp("Text", font_size=18),
                comp("pad_prompt", action="start"))])
 

@@ -155,24 +155,23 @@ def hud():
 
 # ---- Game-controller prompts ------------------------------------------------
 # Beside each HUD control, the glyph of the pad control that does the same
-# (pad_prompt writes the glyph from the game's binding table); hidden until the
-# player uses a pad, and again once they touch the mouse, keys or screen.
+# (pad_prompt writes the glyph and its colour from the game's binding table,
+# in the letters of the pad plugged in); hidden until the player uses a pad,
+# and again once they touch the mouse, keys or screen.
 PAD_DARK = [0.05, 0.06, 0.07, 0.85]
-PAD_FACE = {"air_strike": [0.85, 0.22, 0.18, 1.0], "medical_kit": [0.25, 0.5, 0.95, 1.0],
-            "switch_weapon": [0.95, 0.78, 0.2, 1.0]}
 
 
 def pad_prompt(name, anchor, pos, size, action):
-    """A small dark glyph; the face buttons' letters in their pad colours."""
+    """A small dark pill for the glyph."""
     return node(name, [W_rect(anchor, pos, size), dict(W_image(PAD_DARK), corner_radius=min(size) / 2),
-                       W_text("", 18, PAD_FACE.get(action, INK)), {"type": "pad_prompt", "action": action}])
+                       W_text("", 18), {"type": "pad_prompt", "action": action}])
 
 
 def pad_prompts():
     # Positions are the anchor's corner of each rectangle, as for the controls:
     # each glyph sits just outside its control, toward the middle of the screen.
     return [
-        pad_prompt("pad_pause", "top_left", [56, -132], [64, 26], "pause"),
+        pad_prompt("pad_pause", "top_left", [46, -132], [84, 26], "pause"),  # wide enough for OPTIONS
         pad_prompt("pad_air_strike", "left", [172, 110], [30, 30], "air_strike"),
         pad_prompt("pad_medical_kit", "left", [172, -10], [30, 30], "medical_kit"),
         pad_prompt("pad_switch_weapon", "right", [-138, 168], [30, 30], "switch_weapon"),

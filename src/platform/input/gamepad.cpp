@@ -15,6 +15,8 @@ constexpr std::array<std::string_view, static_cast<size_t>(PadControl::Count)> k
 constexpr std::array<std::string_view, static_cast<size_t>(PadAxis::Count)> kAxisNames = {
     "leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"};
 
+constexpr std::array<std::string_view, 3> kLayoutNames = {"xbox", "playstation", "nintendo"};
+
 bool is_trigger(PadAxis a) { return a == PadAxis::LeftTrigger || a == PadAxis::RightTrigger; }
 PadControl trigger_control(PadAxis a) {
     return a == PadAxis::LeftTrigger ? PadControl::LeftTrigger : PadControl::RightTrigger;
@@ -41,6 +43,17 @@ std::string_view axis_name(PadAxis a) {
 std::optional<PadAxis> axis_from_name(std::string_view name) {
     for (size_t i = 0; i < kAxisNames.size(); ++i)
         if (kAxisNames[i] == name) return static_cast<PadAxis>(i);
+    return std::nullopt;
+}
+
+std::string_view layout_name(PadLayout layout) {
+    const auto i = static_cast<size_t>(layout);
+    return i < kLayoutNames.size() ? kLayoutNames[i] : "?";
+}
+
+std::optional<PadLayout> layout_from_name(std::string_view name) {
+    for (size_t i = 0; i < kLayoutNames.size(); ++i)
+        if (kLayoutNames[i] == name) return static_cast<PadLayout>(i);
     return std::nullopt;
 }
 
@@ -106,15 +119,17 @@ void GamepadState::set_axis(PadAxis a, float value) {
     if (stick(s) != glm::vec2(0.0f)) in_use_ = true;
 }
 
-void GamepadState::connect(std::string name) {
+void GamepadState::connect(std::string name, PadLayout layout) {
     connected_ = true;
     name_ = std::move(name);
+    layout_ = layout;
 }
 
 void GamepadState::disconnect() {
     release_all();
     connected_ = false;
     name_.clear();
+    layout_ = PadLayout::Xbox;
     in_use_ = false;
 }
 

@@ -33,6 +33,14 @@ enum class PadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Co
 
 enum class PadStick { Left, Right };
 
+/// Whose letters the pad wears, for prompts. Controls are named by where they
+/// sit (A is the bottom face button); a PlayStation pad prints shapes there, a
+/// Nintendo pad its own letters (SDL maps those by label by default).
+enum class PadLayout { Xbox, PlayStation, Nintendo };
+/// "xbox", "playstation", "nintendo".
+std::string_view layout_name(PadLayout layout);
+std::optional<PadLayout> layout_from_name(std::string_view name);
+
 /// Stick deflection (of 1) inside which a stick reads as centred: worn sticks
 /// rest a little off centre and must not turn the view on their own.
 inline constexpr float kStickDeadZone = 0.24f;
@@ -77,6 +85,8 @@ public:
     /// Whether a pad is plugged in, and its name ("" when none).
     bool connected() const { return connected_; }
     const std::string& name() const { return name_; }
+    /// The letters on the pad plugged in last (Xbox's when none is).
+    PadLayout layout() const { return layout_; }
 
     // --- feeding -------------------------------------------------------------
 
@@ -89,7 +99,7 @@ public:
     /// moves its digital control through the two thresholds.
     void set_axis(PadAxis a, float value);
     /// A pad was plugged in; `name` is what it calls itself ("Xbox 360 Controller").
-    void connect(std::string name);
+    void connect(std::string name, PadLayout layout = PadLayout::Xbox);
     /// The pad was unplugged: every control released, sticks centred, not in use.
     void disconnect();
     /// The mouse, keys or a touch were used: pad prompts give way to theirs.
@@ -125,6 +135,7 @@ private:
     bool in_use_ = false;
     bool connected_ = false;
     std::string name_;
+    PadLayout layout_ = PadLayout::Xbox;
     std::deque<std::vector<Scripted>> script_;
 };
 

@@ -35,6 +35,19 @@ std::optional<input::PadControl> control_of(Uint8 button) {
     }
 }
 
+input::PadLayout layout_of(SDL_GameController* c) {
+    switch (SDL_GameControllerGetType(c)) {
+        case SDL_CONTROLLER_TYPE_PS3:
+        case SDL_CONTROLLER_TYPE_PS4:
+        case SDL_CONTROLLER_TYPE_PS5: return input::PadLayout::PlayStation;
+        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO:
+        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_LEFT:
+        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_RIGHT:
+        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR: return input::PadLayout::Nintendo;
+        default: return input::PadLayout::Xbox;
+    }
+}
+
 std::optional<input::PadAxis> axis_of(Uint8 axis) {
     using input::PadAxis;
     switch (axis) {
@@ -67,8 +80,15 @@ Gamepads::~Gamepads() {
 
 void Gamepads::attach(input::GamepadState* state) {
     state_ = state;
+    report_last();
+}
+
+void Gamepads::report_last() {
     if (!state_) return;
-    if (const auto n = names(); !n.empty()) state_->connect(n.back());
+    const Pad* last = nullptr;
+    for (const auto& [id, pad] : pads_)
+        if (!last || pad.order > last->order) last = &pad;
+    if (last) state_->connect(last->name, last->layout);
     else state_->disconnect();
 }
 
@@ -99,9 +119,9 @@ void Gamepads::open(int device_index, bool at_start) {
     const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
     const char* name = SDL_GameControllerName(c);
     Pad& pad = pads_[id];
-    pad = Pad{c, name && *name ? name : "unnamed controller", next_order_++};
+    pad = Pad{c, name && *name ? name : "unnamed controller", layout_of(c), next_order_++};
     if (!at_start) log::info("gamepad connected: " + pad.name);
-    if (state_) state_->connect(pad.name);
+    report_last();
 }
 
 void Gamepads::close(int instance_id) {
@@ -113,7 +133,7 @@ void Gamepads::close(int instance_id) {
     if (!state_) return;
     // Whatever the pad held is let go; another pad still plugged in takes over.
     state_->disconnect();
-    if (const auto n = names(); !n.empty()) state_->connect(n.back());
+    report_last();
 }
 
 bool Gamepads::handle(const SDL_Event& e) {

@@ -39,12 +39,15 @@ public:
 private:
     void open(int device_index, bool at_start);
     void close(int instance_id);
+    /// Tells the state of the pad plugged in last, or that none is left.
+    void report_last();
 
     bool subsystem_ = false;
     input::GamepadState* state_ = nullptr;
     struct Pad {
         _SDL_GameController* controller = nullptr;
         std::string name;
+        input::PadLayout layout = input::PadLayout::Xbox;
         long order = 0;
     };
     std::map<int, Pad> pads_;  // by joystick instance id

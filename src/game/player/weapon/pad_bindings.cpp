@@ -11,6 +11,12 @@ const pad_binding& binding_of(pad_action action) {
     return pad_bindings.front();  // every action is in the table (checked by its test)
 }
 
+std::string_view glyph_of(pad_action action, engine::input::PadLayout layout) {
+    const auto i = static_cast<size_t>(layout);
+    const auto& glyphs = binding_of(action).glyphs;
+    return glyphs[i < glyphs.size() ? i : 0];
+}
+
 bool pad_held(const engine::input::GamepadState& pad, pad_action action) { return pad.held(binding_of(action).control); }
 bool pad_pressed(const engine::input::GamepadState& pad, pad_action action) {
     return pad.pressed(binding_of(action).control);

@@ -28,23 +28,28 @@ enum class pad_action {
 struct pad_binding {
     pad_action action;
     engine::input::PadControl control;
-    std::string_view glyph;  ///< the prompt printed beside the on-screen control
+    /// The prompt printed beside the on-screen control, by PadLayout: what an
+    /// Xbox, a PlayStation and a Nintendo pad print on that control.
+    std::array<std::string_view, 3> glyphs;
 };
 
-/// The one table (the standard pad layout's names for the glyphs).
+/// The one table. PlayStation shapes: circle, square, triangle (the glyphs
+/// are in the interface font's geometric shapes).
 inline constexpr std::array<pad_binding, static_cast<size_t>(pad_action::count)> pad_bindings = {{
-    {pad_action::fire, engine::input::PadControl::RightTrigger, "RT"},
-    {pad_action::scope, engine::input::PadControl::LeftTrigger, "LT"},
-    {pad_action::zoom_in, engine::input::PadControl::RightShoulder, "RB"},
-    {pad_action::zoom_out, engine::input::PadControl::LeftShoulder, "LB"},
-    {pad_action::air_strike, engine::input::PadControl::B, "B"},
-    {pad_action::medical_kit, engine::input::PadControl::X, "X"},
-    {pad_action::switch_weapon, engine::input::PadControl::Y, "Y"},
-    {pad_action::pause, engine::input::PadControl::Start, "START"},
+    {pad_action::fire, engine::input::PadControl::RightTrigger, {"RT", "R2", "ZR"}},
+    {pad_action::scope, engine::input::PadControl::LeftTrigger, {"LT", "L2", "ZL"}},
+    {pad_action::zoom_in, engine::input::PadControl::RightShoulder, {"RB", "R1", "R"}},
+    {pad_action::zoom_out, engine::input::PadControl::LeftShoulder, {"LB", "L1", "L"}},
+    {pad_action::air_strike, engine::input::PadControl::B, {"B", "\u25CB", "B"}},
+    {pad_action::medical_kit, engine::input::PadControl::X, {"X", "\u25A1", "X"}},
+    {pad_action::switch_weapon, engine::input::PadControl::Y, {"Y", "\u25B3", "Y"}},
+    {pad_action::pause, engine::input::PadControl::Start, {"START", "OPTIONS", "+"}},
 }};
 
 /// The binding of an action.
 const pad_binding& binding_of(pad_action action);
+/// The action's glyph on a pad of that layout.
+std::string_view glyph_of(pad_action action, engine::input::PadLayout layout);
 /// Whether the action's control is down / went down / went up this frame.
 bool pad_held(const engine::input::GamepadState& pad, pad_action action);
 bool pad_pressed(const engine::input::GamepadState& pad, pad_action action);

@@ -70,7 +70,7 @@ TEST(PadBindings, EveryActionHasOneControlAndNoControlTwoActions) {
     for (const game::pad_binding& b : game::pad_bindings) {
         EXPECT_TRUE(actions.insert(b.action).second) << "action bound twice";
         EXPECT_TRUE(controls.insert(b.control).second) << engine::input::control_name(b.control) << " bound twice";
-        EXPECT_FALSE(b.glyph.empty());
+        for (std::string_view g : b.glyphs) EXPECT_FALSE(g.empty());
         EXPECT_EQ(game::binding_of(b.action).control, b.control);
     }
     EXPECT_EQ(actions.size(), static_cast<size_t>(pad_action::count));
@@ -178,11 +178,27 @@ TEST_F(PadControlsTest, TheShouldersMoveTheZoomOnlyWithTheScopeUp) {
     EXPECT_NEAR(slider->value, 1.0f - 0.25f * controls->zoom_per_second, 0.03f);
 }
 
+TEST(PadBindings, GlyphsAreThoseThePadPluggedInPrints) {
+    using engine::input::PadLayout;
+    struct Case {
+        const char* action;
+        PadLayout layout;
+        const char* glyph;
+    };
+    const Case cases[] = {
+        {"fire", PadLayout::Xbox, "RT"},           {"fire", PadLayout::PlayStation, "R2"},
+        {"fire", PadLayout::Nintendo, "ZR"},       {"scope", PadLayout::PlayStation, "L2"},
+        {"air_strike", PadLayout::Xbox, "B"},      {"air_strike", PadLayout::PlayStation, "\u25CB"},  // circle
+        {"medical_kit", PadLayout::PlayStation, "\u25A1"},  // square
+        {"switch_weapon", PadLayout::PlayStation, "\u25B3"},  // triangle
+        {"zoom", PadLayout::Xbox, "LB  RB"},       {"zoom", PadLayout::Nintendo, "L  R"},
+        {"pause", PadLayout::Xbox, "START"},       {"start", PadLayout::PlayStation, "OPTIONS"},
+        {"pause", PadLayout::Nintendo, "+"},       {"jump", PadLayout::Xbox, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(game::pad_prompt::glyph_for(c.action, c.layout), c.glyph) << c.action;
+}
+
 TEST_F(PadControlsTest, PromptsShowTheirBoundGlyphOnlyWhileThePadIsInUse) {
-    EXPECT_EQ(game::pad_prompt::glyph_for("fire"), "RT");
-    EXPECT_EQ(game::pad_prompt::glyph_for("air_strike"), "B");
-    EXPECT_EQ(game::pad_prompt::glyph_for("zoom"), "LB  RB");
-    EXPECT_EQ(game::pad_prompt::glyph_for("jump"), "");
     auto* o = eng.create_object("pad_fire");
     auto* rect = o->add_component<engine::ui::UIRect>();
     auto* text = o->add_component<engine::ui::Text>();
@@ -193,6 +209,10 @@ TEST_F(PadControlsTest, PromptsShowTheirBoundGlyphOnlyWhileThePadIsInUse) {
     pad->set_button(PadControl::A, true);
     eng.step_frame();
     EXPECT_TRUE(rect->enabled());
+    // A PlayStation pad plugged in: its own glyph.
+    pad->connect("Wireless Controller", engine::input::PadLayout::PlayStation);
+    eng.step_frame();
+    EXPECT_EQ(text->text, "R2");
     pad->note_other_input();  // the mouse moved in
     eng.step_frame();
     EXPECT_FALSE(rect->enabled());
