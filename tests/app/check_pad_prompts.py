@@ -63,8 +63,8 @@ def dark(p):
 def main(frame, before):
     fails = []
     ch, rows = load(frame)
-    for name, spec in GLYPHS.items():
-        px = pixels(rows, ch, box(*spec))
+    for name, place in GLYPHS.items():
+        px = pixels(rows, ch, box(*place))
         shade = sum(dark(p) for p in px) / len(px)
         letters = sum(max(p) > 150 for p in px)
         if shade < 0.4 or letters < 6:
