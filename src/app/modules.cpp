@@ -1,5 +1,6 @@
 #include "app/modules.h"
 
+#include "app/gamepad_driver.h"
 #include "app/input_driver.h"
 #include "app/level_command.h"
 #include "app/options.h"
@@ -56,7 +57,7 @@ void install_services(engine::Engine& engine, const Options& options) {
     auto& input = engine::input::install_input(engine);
     if (options.headless) {
         input.set_fed_by_window(true);
-        engine.add_system(std::make_unique<HeadlessInputFrames>(input.state()));
+        engine.add_system(std::make_unique<HeadlessInputFrames>(input.state(), input.pad()));
     }
     engine::physics::install_physics(engine);
     engine::install_nav(engine);
@@ -69,13 +70,17 @@ void install_services(engine::Engine& engine, const Options& options) {
 }
 
 void connect_input(const engine::Engine& engine) {
-    if (auto* in = engine.system<engine::input::InputSystem>()) game::player_input::attach(&in->state());
+    if (auto* in = engine.system<engine::input::InputSystem>()) {
+        game::player_input::attach(&in->state());
+        game::player_input::attach_pad(&in->pad());
+    }
 }
 
 void add_console_commands(engine::Console& console) {
     add_level_command(console);
     game::add_weapon_commands(console);
     add_input_commands(console);
+    add_pad_commands(console);
 }
 
 }  // namespace app

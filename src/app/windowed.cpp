@@ -7,6 +7,7 @@
 #include "app/application.h"
 #include "app/autoplay.h"
 #include "app/desktop_settings.h"
+#include "app/gamepad_driver.h"
 #include "app/modules.h"
 #include "app/options.h"
 #include "game/demo/demo_module.h"
@@ -106,7 +107,8 @@ int run_windowed(engine::Engine& eng, engine::store::SettingsStore& store, const
         std::fprintf(stderr, "longshot: %s\n", error.c_str());
         return 1;
     }
-    engine::log::info("OpenGL: " + fe->window().gl_description());
+    engine::log::info("renderer: " + fe->window().gl_description());
+    connect_window_gamepad(eng, fe->window());
 
     // The console opens with the backquote key; its output is shown in the window
     // (and printed, for a script run with --exec).

@@ -1031,7 +1031,11 @@ def start_panel():
     return widget("start_panel", "stretch", [0, 0], [0, 0], comp("Image", colour=[0.05, 0.07, 0.08, 0.75]), children=[
         widget("level_text", "centre", [0, 90], [420, 70], comp("Text", text="1", font_size=44)),
         widget("start_button", "centre", [0, -40], [280, 84], comp("Image", colour=[0.78, 0.36, 0.12, 0.95]),
-               comp("Button", target="/game_starter", operation="start_the_game", label="START"))])
+               comp("Button", target="/game_starter", operation="start_the_game", label="START")),
+        # The pad's Start does the same; its glyph shows once a pad is used.
+        widget("pad_start", "centre", [0, -106], [96, 28],
+               comp("Image", colour=[0.05, 0.06, 0.07, 0.85], corner_radius=14.0), comp("Text", font_size=18),
+               comp("pad_prompt", action="start"))])
 
 
 def scope_overlay():
@@ -1168,7 +1172,8 @@ def scene():
         cam = CAMERA
         player_cs += [player_controls(), comp("FPSController", FPSCamera=cam, FPSmain="/Player/view"),
                       comp("GunHanddle", FPScamera=cam, Guns=[f"{cam}/{w}" for w in WEAPON_SLOTS]),
-                      comp("FPSInputController"), comp("desktop_controls")]
+                      comp("FPSInputController"), comp("desktop_controls"),
+                      comp("gamepad_controls")]
         camera["children"] = player_weapons()
         layer = 8
         # The scope overlay shows only while the scope is up.

@@ -172,7 +172,35 @@ def hud():
         node("objective", [W_rect("top", [0, -130], [640, 44]), W_image([0.0, 0.0, 0.0, 0.45]),
                            W_text("HOLD THE POST - CLEAR EVERY WAVE", FONT_BODY),
                            {"type": "destroy_after", "destroy_time": 4}]),
-    ] + weapon_hud())
+    ] + weapon_hud() + pad_prompts())
+
+
+# ---- Game-controller prompts ------------------------------------------------
+# Beside each HUD control, the glyph of the pad control that does the same
+# (pad_prompt writes the glyph and its colour from the game's binding table,
+# in the letters of the pad plugged in); hidden until the player uses a pad,
+# and again once they touch the mouse, keys or screen.
+PAD_DARK = [0.05, 0.06, 0.07, 0.85]
+
+
+def pad_prompt(name, anchor, pos, size, action):
+    """A small dark pill for the glyph."""
+    return node(name, [W_rect(anchor, pos, size), dict(W_image(PAD_DARK), corner_radius=min(size) / 2),
+                       W_text("", 18), {"type": "pad_prompt", "action": action}])
+
+
+def pad_prompts():
+    # Positions are the anchor's corner of each rectangle, as for the controls:
+    # each glyph sits just outside its control, toward the middle of the screen.
+    return [
+        pad_prompt("pad_pause", "top_left", [46, -132], [84, 26], "pause"),  # wide enough for OPTIONS
+        pad_prompt("pad_air_strike", "left", [172, 110], [30, 30], "air_strike"),
+        pad_prompt("pad_medical_kit", "left", [172, -10], [30, 30], "medical_kit"),
+        pad_prompt("pad_switch_weapon", "right", [-138, 168], [30, 30], "switch_weapon"),
+        pad_prompt("pad_fire", "bottom_right", [-222, 234], [44, 28], "fire"),  # on the button: the ammo is beside it
+        pad_prompt("pad_scope", "bottom_right", [-424, 98], [44, 28], "scope"),
+        pad_prompt("pad_zoom", "right", [-170, 72], [88, 26], "zoom"),
+    ]
 
 
 # ---- The weapon's part of the HUD --------------------------------------------

@@ -73,6 +73,8 @@ const std::map<std::string, Refs> kTable = {
     {"FPSInputController", {{}, {"holder"}}},
     {"MouseLook", {{"slider_obj", "slider_tex"}, {"gui_script"}}},
     {"desktop_controls", {}},
+    {"gamepad_controls", {}},  // finds the player's input itself
+    {"pad_prompt", {}},
     {"player_damage_controller", {{"damage_shower_texture", "scraths", "ingame_panel", "ragdol_player"}, {"gui_obj"}}},
     {"store_item_controller", {{"jet"}, {"player", "gui_script"}}},
     {"air_strike_movement", {{}, {"player_trans"}}},
