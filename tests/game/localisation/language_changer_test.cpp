@@ -228,3 +228,30 @@ TEST_F(LanguageChangerTest, SceneFilesNameKeysAndTheReservedPositionIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Labels that are active as their scene loads translate themselves during the
+// load; the table made then outlives the scene.
+TEST_F(LanguageChangerTest, LabelsOfALoadingSceneShowTheLanguageAndTheTableStays) {
+    const char* scene = R"({"objects": [
+        {"name": "title", "components": [{"type": "Text", "text": "scene"},
+                                         {"type": "Language_Changer", "word_text_is": "LevelSelection"}]},
+        {"name": "bad", "components": [{"type": "Text", "text": "scene"},
+                                       {"type": "Language_Changer", "word_text_is": "Nope"}]}]})";
+    store.set_int("language_selected", 6);
+    EXPECT_FALSE(eng->load_scene_from_text("with_a_bad_key", scene)) << "an unknown key is refused";
+    EXPECT_NE(errors().find("no text key is named 'Nope'"), std::string::npos) << errors();
+
+    const std::string good = R"({"objects": [{"name": "title", "components": [{"type": "Text", "text": "scene"},
+        {"type": "Language_Changer", "word_text_is": "LevelSelection"}]}]})";
+    ASSERT_TRUE(eng->load_scene_from_text("menu", good));
+    EXPECT_EQ(eng->find("/title")->get_component<engine::ui::Text>()->text, "SELECCIÓN DE NIVEL");
+    game::Spanish* table = game::Spanish::Instance();
+    store.set_int("language_selected", 7);
+    ASSERT_TRUE(eng->load_scene_from_text("menu_again", good));
+    EXPECT_EQ(eng->find("/title")->get_component<engine::ui::Text>()->text, "CH\u1ECCN M\u00C0N CH\u01A0I");  // CHỌN MÀN CHƠI
+    EXPECT_EQ(game::Spanish::Instance(), table) << "the table survives the scene change";
+}
+
+}  // namespace
