@@ -11,6 +11,7 @@
 #include "game/enemies/movement/movement_module.h"
 #include "game/enemies/vehicles/vehicles_module.h"
 #include "game/level/level_module.h"
+#include "game/localisation/localisation_module.h"
 #include "game/menus/menus_module.h"
 #include "game/player/player_module.h"
 #include "game/player/weapon/weapon_console.h"
@@ -48,6 +49,7 @@ void register_all_types(engine::Registry& registry) {
     game::register_game_audio_types(registry);
     game::register_ui_types(registry);
     game::register_scenery_types(registry);
+    game::register_localisation_types(registry);
     game::register_menus_types(registry);
     game::register_demo_types(registry);
 }
