@@ -39,6 +39,7 @@ const std::map<std::string, Refs> kTable = {
     {"MeshRenderer", {}}, {"NavMeshAgent", {}}, {"NavMeshObstacle", {}}, {"NavWalkable", {}},
     {"ParticleEffect", {}}, {"RenderSettings", {}}, {"Rigidbody", {}}, {"ScreenTexture", {}},
     {"SphereCollider", {}}, {"Text", {}}, {"UIRect", {}}, {"Tracer", {}},
+    {"Language_Changer", {{}, {"my_text"}}},  // finds its label itself
     // Level flow.
     {"GameManager", {}}, {"GameManager1", {}}, {"AudioPause1", {}}, {"PlayFX", {}}, {"play_fx", {}},
     {"game_starter", {{"prefabs_enemy_objs", "env_array", "env_array_pos", "level_show_text", "start_panel", "start_objs"},
