@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/render/frame.h"
+#include "platform/render/mesh_data.h"
 #include "platform/render/model.h"
 #include "platform/render/particles.h"
 #include "platform/render/renderer_presets.h"
@@ -13,6 +14,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +35,7 @@ class LightComponent;
 class RenderSettings;
 class BillboardComponent;
 class HealthBar;
+class TerrainRenderer;
 
 class RenderSystem : public System {
 public:
@@ -110,6 +113,11 @@ public:
     void add(BillboardComponent* b) { billboards_.push_back(b); }
     void remove(BillboardComponent* b);
     void add(HealthBar* h) { health_bars_.push_back(h); }
+    /// A mesh made by `make` once per `key` and attached renderer (terrains that
+    /// levels share); none headless.
+    MeshId cached_mesh(std::size_t key, const std::function<MeshData()>& make);
+    void add(TerrainRenderer* t) { terrains_.push_back(t); }
+    void remove(TerrainRenderer* t);
     void remove(HealthBar* h);
 
     // System
@@ -136,6 +144,8 @@ private:
     std::vector<RenderSettings*> settings_;
     std::vector<BillboardComponent*> billboards_;
     std::vector<HealthBar*> health_bars_;
+    std::vector<TerrainRenderer*> terrains_;
+    std::map<std::size_t, MeshId> cached_meshes_;
     Frame frame_;
     RenderList list_;
     std::vector<glm::mat4> scratch_;
