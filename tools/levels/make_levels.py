@@ -814,8 +814,11 @@ class Env:
             solid = h * spec["solid"]  # a ruin stops bullets and sight only as high as its walls stand
             base = self.ground_field.footing(x, z, w / 2, d / 2)
             self.solids.append((x, z, w / 2, d / 2, solid, base))
+            look = visual(model, (w / sx, h / sy, d / sz))
+            for v in look:
+                v["rotation"] = [0, 180, 0]  # the model's front (door, broken side) faces the post
             out.append(obj(f"building_{i}", [x, base, z], tag="building_blocker", components=box_solid((w, solid, d)),
-                           children=visual(model, (w / sx, h / sy, d / sz))))
+                           children=look))
         return out
 
     def cover_and_firing(self):

@@ -128,7 +128,9 @@ class Ground:
     def _valley(self, x, z, side, back):
         bumps = 0.7 + 0.6 * fbm(x / 45.0, z / 45.0, 3)
         sides = 40.0 * _smooth((side - 8) / 75.0) * bumps
-        far = 30.0 * _smooth((back - 18) / 90.0) * (0.75 + 0.5 * fbm(x / 35.0, 0.3, 5))
+        # The valley opens away from the post: the far hills stay low along its middle.
+        far = 30.0 * _smooth((back - 18) / 90.0) * (0.75 + 0.5 * fbm(x / 35.0, 0.3, 5)) \
+            * (0.15 + 0.85 * _smooth((abs(x) - 25) / 70.0))
         behind = 12.0 * _smooth((-z - 20) / 40.0)
         return max(sides, far, behind, 0.0) + 1.2 * (fbm(x / 12.0, z / 12.0, 9) - 0.5)
 

@@ -26,7 +26,7 @@ enum class Partition { Watershed, Monotone };
 /// How the mesh is built. The defaults suit soldiers on levels of about 300 x 300 units.
 struct NavMeshSettings {
     float cell_size = 0.25f;         ///< horizontal voxel size, world units
-    float cell_height = 0.1f;        ///< vertical voxel size, world units (heights on the mesh are this accurate)
+    float cell_height = 0.05f;       ///< vertical voxel size, world units (heights on the mesh are this accurate; fine enough for gently rolling ground)
     float agent_radius = 0.4f;       ///< walls and obstacles are kept this far away, world units
     float agent_height = 1.8f;       ///< minimum headroom, world units
     float agent_max_climb = 0.4f;    ///< highest step walked up, world units
