@@ -29,7 +29,7 @@ LOOK = {
     "valley": dict(roll=0.5, texture="ground_grass", colour=[0.74, 0.9, 0.6, 1], steep=[0.62, 0.56, 0.46, 1],
                    buildings=["building_house", "building_house_ruin"],
                    props=[("tree_pine", 6), ("rock", 3), ("tree_dead", 1), ("fence", 1)]),
-    "compound": dict(roll=0.2, texture="ground_dirt", colour=[1, 1, 1, 1], steep=[0.8, 0.72, 0.62, 1],
+    "compound": dict(roll=0.2, texture="ground_dirt", colour=[0.84, 0.76, 0.66, 1], steep=[0.8, 0.72, 0.62, 1],
                      buildings=["building_bunker", "building_bunker", "building_house"],
                      props=[("fence", 4), ("pole", 3), ("crate_stack", 2), ("wreck_car", 1), ("rock", 1)]),
     "harbour": dict(roll=0.12, texture="concrete", colour=[0.92, 0.92, 0.9, 1], steep=[0.5, 0.48, 0.44, 1],
