@@ -3,7 +3,7 @@ map uses and the scenery scattered around the field. make_levels.py's Env
 places the gameplay points; this module says how high the ground is under
 them and dresses what lies around.
 
-The ground is a grid of heights (5 m cells) written into each environment as
+The ground is a grid of heights (10 m cells; 5 m at the harbour) written into each environment as
 a `Terrain` component: the physics collider, the navmesh and the renderer all
 read that one grid, and height() below interpolates it the same way (each
 cell split along the diagonal from its lowest corner to its highest), so
@@ -17,10 +17,13 @@ strip the player's post stands on is flat, so sight lines and paths hold.
 import math
 import random
 
-CELL = 5.0
-SIDE = 150.0   # metres of terrain beyond each side of the field
-BACK = 210.0   # beyond its far edge
-FRONT = 60.0   # behind the player's post
+FRONT = 60.0   # metres of terrain behind the player's post
+# The grid per map: cell size, and metres of terrain beyond each side of the
+# field and beyond its far edge. The software renderer pays for every
+# triangle, so hills get 10 m cells; the harbour's basin and quays want 5 m,
+# and its water needs no ground past the quays (the water sheet goes on).
+GRID = {"valley": (10.0, 120.0, 170.0), "compound": (10.0, 110.0, 160.0), "harbour": (5.0, 70.0, 60.0),
+        "desert": (10.0, 120.0, 160.0), "ridge": (10.0, 100.0, 130.0)}
 
 # Per map: field roll (metres), the relief around it, how the ground is drawn,
 # the buildings (model per building of MAPS, with a ruined one among them) and
@@ -94,14 +97,18 @@ class Ground:
     def __init__(self, name, m, mirror):
         self.name, self.m, self.mirror = name, m, mirror
         self.look = LOOK[name]
-        half = m["w"] / 2 + SIDE
-        self.x0, self.z0 = -half, -FRONT
-        self.columns = int(round(2 * half / CELL))
-        self.rows = int(round((m["z0"] + m["d"] + BACK + FRONT) / CELL))
+        cell, side, back = GRID[name]
+        self.cell = cell
+        # Cell lines run along the field's edges, so the navmesh's rectangle takes whole cells.
+        half = m["w"] / 2 + side
+        self.x0 = -half
+        self.z0 = m["z0"] - cell * math.ceil((m["z0"] + FRONT) / cell)
+        self.columns = int(round(2 * half / cell))
+        self.rows = int(math.ceil((m["z0"] + m["d"] + back - self.z0) / cell))
         self.heights = []
         for j in range(self.rows + 1):
             for i in range(self.columns + 1):
-                x, z = self.x0 + i * CELL, self.z0 + j * CELL
+                x, z = self.x0 + i * cell, self.z0 + j * cell
                 self.heights.append(round(self.relief(x * mirror, z), 2))
 
     # -- the relief, in the map's own (unmirrored) coordinates ---------------
@@ -161,7 +168,7 @@ class Ground:
             out = back if x <= 0 else max(side, back)
             if out > 0:
                 return -0.0 - 5.0 * _smooth((out - 1.0) / 4.0)
-        return 9.0 * _smooth((side - 25) / 60.0) * (0.6 + 0.8 * fbm(x / 30.0, z / 30.0, 51))
+        return 3.5 * _smooth((side - 12) / 30.0) * (0.6 + 0.8 * fbm(x / 30.0, z / 30.0, 51))
 
     # -- queries (world coordinates of the environment) -----------------------
     def corner(self, i, j):
@@ -171,8 +178,8 @@ class Ground:
 
     def height(self, x, z):
         """The surface's height at (x, z), interpolated as the engine does."""
-        gx = min(max((x - self.x0) / CELL, 0.0), float(self.columns))
-        gz = min(max((z - self.z0) / CELL, 0.0), float(self.rows))
+        gx = min(max((x - self.x0) / self.cell, 0.0), float(self.columns))
+        gz = min(max((z - self.z0) / self.cell, 0.0), float(self.rows))
         i, j = min(int(gx), self.columns - 1), min(int(gz), self.rows - 1)
         u, v = gx - i, gz - j
         h00, h10 = self.corner(i, j), self.corner(i + 1, j)
@@ -200,7 +207,7 @@ class Ground:
         return self.name == "harbour" and self.height(x, z) < WATER_LEVEL - 0.3
 
     def component(self):
-        return dict(origin=[self.x0, self.z0], cell_size=CELL, columns=self.columns, rows=self.rows,
+        return dict(origin=[self.x0, self.z0], cell_size=self.cell, columns=self.columns, rows=self.rows,
                     heights=self.heights)
 
     def water_area(self):
