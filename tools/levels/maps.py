@@ -6,7 +6,7 @@ them and dresses what lies around.
 The ground is a grid of heights (10 m cells; 5 m at the harbour) written into each environment as
 a `Terrain` component: the physics collider, the navmesh and the renderer all
 read that one grid, and height() below interpolates it the same way (each
-cell split along the diagonal from its lowest corner to its highest), so
+cell split along its diagonal from corner (i, j) to (i + 1, j + 1)), so
 every object placed here stands on the surface that is drawn and walked.
 
 Relief sits at the sides and far back of the field (hills, a ridge line, dunes,
@@ -167,7 +167,7 @@ class Ground:
         if x > 0 or back > 0:
             out = back if x <= 0 else max(side, back)
             if out > 0:
-                return -0.0 - 5.0 * _smooth((out - 1.0) / 4.0)
+                return -5.0 * _smooth((out - 1.0) / 4.0)
         return 3.5 * _smooth((side - 12) / 30.0) * (0.6 + 0.8 * fbm(x / 30.0, z / 30.0, 51))
 
     # -- queries (world coordinates of the environment) -----------------------

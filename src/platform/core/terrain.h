@@ -2,8 +2,8 @@
 // physics collider, the navmesh and the renderer all read from the same object
 // (TerrainCollider, NavWalkable with `terrain`, TerrainRenderer), so a soldier
 // stands, a ray lands and the eye sees the same surface. Each cell is split into
-// two triangles along the diagonal from its lowest corner to its highest, the
-// same way everywhere.
+// two triangles along its diagonal from corner (i, j) to corner (i + 1, j + 1),
+// the same way everywhere.
 #pragma once
 
 #include "platform/core/component.h"
