@@ -26,7 +26,7 @@ enum class Partition { Watershed, Monotone };
 /// How the mesh is built. The defaults suit soldiers on levels of about 300 x 300 units.
 struct NavMeshSettings {
     float cell_size = 0.25f;         ///< horizontal voxel size, world units
-    float cell_height = 0.05f;       ///< vertical voxel size, world units (heights on the mesh are this accurate; fine enough for gently rolling ground)
+    float cell_height = 0.1f;        ///< vertical voxel size, world units (heights on the mesh are this accurate)
     float agent_radius = 0.4f;       ///< walls and obstacles are kept this far away, world units
     float agent_height = 1.8f;       ///< minimum headroom, world units
     float agent_max_climb = 0.4f;    ///< highest step walked up, world units
@@ -41,6 +41,13 @@ struct NavMeshSettings {
     int threads = 0;                 ///< build threads; 0 = one per core, at most 8
     Partition partition = Partition::Watershed;
 };
+
+/// The settings a scene's navmesh is built with (NavSystem's default): the
+/// defaults with half the voxel height, so the mesh follows gently rolling
+/// terrain within about 5 cm (soldiers reach points set on the ground). The
+/// finer voxels also measure slopes more exactly: the steepest walked is then
+/// about 38 degrees, where a step of agent_max_climb over two cells is the limit.
+NavMeshSettings scene_mesh_settings();
 
 /// The result of NavMeshBuilder::build: a mesh, or the reason there is none.
 struct BuildResult {
