@@ -779,13 +779,13 @@ class Env:
               comp("NavWalkable", size=[m["w"], 0.0, m["d"]], center=[0, 0, cz], terrain=True)]
         kids = []
         if "render" in HAVE:
+            water = g.water_areas()
+            hidden = {"hidden_below": map_look.WATER_LEVEL - 0.2} if water else {}
             cs.append(comp("TerrainRenderer", texture=GROUND_TEXTURE[self.lv["map"]], uv_scale=0.25,
-                           colour=look["colour"], steep_colour=look["steep"]))
-            water = g.water_area()
-            if water:
-                wx, wz, sx, sz = water
-                kids = [obj("water", [wx, map_look.WATER_LEVEL, wz],
-                            children=visual("water_surface", (sx / 1200, 1, sz / 1000)))]
+                           colour=look["colour"], steep_colour=look["steep"], **hidden))
+            kids = [obj(f"water_{k}", [wx, map_look.WATER_LEVEL, wz],
+                        children=visual("water_surface", (sx / 1200, 1, sz / 1000)))
+                    for k, (wx, wz, sx, sz) in enumerate(water)]
         return obj("ground", [0, 0, 0], components=cs, children=kids)
 
     def post(self):

@@ -22,7 +22,7 @@ FRONT = 60.0   # metres of terrain behind the player's post
 # field and beyond its far edge. The software renderer pays for every
 # triangle, so hills get 10 m cells; the harbour's basin and quays want 5 m,
 # and its water needs no ground past the quays (the water sheet goes on).
-GRID = {"valley": (10.0, 120.0, 170.0), "compound": (10.0, 110.0, 160.0), "harbour": (5.0, 70.0, 60.0),
+GRID = {"valley": (10.0, 120.0, 170.0), "compound": (10.0, 110.0, 160.0), "harbour": (5.0, 50.0, 40.0),
         "desert": (10.0, 120.0, 160.0), "ridge": (10.0, 100.0, 130.0)}
 
 # Per map: field roll (metres), the relief around it, how the ground is drawn,
@@ -210,12 +210,21 @@ class Ground:
         return dict(origin=[self.x0, self.z0], cell_size=self.cell, columns=self.columns, rows=self.rows,
                     heights=self.heights)
 
-    def water_area(self):
-        """(centre x, centre z, size x, size z) of the harbour's water plane, or None."""
+    def water_areas(self):
+        """(centre x, centre z, size x, size z) of the harbour's water sheets: the
+        basin before the post, beyond the quay at the side and across the back.
+        They lie over water only: a sheet under the land would be shaded and
+        then hidden, which the software renderer pays for."""
         if self.name != "harbour":
-            return None
-        m = self.m
-        return (0.0, (m["z0"] + m["d"]) / 2 + 150.0, 1200.0, 1000.0)
+            return []
+        m, mir = self.m, self.mirror
+        hw, near, far = m["w"] / 2, m["z0"], m["z0"] + m["d"]
+        reach = 600.0
+        # The basin runs out to the side's water (no overlap: two sheets at one height would flicker).
+        basin = (-20.0 * mir, (BASIN[0] + near - BASIN[1]) / 2, 2 * hw + 40, near - BASIN[1] - BASIN[0] + 1.0)
+        side = ((hw + reach / 2) * mir, (self.z0 + far) / 2, reach, far - self.z0)
+        back = (0.0, far + reach / 2, 2 * (hw + reach), reach)
+        return [basin, side, back]
 
 
 def building_model(name, i):
@@ -273,10 +282,10 @@ def harbour_works(ground, rng):
         length = 28 + rng.uniform(0, 10)
         cz = far + 2 + length / 2
         out.append((f"pier_{k}", px * mir, 0.3, cz, 4.0, 0.3, length, "wood_planks"))
-        for s in range(int(length // 6) + 1):
+        for s in range(int(length // 10) + 1):
             for side in (-1.7, 1.7):
                 out.append((f"pier_{k}_post_{s}_{'l' if side < 0 else 'r'}", (px + side) * mir, -1.6,
-                            far + 3 + s * 6, 0.35, 3.8, 0.35, "wood_planks"))
+                            far + 3 + s * 10, 0.35, 3.8, 0.35, "wood_planks"))
     # A pier along the side too.
     out.append(("pier_side", (hw + 2 + 14) * mir, 0.3, m["z0"] + m["d"] * 0.4, 28.0, 0.3, 4.0, "wood_planks"))
     return out

@@ -30,7 +30,8 @@ void register_render_types(Registry& r) {
         .field("uv_scale", &TerrainRenderer::uv_scale)
         .field("colour", &TerrainRenderer::colour)
         .field("steep_colour", &TerrainRenderer::steep_colour)
-        .field("receive_shadows", &TerrainRenderer::receive_shadows);
+        .field("receive_shadows", &TerrainRenderer::receive_shadows)
+        .field("hidden_below", &TerrainRenderer::hidden_below);
     r.component<MeshRenderer>("MeshRenderer")
         .field("model", &MeshRenderer::model)
         .field("texture", &MeshRenderer::texture)

@@ -15,7 +15,7 @@
 
 namespace engine::render {
 
-MeshData terrain_mesh(const HeightField& field, glm::vec3 steep) {
+MeshData terrain_mesh(const HeightField& field, glm::vec3 steep, float hidden_below) {
     std::vector<glm::vec3> v;
     std::vector<uint32_t> idx;
     field.triangles(v, idx);
@@ -24,6 +24,7 @@ MeshData terrain_mesh(const HeightField& field, glm::vec3 steep) {
     m.indices.reserve(idx.size());
     for (size_t t = 0; t + 2 < idx.size(); t += 3) {
         const glm::vec3 &a = v[idx[t]], &b = v[idx[t + 1]], &c = v[idx[t + 2]];
+        if (a.y < hidden_below && b.y < hidden_below && c.y < hidden_below) continue;
         const glm::vec3 n = glm::normalize(glm::cross(b - a, c - a));
         // 0 on flat ground, 1 from about 30 degrees up.
         const float s = std::clamp((1.0f - n.y) * 7.5f, 0.0f, 1.0f);
@@ -47,12 +48,16 @@ void TerrainRenderer::emit(RenderSystem& system, RenderList& list) {
     if (!terrain) return;
     if (ModelLibrary* library = system.library()) {
         const uint32_t revision = terrain->revision();
-        if (gpu_generation_ != system.library_generation() || built_revision_ != revision) {
+        if (gpu_generation_ != system.library_generation() || built_revision_ != revision ||
+            built_hidden_below_ != hidden_below) {
             gpu_generation_ = system.library_generation();
             built_revision_ = revision;
+            built_hidden_below_ = hidden_below;
             const glm::vec3 steep(steep_colour);
-            const std::size_t key = terrain->content_key() ^ (std::hash<float>{}(steep.x + 3.0f * steep.y + 9.0f * steep.z) << 3);
-            mesh_ = system.cached_mesh(key, [&] { return terrain_mesh(terrain->field(), steep); });
+            const std::size_t key = terrain->content_key() ^
+                                    (std::hash<float>{}(steep.x + 3.0f * steep.y + 9.0f * steep.z) << 3) ^
+                                    (std::hash<float>{}(hidden_below) << 7);
+            mesh_ = system.cached_mesh(key, [&] { return terrain_mesh(terrain->field(), steep, hidden_below); });
             Material mat;
             mat.colour = colour;
             mat.uv_scale = uv_scale;

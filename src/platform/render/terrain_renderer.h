@@ -26,6 +26,9 @@ public:
     glm::vec4 colour{1.0f};    ///< multiplies the texture
     glm::vec4 steep_colour{0.55f, 0.5f, 0.44f, 1.0f};  ///< multiplies the colour on slopes past about 30 degrees
     bool receive_shadows = true;
+    /// Cells lying wholly below this height are not drawn (a lake's bed under
+    /// opaque water costs the software renderer its pixels twice).
+    float hidden_below = -1e30f;
 
     void on_enable() override;
     void on_disable() override;
@@ -38,10 +41,12 @@ private:
     MaterialId material_;
     uint32_t gpu_generation_ = 0;
     uint32_t built_revision_ = 0;
+    float built_hidden_below_ = 0.0f;
 };
 
 /// The terrain's surface as the renderer draws it: two flat triangles a cell,
-/// vertex colours from `steep` (multiplied) by slope.
-MeshData terrain_mesh(const HeightField& field, glm::vec3 steep);
+/// vertex colours from `steep` (multiplied) by slope; triangles wholly below
+/// `hidden_below` are left out.
+MeshData terrain_mesh(const HeightField& field, glm::vec3 steep, float hidden_below = -1e30f);
 
 }  // namespace engine::render

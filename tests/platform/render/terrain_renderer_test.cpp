@@ -1,6 +1,7 @@
 // The terrain as drawn: the mesh's corners sit at the grid's heights (the same
 // triangles physics and the navmesh use), slopes are tinted, and a
-// TerrainRenderer puts one item in the frame at its object's pose. Also the
+// TerrainRenderer puts one item in the frame at its object's pose; a bed under
+// water may be left undrawn. Also the
 // water sheet: a plane split into cells, so per-vertex fog stays right on it.
 #include "platform/core/engine.h"
 #include "platform/core/registry.h"
@@ -34,6 +35,11 @@ TEST(TerrainMesh, CornersSitAtTheGridsHeightsAndSlopesAreTinted) {
     EXPECT_LT(darkest, 0.6f);  // the knoll's flanks take the steep colour
     const MeshData flat = terrain_mesh(HeightField{{0, 0}, 5.0f, 1, 1, {0, 0, 0, 0}}, {0.5f, 0.4f, 0.3f});
     for (const Vertex& v : flat.vertices) EXPECT_GT(v.colour.r, 0.9f);
+    // A bed under water is left out: only the triangles touching the knoll stay.
+    HeightField bed{{-10, -10}, 10.0f, 2, 2, {-5, -5, -5, -5, 1, -5, -5, -5, -5}};
+    EXPECT_EQ(terrain_mesh(bed, glm::vec3(1.0f)).triangle_count(), 8u);
+    EXPECT_EQ(terrain_mesh(bed, glm::vec3(1.0f), -2.0f).triangle_count(), 6u);
+    EXPECT_EQ(terrain_mesh(bed, glm::vec3(1.0f), 2.0f).triangle_count(), 0u);
 }
 
 TEST(WaterSheet, APlaneSplitsIntoCellsAndTheWaterTextureIsMade) {
