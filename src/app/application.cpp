@@ -8,6 +8,7 @@
 
 #include "app/asset_paths.h"
 #include "app/autoplay.h"
+#include "app/bake_nav.h"
 #include "app/list_types.h"
 #include "app/modules.h"
 #include "app/windowed.h"
@@ -105,6 +106,7 @@ int run(const Options& o) {
     }
     install_services(eng, o);
     connect_input(eng);
+    if (o.bake_nav) return bake_navmeshes(eng);
 
     if (!o.headless) return run_windowed(eng, store, o);
 

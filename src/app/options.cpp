@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include "game/core/level_entry.h"
+
 #include <charconv>
 #include <cstdlib>
 
@@ -41,6 +43,7 @@ std::string usage_text() {
            "  --help                 show this help and exit\n"
            "  --version              show the version and exit\n"
            "  --list-types           print the registered component types and their fields as JSON and exit\n"
+           "  --bake-nav             bake every level's navmesh into the assets' nav folder and exit\n"
            "  --headless             run without a window, sound or display, at a fixed 60 Hz step\n"
            "  --windowed             open in a window (default)\n"
            "  --fullscreen           open fullscreen at the desktop's size (F11 toggles)\n"
@@ -74,6 +77,7 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
         if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
         else if (a == "--list-types") o.list_types = true;
+        else if (a == "--bake-nav") o.bake_nav = o.headless = true;
         else if (a == "--headless") o.headless = true;
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--windowed") o.fullscreen = false;
@@ -83,7 +87,7 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
         } else if (a == "--level") {
             int n = 0;
             if (!value(v)) return false;
-            if (!parse_number(v, n) || n < 1 || n > 30) {
+            if (!parse_number(v, n) || n < 1 || n > game::kLevelCount) {
                 error = "longshot: --level needs a level number from 1 to 30, got '" + v + "'";
                 return false;
             }

@@ -13,6 +13,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool list_types = false;         // --list-types
+    bool bake_nav = false;           // --bake-nav
     bool headless = false;
     std::optional<bool> fullscreen;  // --fullscreen / --windowed
     std::string scene;               // --scene NAME

@@ -1423,6 +1423,14 @@ def main(argv):
     if stale:
         print("out of date (run tools/levels/make_levels.py): " + ", ".join(stale))
         return 1
+    if not check:
+        # The levels' navmeshes are baked from what was just written (assets/nav);
+        # ctest's level loads fail on a bake that no longer matches.
+        done = subprocess.run([longshot_path(argv), "--bake-nav", "--data-dir", os.path.join(ROOT, "build", "bake-data")],
+                              capture_output=True, text=True)
+        if done.returncode != 0:
+            print("make_levels: baking the navmeshes failed:\n" + done.stderr, file=sys.stderr)
+            return 1
     return 0
 
 

@@ -2,7 +2,7 @@
 // program runs them:
 //   LevelAutoplay/N  frames per wall-clock second and microseconds per frame
 //                    (median, 99th percentile) over a whole autoplayed level
-//   LevelLoad/N      loading the level scene, navigation mesh included, ms
+//   LevelLoad/N      the level ready to play: its scene loaded and its navmesh in place, ms
 //   PeakMemory/N     peak resident memory of a fresh process playing level N, MB
 // LONGSHOT_BENCH_ASSETS points the runs at another asset folder;
 // LONGSHOT_BENCH_SECONDS bounds each level's game time (default 900).
@@ -22,6 +22,8 @@
 #include "app/autoplay.h"
 #include "app/modules.h"
 #include "app/options.h"
+#include "game/core/level_entry.h"
+#include "platform/nav/nav_system.h"
 #include "platform/core/engine.h"
 #include "platform/core/registry.h"
 #include "platform/log/log.h"
@@ -95,9 +97,10 @@ void LevelLoad(benchmark::State& state) {
     std::vector<double> ms;
     for (auto _ : state) {
         Program p(1);
-        engine::Registry::instance().static_field("GameManager", "level_no")->set(engine::Value(level));
         const auto t0 = Clock::now();
-        const bool ok = p.eng->load_scene("1");
+        // Ready to play: the scene loaded and its navmesh in place (baked or built).
+        bool ok = game::start_level(*p.eng, level);
+        if (auto* nav = p.eng->system<engine::nav::NavSystem>(); ok && nav) ok = nav->ensure_built();
         const double took = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
         state.SetIterationTime(took / 1000.0);
         if (!ok) state.SkipWithError("the level scene did not load");

@@ -20,6 +20,8 @@ namespace game {
 
 /// The name of the one level scene.
 inline constexpr const char* level_scene = "1";
+/// Levels made: 1 to this.
+inline constexpr int kLevelCount = 30;
 
 /// What a first-time player's store holds on first reaching a level: the
 /// start-up scene's defaults, then those the main menu writes on its first

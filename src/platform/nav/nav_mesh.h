@@ -18,6 +18,7 @@ struct BuildStats {
     int tile_count = 0;         ///< tiles that hold at least one polygon
     int walkable_triangles = 0; ///< input triangles marked walkable
     int obstacle_triangles = 0; ///< input triangles that only block
+    bool baked = false;         ///< loaded from a bake instead of built
 };
 
 /// A path between two points on the mesh.

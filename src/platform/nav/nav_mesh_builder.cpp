@@ -2,6 +2,8 @@
 // tiles on a few threads and assembles them into one Detour navmesh.
 #include "platform/nav/nav_mesh_builder.h"
 
+#include "platform/nav/baked_mesh.h"
+
 #include "platform/log/log.h"
 #include "platform/nav/nav_mesh_impl.h"
 #include "platform/nav/tile_builder.h"
@@ -19,7 +21,6 @@
 namespace engine::nav {
 namespace {
 
-constexpr int kQueryNodes = 8192;
 // A 32-bit polygon reference leaves 22 bits for tile and polygon indices.
 constexpr int kRefBits = 22;
 
@@ -276,7 +277,7 @@ BuildResult NavMeshBuilder::build() const {
         polygons += out.polygons;
         ++tiles;
     }
-    if (error.empty() && dtStatusFailed(impl->query->init(impl->mesh, kQueryNodes)))
+    if (error.empty() && dtStatusFailed(impl->query->init(impl->mesh, kMeshQueryNodes)))
         error = "out of memory for the navmesh query";
     if (!error.empty()) return fail(error);
     if (polygons == 0) return fail("no walkable area is left (too steep, too low or covered by obstacles)");
@@ -289,6 +290,73 @@ BuildResult NavMeshBuilder::build() const {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     impl->stats = result.stats;
     result.mesh = std::make_unique<NavMesh>(std::move(impl));
+    return result;
+}
+
+namespace {
+
+// FNV-1a over the bytes of plain values.
+struct Fingerprint {
+    std::uint64_t h = 1469598103934665603ull;
+    void bytes(const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void add(const T& v) {
+        bytes(&v, sizeof v);
+    }
+    void add(const std::vector<glm::vec3>& v) {
+        add(v.size());
+        if (!v.empty()) bytes(v.data(), v.size() * sizeof(glm::vec3));
+    }
+};
+
+}  // namespace
+
+std::uint64_t NavMeshBuilder::fingerprint() const {
+    Fingerprint f;
+    const NavMeshSettings& s = settings_;
+    for (float v : {s.cell_size, s.cell_height, s.agent_radius, s.agent_height, s.agent_max_climb, s.agent_max_slope,
+                    s.region_min_size, s.region_merge_size, s.edge_max_length, s.edge_max_error,
+                    s.detail_sample_distance, s.detail_sample_max_error})
+        f.add(v);
+    f.add(s.tile_size);
+    f.add(int(s.partition));
+    f.add(walkable_);
+    f.add(obstacles_);
+    f.add(volumes_.size());
+    for (const ObstacleVolume& v : volumes_) {
+        f.add(v.hull.size());
+        for (const glm::vec2& p : v.hull) f.add(p);
+        f.add(v.min_y);
+        f.add(v.max_y);
+        f.add(v.min_xz);
+        f.add(v.max_xz);
+    }
+    return f.h;
+}
+
+BuildResult NavMeshBuilder::build(const std::string& baked_dir, bool write_bake) const {
+    if (baked_dir.empty() || walkable_.empty() || !check_settings(settings_).empty()) return build();
+    const auto start = std::chrono::steady_clock::now();
+    const std::uint64_t key = fingerprint();
+    std::string why;
+    if (std::unique_ptr<NavMesh> mesh = load_baked_mesh(baked_dir, key, settings_.agent_radius, &why)) {
+        BuildResult result;
+        result.stats = mesh->impl().stats;
+        result.stats.walkable_triangles = walkable_triangle_count();
+        result.stats.obstacle_triangles = obstacle_triangle_count();
+        result.stats.build_ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        mesh->impl().stats = result.stats;
+        result.mesh = std::move(mesh);
+        return result;
+    }
+    if (!why.empty()) log::warning("navmesh bake " + why + "; building the mesh instead");
+    BuildResult result = build();
+    if (result && write_bake && !save_baked_mesh(*result.mesh, baked_dir, key, &why))
+        log::warning("navmesh bake not written: " + why);
     return result;
 }
 

@@ -96,6 +96,13 @@ public:
     /// Builds the mesh from everything added so far. The builder keeps its geometry,
     /// so it can be built again after more is added.
     BuildResult build() const;
+    /// As build(), but first looks for a bake of this very input under `baked_dir`
+    /// (see baked_mesh.h) and loads it when there is one; with `write_bake`, a mesh
+    /// built here is baked there for next time.
+    BuildResult build(const std::string& baked_dir, bool write_bake) const;
+    /// A fingerprint of everything build() reads (the settings but the thread
+    /// count, and all geometry, to the bit): equal fingerprints build equal meshes.
+    std::uint64_t fingerprint() const;
 
     const NavMeshSettings& settings() const { return settings_; }
     int walkable_triangle_count() const { return int(walkable_.size() / 3); }

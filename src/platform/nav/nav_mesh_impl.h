@@ -14,6 +14,8 @@ namespace engine::nav {
 /// Polygon flags and areas written by the builder.
 inline constexpr unsigned short kWalkFlag = 1;
 inline constexpr unsigned char kWalkArea = 63;  // RC_WALKABLE_AREA
+/// Search nodes of a mesh's own (main-thread) query.
+inline constexpr int kMeshQueryNodes = 8192;
 
 struct NavMesh::Impl {
     dtNavMesh* mesh = nullptr;

@@ -14,7 +14,10 @@
 namespace engine::nav {
 
 NavSystem::NavSystem(Engine& engine, NavMeshSettings mesh_settings, CrowdSettings crowd_settings)
-    : engine_(engine), mesh_settings_(mesh_settings), crowd_settings_(crowd_settings) {}
+    : engine_(engine),
+      mesh_settings_(mesh_settings),
+      crowd_settings_(crowd_settings),
+      baked_dir_((engine.assets_dir().empty() ? std::string(LONGSHOT_ASSETS_DIR) : engine.assets_dir()) + "/nav") {}
 
 NavSystem::~NavSystem() {
     crowd_.reset();  // before the mesh it walks on
@@ -66,7 +69,7 @@ void NavSystem::rebuild() {
     NavMeshBuilder builder(mesh_settings_);
     for (const NavWalkable* w : walkables_) w->contribute(builder);
     for (const NavMeshObstacle* o : obstacles_) o->contribute(builder);
-    BuildResult result = builder.build();
+    BuildResult result = builder.build(baked_dir_, write_bakes_);
     if (!result) {
         // Logged; the previous mesh, if any, stays in use, with the agents enabled since.
         if (crowd_)
@@ -76,10 +79,12 @@ void NavSystem::rebuild() {
     }
 
     char line[160];
-    std::snprintf(line, sizeof line, "navmesh built: %d polygons in %d tiles, %.1f ms", result.stats.polygon_count,
+    std::snprintf(line, sizeof line, "navmesh %s: %d polygons in %d tiles, %.1f ms",
+                  result.stats.baked ? "loaded from its bake" : "built", result.stats.polygon_count,
                   result.stats.tile_count, result.stats.build_ms);
     log::info(line);
     last_build_ = result.stats;
+    last_fingerprint_ = builder.fingerprint();
     ++build_count_;
 
     // Move every agent to the new crowd with its destination, stop state and heading.

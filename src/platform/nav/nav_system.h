@@ -10,7 +10,9 @@
 #include "platform/nav/crowd.h"
 #include "platform/nav/nav_mesh_builder.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -35,6 +37,13 @@ public:
     bool ensure_built();
     /// Forces a rebuild at the next ensure_built (or frame).
     void mark_dirty() { dirty_ = true; }
+    /// Where meshes baked ahead of time are looked for (baked_mesh.h): by default
+    /// the "nav" folder of the engine's assets; "" builds every mesh. With
+    /// `write`, each mesh built is baked there (the program's --bake-nav).
+    void use_bakes(std::string dir, bool write) {
+        baked_dir_ = std::move(dir);
+        write_bakes_ = write;
+    }
 
     /// The current mesh and crowd; null before the first successful build.
     const NavMesh* mesh() const { return mesh_.get(); }
@@ -42,6 +51,8 @@ public:
     /// What the last successful build cost; builds so far.
     const BuildStats& last_build() const { return last_build_; }
     int build_count() const { return build_count_; }
+    /// The fingerprint of the input of the current mesh (NavMeshBuilder::fingerprint).
+    std::uint64_t last_fingerprint() const { return last_fingerprint_; }
     int agent_count() const { return int(agents_.size()); }
 
     // Registration, by the components themselves.
@@ -67,8 +78,11 @@ private:
     std::vector<NavMeshObstacle*> obstacles_;
     std::vector<NavMeshAgent*> agents_;
     BuildStats last_build_;
+    std::uint64_t last_fingerprint_ = 0;
     int build_count_ = 0;
     bool dirty_ = false;
+    std::string baked_dir_;
+    bool write_bakes_ = false;
 };
 
 }  // namespace engine::nav

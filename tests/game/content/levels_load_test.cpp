@@ -42,6 +42,8 @@ TEST_P(LevelLoad, LoadsWithNoErrorLineAndPlacesItsFirstSoldiers) {
     EXPECT_LT(lim.z, lim.x);
     auto* nav = eng->system<engine::nav::NavSystem>();
     ASSERT_TRUE(nav && nav->ensure_built());
+    // The shipped bake is current (else: longshot --bake-nav, or make_levels.py).
+    EXPECT_TRUE(nav->last_build().baked) << "level " << level << ": its navmesh was built, not loaded from assets/nav";
     const float h = glm::radians(lim.z);
     glm::vec3 ahead = player->transform().position() + 60.0f * glm::vec3(std::sin(h), 0.0f, std::cos(h));
     ahead.y = 0.0f;
