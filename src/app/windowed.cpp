@@ -10,6 +10,8 @@
 #include "app/modules.h"
 #include "app/options.h"
 #include "game/core/keys.h"
+#include "game/core/level_entry.h"
+#include "game/core/play_state.h"
 #include "game/demo/demo_module.h"
 #include "game/menus/desktop_settings_panel.h"
 #include "game/menus/menu_services.h"
@@ -114,6 +116,32 @@ private:
     engine::ui::FrontEnd& fe_;
 };
 
+/// Attract mode in a window: the demo player plays one level after another.
+/// A level that has ended (won or lost) stays on its results for a moment,
+/// then the next level starts (after the last, the first), which closes the
+/// prompts with the level's scene.
+class AttractLoop {
+public:
+    static constexpr double results_seconds = 4.0;
+
+    void after_frame(engine::Engine& eng, float real_seconds) {
+        if (game::play_state.mode != game::mode_over) {
+            over_for_ = 0.0;
+            return;
+        }
+        over_for_ += real_seconds;
+        if (over_for_ < results_seconds) return;
+        over_for_ = 0.0;
+        const int next = game::play_state.level_no >= 30 ? 1 : game::play_state.level_no + 1;
+        eng.time().time_scale = 1.0f;
+        if (!game::start_level(eng, next)) return;
+        eng.create_object("demo_player")->add_component<game::demo_player>();
+    }
+
+private:
+    double over_for_ = 0.0;
+};
+
 /// The stored desktop settings where the command line says nothing.
 void apply_stored_window(const engine::store::SettingsStore& store, const Options& o, engine::ui::FrontEndConfig& cfg) {
     if (!o.fullscreen)
@@ -184,13 +212,16 @@ int run_windowed(engine::Engine& eng, engine::store::SettingsStore& store, const
     if (scripted) return run_windowed_script(eng, *fe, console, o);
 
     auto* input = eng.system<engine::input::InputSystem>();
+    AttractLoop attract;
     const auto started = std::chrono::steady_clock::now();
     long frame = 0;
     const long last = o.frames.value_or(-1);
     while (!eng.quit_requested() && fe->pump()) {
         if (input && input->state().key_pressed("`")) console_window.toggle();
         if (input && input->state().key_pressed("f3")) set_frame_rate_shown(*fe, store, !fe->frame_rate_shown());
-        eng.step_frame(fe->frame_seconds());
+        const float frame_seconds = fe->frame_seconds();
+        eng.step_frame(frame_seconds);
+        if (o.autoplay) attract.after_frame(eng, frame_seconds);
         ++frame;
         const bool final_frame = last >= 0 && frame >= last;
         if (final_frame && !o.screenshot.empty()) {
