@@ -279,7 +279,8 @@ def backdrop():
               "components": [{"type": "Camera", "field_of_view": 60.0, "far_clip_plane": 1500.0},
                              {"type": "backdrop_turn", "degrees_per_second": 3.0}]}
     return [env, camera, {"name": "sun", "rotation": [50, 30, 0], "components": [{"type": "Light"}]},
-            node("render_settings", [{"type": "RenderSettings", "skybox": "sky_day", "fog": False}])]
+            node("render_settings", [{"type": "RenderSettings", "skybox": "sky_day", "fog": False,
+                                                   "ambient_color": [0.62, 0.66, 0.7, 1.0]}])]
 
 
 def main_menu():
