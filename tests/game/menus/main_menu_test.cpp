@@ -10,9 +10,12 @@
 #include <cstdio>
 #include <memory>
 #include <set>
+#include <tuple>
+#include <vector>
 #include <string>
 
 #include "app/modules.h"
+#include "app/application.h"
 #include "app/options.h"
 #include "game/core/ad_gates.h"
 #include "game/core/app_platform.h"
@@ -332,4 +335,72 @@ TEST_F(MenusTest, DesktopSettingsApplyAtOnceAndPersist) {
     EXPECT_EQ(text(c + "window"), "1600x900");
     EXPECT_EQ(text(c + "captions"), "OFF");
     EXPECT_FLOAT_EQ(eng->find(c + "volume")->get_component<engine::ui::Slider>()->value, 0.4f);
+}
+
+TEST_F(MenusTest, TheProgramStartsInTheStartUpSceneUnlessALevelIsNamed) {
+    app::Options plain;
+    ASSERT_TRUE(app::load_first_scene(*eng, plain));
+    EXPECT_EQ(eng->active_scene(), "startup");
+    app::Options level;
+    level.level = 4;
+    ASSERT_TRUE(app::load_first_scene(*eng, level));
+    EXPECT_EQ(eng->active_scene(), "1");
+    EXPECT_EQ(game::play_state.level_no, 4);
+}
+
+TEST(MenusOptions, PlatformAndDebug) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        std::string platform;
+    };
+    const Case cases[] = {
+        {{}, true, "desktop"},
+        {{"--platform", "android"}, true, "android"},
+        {{"--platform", "ios"}, true, "ios"},
+        {{"--platform", "desktop"}, true, "desktop"},
+        {{"--platform", "windows"}, false, ""},
+        {{"--platform"}, false, ""},
+    };
+    for (const Case& c : cases) {
+        app::Options o;
+        std::string error;
+        EXPECT_EQ(app::parse_options(c.args, o, error), c.ok) << (c.args.empty() ? "" : c.args.back());
+        if (c.ok) EXPECT_EQ(o.platform, c.platform);
+        else EXPECT_NE(error.find("--platform"), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos);  // one line
+        EXPECT_FALSE(o.debug);
+    }
+    app::Options o;
+    std::string error;
+    ASSERT_TRUE(app::parse_options({"--debug", "--level", "3"}, o, error));
+    EXPECT_TRUE(o.debug);
+}
+
+TEST_F(MenusTest, DebugSwitchesOfTheStartUpComponent) {
+    // (doNotIncreaseCoins, doNotAlterDateChecker, coins, date gates open)
+    const std::tuple<bool, bool, int, bool> cases[] = {
+        {false, false, 999999, true}, {true, false, 20, true}, {false, true, 999999, false}};
+    game::app_info.debug_build = true;
+    for (auto [fewer_coins, keep_dates, coins, open] : cases) {
+        store = engine::store::SettingsStore::in_memory();
+        game::reset_play_state();
+        const std::string scene = std::string(R"({"objects":[{"name":"holder","children":[{"name":"dates"}]},
+          {"name":"start","components":[{"type":"preloadingscene","date_checker":"/holder/dates",
+           "doNotIncreaseCoins":)") + (fewer_coins ? "true" : "false") +
+                                  R"(,"doNotAlterDateChecker":)" + (keep_dates ? "true" : "false") + "}]}]}";
+        ASSERT_TRUE(eng->load_scene_from_text("startup", scene));
+        eng->step_frame();
+        EXPECT_EQ(store.get_int("total_coins"), coins);
+        EXPECT_EQ(game::banner_gate_open(), open);
+        EXPECT_TRUE(game::main_menu_1::ignore_country);
+    }
+    // A release build: 10 coins, the gates as they were, the country gate kept.
+    game::app_info.debug_build = false;
+    store = engine::store::SettingsStore::in_memory();
+    game::reset_play_state();
+    load("startup");
+    EXPECT_EQ(store.get_int("total_coins"), 10);
+    EXPECT_FALSE(game::banner_gate_open());
+    EXPECT_FALSE(game::main_menu_1::ignore_country);
 }
