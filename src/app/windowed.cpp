@@ -116,32 +116,6 @@ private:
     engine::ui::FrontEnd& fe_;
 };
 
-/// Attract mode in a window: the demo player plays one level after another.
-/// A level that has ended (won or lost) stays on its results for a moment,
-/// then the next level starts (after the last, the first), which closes the
-/// prompts with the level's scene.
-class AttractLoop {
-public:
-    static constexpr double results_seconds = 4.0;
-
-    void after_frame(engine::Engine& eng, float real_seconds) {
-        if (game::play_state.mode != game::mode_over) {
-            over_for_ = 0.0;
-            return;
-        }
-        over_for_ += real_seconds;
-        if (over_for_ < results_seconds) return;
-        over_for_ = 0.0;
-        const int next = game::play_state.level_no >= 30 ? 1 : game::play_state.level_no + 1;
-        eng.time().time_scale = 1.0f;
-        if (!game::start_level(eng, next)) return;
-        eng.create_object("demo_player")->add_component<game::demo_player>();
-    }
-
-private:
-    double over_for_ = 0.0;
-};
-
 /// The stored desktop settings where the command line says nothing.
 void apply_stored_window(const engine::store::SettingsStore& store, const Options& o, engine::ui::FrontEndConfig& cfg) {
     if (!o.fullscreen)

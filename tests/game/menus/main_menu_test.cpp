@@ -16,9 +16,11 @@
 
 #include "app/modules.h"
 #include "app/application.h"
+#include "app/autoplay.h"
 #include "app/options.h"
 #include "game/core/ad_gates.h"
 #include "game/core/app_platform.h"
+#include "game/core/level_entry.h"
 #include "game/core/play_state.h"
 #include "game/menus/levelSelection_Scroll.h"
 #include "game/menus/main_menu_1.h"
@@ -403,4 +405,20 @@ TEST_F(MenusTest, DebugSwitchesOfTheStartUpComponent) {
     EXPECT_EQ(store.get_int("total_coins"), 10);
     EXPECT_FALSE(game::banner_gate_open());
     EXPECT_FALSE(game::main_menu_1::ignore_country);
+}
+
+TEST_F(MenusTest, AttractModeStartsTheNextLevelAfterTheResults) {
+    ASSERT_TRUE(game::start_level(*eng, 30));
+    steps(2);
+    game::play_state.mode = game::mode_over;
+    app::AttractLoop loop;
+    loop.after_frame(*eng, 2.0f);
+    loop.after_frame(*eng, 1.9f);
+    EXPECT_EQ(game::play_state.level_no, 30);  // the results still show
+    loop.after_frame(*eng, 0.2f);
+    EXPECT_EQ(game::play_state.level_no, 1);   // after the last, the first
+    EXPECT_EQ(eng->active_scene(), "1");
+    EXPECT_NE(eng->find("demo_player"), nullptr);
+    steps(1);
+    EXPECT_NE(game::play_state.mode, game::mode_over);
 }
