@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Checks the main menu in a 1280x720 window:
 
-    check_menu.py FRAME.png @MENU_A @MENU_B
+    check_menu.py FRAME.png @MENU_A @MENU_B @STARTUP
+
+STARTUP shows the game's title in gold above the consent dialog and its
+orange accept button.
 
 MENU_A (under $SHOTS) shows the gold title, the orange PLAY button and the
 gold coin of the balance over the backdrop; MENU_B, three seconds later, the
@@ -43,10 +46,14 @@ def gold(rgb):
     return r > 200 and g > 150 and b < 110
 
 
-def main(frame, a, b):
+def main(frame, a, b, startup):
     fails = []
-    menu_a, menu_b, levels = load(a), load(b), load(frame)
+    menu_a, menu_b, levels, first = load(a), load(b), load(frame), load(startup)
     orange = (199, 92, 31)
+    if count(first, (410, 150, 870, 230), gold) < 400:
+        fails.append("no gold title on the start-up screen")
+    if not near(first.at(520, 590), orange):
+        fails.append(f"no orange accept button at (520, 590): {first.at(520, 590)}")
     if not near(menu_a.at(520, 290), orange):
         fails.append(f"PLAY is not orange at (520, 290): {menu_a.at(520, 290)}")
     if count(menu_a, (410, 110, 870, 210), gold) < 400:
@@ -69,9 +76,9 @@ def main(frame, a, b):
     if fails:
         print("\n".join(fails))
         return 1
-    print(f"ok: menu panel, turning backdrop ({diff} pixels changed), level list locks")
+    print(f"ok: start-up title and consent, menu panel, turning backdrop ({diff} pixels changed), level list locks")
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:4]))
+    sys.exit(main(*sys.argv[1:5]))

@@ -58,13 +58,15 @@ CONSENT = [
 def startup():
     at = "/startup"
     title = node("title", [W_rect("stretch", [0, 0], [0, 0])], [
-        label("name", "top", [0, -150], [900, 110], "LONGSHOT", 96, GOLD),
-        label("tagline", "top", [0, -250], [900, 40], "HOLD THE POST", 30, INK),
+        label("name", "top", [0, -140], [900, 110], "LONGSHOT", 96, GOLD),
+        label("tagline", "top", [0, -225], [900, 40], "HOLD THE POST", 30, INK),
     ])
     rows = [label(f"line_{i}", "centre", [0, 90 - i * 38], [760, 36], t, 24) for i, t in enumerate(CONSENT)]
     rows.append(arg_button("accept", "centre", [0, -120], [300, 70], "yes_consent", "I AGREE", 0, ACCENT,
                            target=at))
-    dialog = ui.card("dialog", "BEFORE YOU PLAY", GOLD, rows, size=(840, 420))
+    dialog = ui.card("dialog", "BEFORE YOU PLAY", GOLD, rows, size=(840, 380))
+    # Below the title, which stays in view over the dimmed window.
+    dialog["children"][0]["components"][0]["position"] = [0, -90]
     bar = node("loading_panel", [W_rect("bottom", [0, 120], [720, 90]),
                                  {"type": "fake_loading", "buttonToLoad": at + "/loading_panel/bar",
                                   "preloadingscene_script": at}], [
@@ -77,7 +79,7 @@ def startup():
                             {"type": "preloadingscene", "loading_panel": at + "/loading_panel",
                              "dialog": at + "/dialog", "ads_obj": "/startup_objects/ads_obj",
                              "date_checker": "/startup_objects/date_holder/date_checker"}],
-                [title, dialog, bar])
+                [dialog, bar, title])
     # Moved to the top by the start-up scene (the ads and the release-date gates live there).
     holders = node("startup_objects", children=[node("ads_obj"), node("date_holder", children=[node("date_checker")])])
     camera = {"template": "main_camera_sounds", "name": "main_camera", "components": [{"type": "Camera"}]}
