@@ -2,11 +2,13 @@
 #include "game/menus/fake_loading.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/core/keys.h"
 #include "game/menus/preloadingscene.h"
 #include "game/ui/widget_of.h"
 #include "platform/core/engine.h"
+#include "platform/log/log.h"
 #include "platform/store/settings_store.h"
 
 namespace game {
@@ -19,6 +21,11 @@ void fake_loading::on_enable() {
     canRun = true;
     const engine::store::SettingsStore* st = engine().store();
     originalTime = st ? st->get_float(keys::fake_loading_time_factor.name) : 0.0f;
+    // A damaged value would keep the player on the start-up screen for good.
+    if (!std::isfinite(originalTime)) {
+        engine::log::warning("fake_loading: the stored loading time is not a number; not waiting");
+        originalTime = 0.0f;
+    }
     timeToLoad = 0.0f;
 }
 

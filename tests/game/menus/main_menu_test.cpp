@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <set>
 #include <tuple>
@@ -142,7 +143,12 @@ TEST_F(MenusTest, FirstStartWritesExactlyTheDefaultsAndAsksForConsentOnce) {
 
 TEST_F(MenusTest, LaterStartsRunTheBarForTheStoredFactorThenShowTheMenu) {
     // (stored factor, frames the bar runs at 60 per second)
-    const std::pair<float, int> cases[] = {{6.0f, 360}, {2.5f, 150}, {0.0f, 1}};
+    // A damaged value (not a number, endless) does not keep the player there.
+    const std::pair<float, int> cases[] = {{6.0f, 360},
+                                           {2.5f, 150},
+                                           {0.0f, 1},
+                                           {std::numeric_limits<float>::quiet_NaN(), 1},
+                                           {std::numeric_limits<float>::infinity(), 1}};
     for (auto [factor, frames] : cases) {
         store.set_int("consent_taken_or_not", 2);
         store.set_int("total_coins", 0);  // a returning player's zero stays
