@@ -69,7 +69,9 @@ std::unordered_map<uint32_t, long>& traced_counts() {
 
 void count_delivery(MessageId message, int receivers) {
     auto& counts = traced_counts();
-    if (auto it = counts.find(message.index()); it != counts.end()) it->second += receivers;
+    // One delivery per send that some component answered, however many did.
+    if (receivers == 0) return;
+    if (auto it = counts.find(message.index()); it != counts.end()) ++it->second;
 }
 
 std::string store_value_text(const store::Value& v) {
