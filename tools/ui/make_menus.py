@@ -173,7 +173,8 @@ def switch(name, y, caption, op):
                         {"type": "Button", "label": "", "target": at, "on_click": "send_self",
                          "color": BUTTON},
                         {"type": "self_button", "target": MENU, "operation": op},
-                        {"type": "sprite_switch", "image_1": SWITCH_ON, "image_2": SWITCH_OFF}],
+                        {"type": "sprite_switch", "image_1": SWITCH_ON, "image_2": SWITCH_OFF,
+                         "shows_music": op == "music_clicked"}],
                  [label("state", "stretch", [0, 0], [0, 0], "YES", 24, INK)])]
 
 

@@ -112,6 +112,7 @@ void register_companions(engine::Registry& r) {
     r.component<sprite_switch>("sprite_switch")
         .field("image_1", &sprite_switch::image_1)
         .field("image_2", &sprite_switch::image_2)
+        .field("shows_music", &sprite_switch::shows_music)
         .op(msg::sprite_swap, &sprite_switch::sprite_swap)
         .op(msg::sprite_swap2, &sprite_switch::sprite_swap2);
     r.component<sensitivity_value>("sensitivity_value")

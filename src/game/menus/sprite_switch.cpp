@@ -27,7 +27,7 @@ engine::ui::Text* first_text(engine::GameObject& o) {
 void sprite_switch::start() {
     image_ = engine::Ref<engine::ui::Image>(game_object().get_component<engine::ui::Image>());
     text_ = engine::Ref<engine::ui::Text>(first_text(game_object()));
-    show_off(stored_yes(engine(), keys::Audio));
+    show_off(stored_yes(engine(), shows_music ? keys::Music : keys::Audio));
 }
 
 void sprite_switch::sprite_swap() { show_off(stored_yes(engine(), keys::Music)); }

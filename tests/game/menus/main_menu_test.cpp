@@ -255,6 +255,15 @@ TEST_F(MenusTest, MusicAndSoundSwitches) {
     click(effects);
     EXPECT_EQ(store.get_string("Audio"), "yes");
     EXPECT_EQ(text(effects + "/state"), "NO");
+
+    // Shown again later, each switch starts from its own setting.
+    store.set_string("Music", "yes");
+    store.set_string("Audio", "no");
+    load_menu();
+    click("/menu/main_panel/settings");
+    steps(1);
+    EXPECT_EQ(text(music + "/state"), "NO");
+    EXPECT_EQ(text(effects + "/state"), "YES");
 }
 
 TEST_F(MenusTest, SensitivitySliderStoresTwiceItsValueWithinBounds) {
