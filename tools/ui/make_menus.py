@@ -41,9 +41,22 @@ def arg_button(name, anchor, pos, size, op, text, arg, colour=BUTTON, target=MEN
     return node(name, [W_rect(anchor, pos, size), W_image(colour), b, W_text(text, font)])
 
 
-def card_panel(name, title, rows, size, active=False, extra=None, title_colour=GOLD):
-    """A centred card over a dimmed window, with a title and rows of widgets."""
-    return ui.card(name, title, title_colour, rows, size=size, extra=extra, active=active)
+def dialog(name, title, rows, size, op):
+    """A card over the dimmed window; a click beside the card does `op` (its way
+    back), a click on the card itself does nothing."""
+    d = ui.card(name, title, GOLD, rows, size=size, extra=[outside_closes(op)])
+    card = d["children"][0]
+    at = f"{MENU}/{name}/card" if name != "store_panel" else f"{MENU}/main_panel/store_panel/card"
+    card["components"] += [{"type": "Button", "label": "", "target": at, "on_click": "swallow",
+                            "color": [0, 0, 0, 0], "pressed_tint": [1, 1, 1, 1]}, {"type": "click_sink"}]
+    return d
+
+
+def outside_closes(op, target=MENU):
+    """A dialog's dimmed window as a button: a click beside the card answers as
+    its way back does, and nothing behind the dialog takes the click."""
+    return {"type": "Button", "label": "", "target": target, "on_click": op, "color": [0, 0, 0, 0],
+            "pressed_tint": [1, 1, 1, 1]}
 
 
 # ---- Start-up ---------------------------------------------------------------
@@ -251,15 +264,17 @@ def exit_prompt():
         button("rate", "centre", [0, -80], [170, 64], "rate_us_pressed", "RATE US", BUTTON, target=at),
         button("no", "centre", [190, -80], [170, 64], "close_exit_prompt", "NO", ACCENT, target=MENU),
     ]
-    return ui.card("exit_prompt", "QUIT", GOLD, rows, size=(640, 320), extra=[{"type": "rate_us_panel"}])
+    d = dialog("exit_prompt", "QUIT", rows, (640, 320), "close_exit_prompt")
+    d["components"].append({"type": "rate_us_panel"})
+    return d
 
 
 def shop_panel(name, title, text):
     """Where a shop will be: its title, a word on what it will sell and the way back."""
-    return ui.card(name, title, GOLD, [
+    return dialog(name, title, [
         label("soon", "centre", [0, 20], [600, 40], text, 26),
         button("back", "centre", [0, -110], [220, 60], "back_of_shop_pressed", "BACK", ACCENT, target=MENU),
-    ], size=(680, 340))
+    ], (680, 340), "back_of_shop_pressed")
 
 
 def store_offer():
@@ -267,10 +282,10 @@ def store_offer():
     return [
         button("store_button", "top_left", [110, -50], [180, 56], "store_button_pressed", "OFFERS", GREEN,
                target=MENU),
-        ui.card("store_panel", "OFFERS", GOLD, [
+        dialog("store_panel", "OFFERS", [
             label("none", "centre", [0, 10], [460, 40], "No offers today.", 26),
             button("back", "centre", [0, -80], [200, 56], "store_panel_back", "BACK", ACCENT, target=MENU),
-        ], size=(520, 280)),
+        ], (520, 280), "store_panel_back"),
     ]
 
 

@@ -17,6 +17,13 @@ public:
     void escape_pressed();
 };
 
+/// A dialog's card takes the clicks that land on it, so that only a click
+/// beside the card reaches the dimmed window behind it (which closes the dialog).
+class click_sink : public engine::Component {
+public:
+    void swallow() {}
+};
+
 /// Turns its object slowly about the vertical axis (the menu's backdrop camera).
 class backdrop_turn : public engine::Component {
 public:

@@ -61,6 +61,7 @@ inline const engine::Message<> StartDrag{"StartDrag"};        // levelSelection_
 inline const engine::Message<> EndDrag{"EndDrag"};            // levelSelection_Scroll
 inline const engine::Message<float> LerpToBttn{"LerpToBttn"};  // levelSelection_Scroll
 inline const engine::Message<> send_self{"send_self"};        // self_button
+inline const engine::Message<> swallow{"swallow"};            // click_sink
 
 // ---- The desktop settings (desktop_settings_panel) ----
 inline const engine::Message<> toggle_fullscreen{"toggle_fullscreen"};

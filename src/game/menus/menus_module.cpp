@@ -150,6 +150,7 @@ void register_companions(engine::Registry& r) {
         .field("target", &self_button::target)
         .field("operation", &self_button::operation)
         .op(msg::send_self, &self_button::send_self);
+    r.component<click_sink>("click_sink").op(msg::swallow, &click_sink::swallow);
     r.component<menu_keys>("menu_keys").field("menu", &menu_keys::menu);
     r.component<backdrop_turn>("backdrop_turn").field("degrees_per_second", &backdrop_turn::degrees_per_second);
     using D = desktop_settings_panel;

@@ -311,13 +311,22 @@ TEST_F(MenusTest, TheListScrollsToTheNewestLevelThenKeepsWithinItsEnds) {
         EXPECT_NE(eng->find(kLevels + std::to_string(n))->get_component<game::scroll_box>(), nullptr) << n;
 }
 
-TEST_F(MenusTest, EscapeOpensAndClosesTheExitPrompt) {
+TEST_F(MenusTest, EscapeOrExitOpensTheExitPromptAndItsAnswersWork) {
     load_menu();
     auto* keys = eng->find("/menu")->get_component<game::menu_keys>();
     EXPECT_FALSE(shown("/menu/exit_prompt"));
     keys->escape_pressed();
     EXPECT_TRUE(shown("/menu/exit_prompt"));
     keys->escape_pressed();
+    EXPECT_FALSE(shown("/menu/exit_prompt"));
+    // A click on the card does nothing; beside it, the prompt closes (as NO does).
+    click("/menu/main_panel/exit");
+    click("/menu/exit_prompt/card");
+    EXPECT_TRUE(shown("/menu/exit_prompt"));
+    click("/menu/exit_prompt");
+    EXPECT_FALSE(shown("/menu/exit_prompt"));
+    click("/menu/main_panel/exit");
+    click("/menu/exit_prompt/card/no");
     EXPECT_FALSE(shown("/menu/exit_prompt"));
     keys->escape_pressed();
     click("/menu/exit_prompt/card/yes");
