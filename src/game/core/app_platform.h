@@ -18,6 +18,8 @@ struct AppInfo {
 inline AppInfo app_info;
 
 /// On a phone (Android or iOS).
-inline bool on_phone() { return app_info.platform != AppPlatform::desktop; }
+inline bool on_phone() {
+    return app_info.platform != AppPlatform::desktop;
+}
 
 }  // namespace game

@@ -14,7 +14,7 @@
 namespace game {
 
 class desktop_settings_panel : public engine::Component {
-public:
+  public:
     engine::ObjectRef fullscreen_label;
     engine::ObjectRef window_label;
     engine::ObjectRef vsync_label;
@@ -41,7 +41,7 @@ public:
     /// Applies every stored desktop setting through the display (at start-up).
     static void apply_stored(engine::Engine& engine);
 
-private:
+  private:
     void refresh();
     void step_fov(float by);
     bool refreshing_ = false;

@@ -33,7 +33,8 @@ void fake_loading::update() {
     if (!canRun) return;
     timeToLoad += engine().time().delta_time;
     if (auto* bar = widget_of<engine::ui::Image>(buttonToLoad))
-        bar->set_fill_amount(originalTime > 0.0f ? std::min(timeToLoad / originalTime, 1.0f) : 1.0f);
+        bar->set_fill_amount(originalTime > 0.0f ? std::min(timeToLoad / originalTime, 1.0f)
+                                                 : 1.0f);
     if (timeToLoad > originalTime) {
         canRun = false;
         if (preloadingscene* p = preloadingscene_script.get()) p->now_start();

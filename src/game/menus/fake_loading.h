@@ -11,8 +11,8 @@ namespace game {
 class preloadingscene;
 
 class fake_loading : public engine::Component {
-public:
-    float timeToLoad = 5.0f;   ///< seconds since the bar was shown
+  public:
+    float timeToLoad = 5.0f;         ///< seconds since the bar was shown
     engine::ObjectRef buttonToLoad;  ///< the bar (a filled image)
     bool canRun = true;
     float originalTime = 0.0f;  ///< the bar's duration in seconds

@@ -34,24 +34,30 @@ float levelSelection_Scroll::list_x() const {
     return p ? p->transform().local_position().x : 0.0f;
 }
 
-float levelSelection_Scroll::button_x(const engine::ObjectRef& b) const { return local_x(b.get()); }
+float levelSelection_Scroll::button_x(const engine::ObjectRef& b) const {
+    return local_x(b.get());
+}
 
 glm::vec2 levelSelection_Scroll::list_position(const engine::GameObject& o) const {
     glm::vec2 p(0.0f);
-    for (const engine::Transform* t = &o.transform(); t && &t->game_object() != &game_object(); t = t->parent()) {
+    for (const engine::Transform* t = &o.transform(); t && &t->game_object() != &game_object();
+         t = t->parent()) {
         p += glm::vec2(t->local_position());
         if (auto* r = t->game_object().get_component<engine::ui::UIRect>()) p += r->position;
     }
     return p;
 }
 
-float levelSelection_Scroll::box_gap(const engine::GameObject* a, const engine::GameObject* b) const {
+float levelSelection_Scroll::box_gap(const engine::GameObject* a,
+                                     const engine::GameObject* b) const {
     const scroll_box* ba = a ? a->get_component<scroll_box>() : nullptr;
     const scroll_box* bb = b ? b->get_component<scroll_box>() : nullptr;
     if (!ba || !bb) return 1e9f;
-    const glm::vec2 d = glm::abs(list_position(*a) - list_position(*b)) - (ba->size + bb->size) * 0.5f;
+    const glm::vec2 d =
+        glm::abs(list_position(*a) - list_position(*b)) - (ba->size + bb->size) * 0.5f;
     const glm::vec2 out = glm::max(d, glm::vec2(0.0f));
-    const float gap = (out.x > 0.0f || out.y > 0.0f) ? std::sqrt(out.x * out.x + out.y * out.y) : std::max(d.x, d.y);
+    const float gap = (out.x > 0.0f || out.y > 0.0f) ? std::sqrt(out.x * out.x + out.y * out.y)
+                                                     : std::max(d.x, d.y);
     return gap / pixels_per_unit;
 }
 
@@ -74,7 +80,8 @@ void levelSelection_Scroll::on_enable() {
 void levelSelection_Scroll::update() {
     read_pointer();
     engine::GameObject* newest = at(unlocked, unlocked_level_number);
-    if (newest && newest->get_component<scroll_box>() && box_gap(newest, mid_coll.get()) < touch_gap) {
+    if (newest && newest->get_component<scroll_box>() &&
+        box_gap(newest, mid_coll.get()) < touch_gap) {
         speed = 10.0f;
         start_scroll = false;
         newest->destroy_component(newest->get_component<scroll_box>());
@@ -84,8 +91,10 @@ void levelSelection_Scroll::update() {
         const float x = list_x();
         const float first = -button_x(bttn.front());
         const float last = -button_x(bttn.back());
-        if (x > first) LerpToBttn(first);
-        else if (x < last) LerpToBttn(last);
+        if (x > first)
+            LerpToBttn(first);
+        else if (x < last)
+            LerpToBttn(last);
     }
 }
 
@@ -99,9 +108,13 @@ void levelSelection_Scroll::on_disable() {
     }
 }
 
-void levelSelection_Scroll::StartDrag() { dragging = true; }
+void levelSelection_Scroll::StartDrag() {
+    dragging = true;
+}
 
-void levelSelection_Scroll::EndDrag() { dragging = false; }
+void levelSelection_Scroll::EndDrag() {
+    dragging = false;
+}
 
 void levelSelection_Scroll::LerpToBttn(float x) {
     engine::GameObject* p = panel.get();
@@ -129,19 +142,22 @@ void levelSelection_Scroll::read_pointer() {
     };
     for (int i = 0; i < s.touch_count(); ++i) {
         const engine::input::Touch& t = s.touch(i);
-        if (drag_finger_ < 0 && t.phase == engine::input::TouchPhase::Began && area.contains(t.position)) {
+        if (drag_finger_ < 0 && t.phase == engine::input::TouchPhase::Began &&
+            area.contains(t.position)) {
             drag_finger_ = t.finger_id;
             StartDrag();
         }
         if (t.finger_id != drag_finger_) continue;
         move_by(t.delta.x);
-        if (t.phase == engine::input::TouchPhase::Ended || t.phase == engine::input::TouchPhase::Canceled) {
+        if (t.phase == engine::input::TouchPhase::Ended ||
+            t.phase == engine::input::TouchPhase::Canceled) {
             drag_finger_ = -1;
             EndDrag();
         }
     }
     // The wheel scrolls a screen-width list by a button or so per step.
-    if (s.wheel_delta() != 0.0f && area.contains(s.pointer())) move_by(s.wheel_delta() * 160.0f * scale);
+    if (s.wheel_delta() != 0.0f && area.contains(s.pointer()))
+        move_by(s.wheel_delta() * 160.0f * scale);
 }
 
 }  // namespace game

@@ -22,17 +22,18 @@ namespace game {
 
 /// An axis-aligned box in the list (size in reference pixels), centred on its object.
 class scroll_box : public engine::Component {
-public:
+  public:
     glm::vec2 size{100.0f, 100.0f};
 };
 
 class levelSelection_Scroll : public engine::Component {
-public:
-    engine::ObjectRef mid_coll;                ///< the centre marker (carries a scroll_box)
-    std::vector<engine::ObjectRef> unlocked;   ///< the level buttons by level number (entry 0 unused)
-    engine::ObjectRef panel;                   ///< the scrolled content
-    std::vector<engine::ObjectRef> bttn;       ///< the level buttons, first to last
-    engine::ObjectRef center;                  ///< not used by the behaviour
+  public:
+    engine::ObjectRef mid_coll;  ///< the centre marker (carries a scroll_box)
+    std::vector<engine::ObjectRef>
+        unlocked;                         ///< the level buttons by level number (entry 0 unused)
+    engine::ObjectRef panel;              ///< the scrolled content
+    std::vector<engine::ObjectRef> bttn;  ///< the level buttons, first to last
+    engine::ObjectRef center;             ///< not used by the behaviour
     bool dragging = false;
     int unlocked_level_number = 1;
     float coll_size_x = 0.0f;
@@ -60,7 +61,7 @@ public:
     /// a large number when either has no box.
     float box_gap(const engine::GameObject* a, const engine::GameObject* b) const;
 
-private:
+  private:
     void read_pointer();
     float button_x(const engine::ObjectRef& b) const;
     glm::vec2 list_position(const engine::GameObject& o) const;

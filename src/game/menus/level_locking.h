@@ -10,10 +10,11 @@
 namespace game {
 
 class level_selection_locking : public engine::Component {
-public:
+  public:
     int mission_selected = 0;
     int levels_unlocked = 1;
-    std::vector<engine::ObjectRef> unlocked_levels;  ///< by level number in the mission (entry 0 unused)
+    std::vector<engine::ObjectRef>
+        unlocked_levels;  ///< by level number in the mission (entry 0 unused)
     std::vector<engine::ObjectRef> locked_levels;
 
     void on_enable() override;
@@ -23,11 +24,11 @@ public:
 };
 
 class mission_sel_locking : public engine::Component {
-public:
+  public:
     static inline int levels_in_mission = 30;  ///< the count both locking components use
 
     int levels_unlocked = 1;
-    std::vector<engine::ObjectRef> mission_locked;    ///< missions 0 to 2
+    std::vector<engine::ObjectRef> mission_locked;  ///< missions 0 to 2
     std::vector<engine::ObjectRef> mission_unlocked;
 
     void on_enable() override;

@@ -33,7 +33,7 @@ void put(engine::store::SettingsStore* st, const keys::StringKey& key, bool yes)
 
 /// The value displays read the level count from the menu in the scene.
 class MenuInfo : public MainMenuInfo {
-public:
+  public:
     std::optional<int> levels_in_mission(engine::Engine& engine) const override {
         if (!engine.find_object_of_type<main_menu_1>(true)) return std::nullopt;
         return main_menu_1::levels_in_mission;
@@ -73,15 +73,19 @@ void main_menu_1::start() {
         show(main_menu_panel, false);
     }
     ads_obj = engine::ObjectRef(engine().find_with_tag("ads_obj"));
-    if (env_obj) show(env_obj, true);
-    else engine::log::info("main_menu env_obj is missing");
+    if (env_obj)
+        show(env_obj, true);
+    else
+        engine::log::info("main_menu env_obj is missing");
     desktop_display().keep_screen_awake(true);
     invoke(msg::Show_Banner.name(), 2.0f);
 }
 
 void main_menu_1::click() {
-    if (engine::GameObject* cam = engine().main_camera()) cam->send(msg::Click);
-    else engine::log::error("no main camera for \"Click\"");
+    if (engine::GameObject* cam = engine().main_camera())
+        cam->send(msg::Click);
+    else
+        engine::log::error("no main camera for \"Click\"");
 }
 
 void main_menu_1::play_btn_presssed() {
@@ -171,7 +175,9 @@ bool main_menu_1::exit_prompt_shown() const {
     return p && p->active_self();
 }
 
-void main_menu_1::close_main_menu_pressed() { engine().request_quit(); }
+void main_menu_1::close_main_menu_pressed() {
+    engine().request_quit();
+}
 
 void main_menu_1::music_clicked(engine::GameObject* button_clicked) {
     click();
@@ -220,7 +226,8 @@ void main_menu_1::sound_off_clicked() {
 }
 
 void main_menu_1::language_selection_panel(int lang_id) {
-    if (engine::store::SettingsStore* st = engine().store()) st->set_int(keys::language_selected.name, lang_id);
+    if (engine::store::SettingsStore* st = engine().store())
+        st->set_int(keys::language_selected.name, lang_id);
     show(languages_panel, false);
     show(main_menu_panel, true);
     click();
@@ -242,14 +249,21 @@ void main_menu_1::more_game_pressed() {
     click();
 }
 
-void main_menu_1::open_more_games1() { open_url(sharing().link("more_games_link1")); }
+void main_menu_1::open_more_games1() {
+    open_url(sharing().link("more_games_link1"));
+}
 
-void main_menu_1::fb_link() { open_url(sharing().link("fb_link")); }
+void main_menu_1::fb_link() {
+    open_url(sharing().link("fb_link"));
+}
 
-void main_menu_1::privacy_btn() { open_url(sharing().link("privacy_link")); }
+void main_menu_1::privacy_btn() {
+    open_url(sharing().link("privacy_link"));
+}
 
 void main_menu_1::share_game() {
-    if (!sharing().share_game(engine())) engine::log::info("main_menu_1: nothing to share the game with");
+    if (!sharing().share_game(engine()))
+        engine::log::info("main_menu_1: nothing to share the game with");
 }
 
 void main_menu_1::Show_Banner() {

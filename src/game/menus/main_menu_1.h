@@ -11,11 +11,12 @@
 namespace game {
 
 class main_menu_1 : public engine::Component {
-public:
+  public:
     // ---- Process-wide ----
-    static inline bool ignore_country = false;  ///< switches the country gate off (set by the start-up scene)
-    static inline int mission_no = 0;           ///< the mission the level list shows
-    static inline int levels_in_mission = 30;   ///< levels per mission (the value displays read it)
+    static inline bool ignore_country =
+        false;  ///< switches the country gate off (set by the start-up scene)
+    static inline int mission_no = 0;          ///< the mission the level list shows
+    static inline int levels_in_mission = 30;  ///< levels per mission (the value displays read it)
 
     engine::ObjectRef languages_panel;
     bool isMusicMute = false;
@@ -26,15 +27,15 @@ public:
     engine::ObjectRef mission_selection_panel;
     engine::ObjectRef Weapon_Selection;  ///< the weapon shop's panel
     engine::ObjectRef adv_panel;
-    engine::ObjectRef share_panel;       ///< the exit prompt
-    engine::ObjectRef store;             ///< the item shop's panel
+    engine::ObjectRef share_panel;  ///< the exit prompt
+    engine::ObjectRef store;        ///< the item shop's panel
     engine::ObjectRef store_panel;
     engine::ObjectRef store_button;
-    int level_no = 0;                    ///< the last level chosen
-    int levels_unlocked = 1;             ///< copy of "levels_unlocked"
+    int level_no = 0;         ///< the last level chosen
+    int levels_unlocked = 1;  ///< copy of "levels_unlocked"
     engine::ObjectRef ads_obj;
-    engine::ObjectRef env_obj;           ///< the backdrop; shown on the first frame
-    engine::ObjectRef loading_obj;       ///< the loading screen the level buttons go through
+    engine::ObjectRef env_obj;      ///< the backdrop; shown on the first frame
+    engine::ObjectRef loading_obj;  ///< the loading screen the level buttons go through
 
     void awake() override;
     void start() override;
@@ -74,7 +75,7 @@ public:
     /// Whether the exit prompt shows (Esc opens and closes it).
     bool exit_prompt_shown() const;
 
-private:
+  private:
     void click();
 };
 

@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 class MenuGates : public AdGates {
-public:
+  public:
     bool banner_released() const override { return preloadingscene::date_gates_opened; }
     bool level_start_released() const override { return preloadingscene::date_gates_opened; }
     bool ignore_country() const override { return main_menu_1::ignore_country; }

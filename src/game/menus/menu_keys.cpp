@@ -17,8 +17,10 @@ void menu_keys::update() {
 void menu_keys::escape_pressed() {
     main_menu_1* m = menu.get();
     if (!m) return;
-    if (m->exit_prompt_shown()) m->close_exit_prompt();
-    else m->exit();
+    if (m->exit_prompt_shown())
+        m->close_exit_prompt();
+    else
+        m->exit();
 }
 
 void backdrop_turn::update() {

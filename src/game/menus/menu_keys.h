@@ -9,7 +9,7 @@ namespace game {
 class main_menu_1;
 
 class menu_keys : public engine::Component {
-public:
+  public:
     engine::Ref<main_menu_1> menu;
 
     void update() override;
@@ -20,13 +20,13 @@ public:
 /// A dialog's card takes the clicks that land on it, so that only a click
 /// beside the card reaches the dimmed window behind it (which closes the dialog).
 class click_sink : public engine::Component {
-public:
+  public:
     void swallow() {}
 };
 
 /// Turns its object slowly about the vertical axis (the menu's backdrop camera).
 class backdrop_turn : public engine::Component {
-public:
+  public:
     float degrees_per_second = 3.0f;
 
     void update() override;

@@ -14,14 +14,14 @@ class GameObject;
 namespace game::msg {
 
 // ---- The loading screen (loading_text) and the old plain level list ----
-inline const engine::Message<> onlick_next_pressed{"onlick_next_pressed"};  // loading_text
-inline const engine::Message<> pressed{"pressed"};  // level_button
-inline const engine::Message<std::string> start_loading{"start_loading"};  // loading_text
+inline const engine::Message<> onlick_next_pressed{"onlick_next_pressed"};    // loading_text
+inline const engine::Message<> pressed{"pressed"};                            // level_button
+inline const engine::Message<std::string> start_loading{"start_loading"};     // loading_text
 inline const engine::Message<> start_loading_loaded{"start_loading_loaded"};  // loading_text
 
 // ---- The start-up scene (preloadingscene) ----
 inline const engine::Message<int> yes_consent{"yes_consent"};  // preloadingscene
-inline const engine::Message<> now_start{"now_start"};  // preloadingscene
+inline const engine::Message<> now_start{"now_start"};         // preloadingscene
 
 // ---- The main menu (main_menu_1); it also answers close_main_menu_pressed and
 // share_game and fb_link, declared with the in-level interface (game/ui/ui_messages.h) ----
@@ -53,15 +53,15 @@ inline const engine::Message<> Hide_Banner{"Hide_Banner"};
 inline const engine::Message<> back_of_shop_pressed{"back_of_shop_pressed"};
 
 // ---- The main menu's companions ----
-inline const engine::Message<> sprite_swap{"sprite_swap"};    // sprite_switch
-inline const engine::Message<> sprite_swap2{"sprite_swap2"};  // sprite_switch
-inline const engine::Message<> set_value{"set_value"};        // sensitivity_value
+inline const engine::Message<> sprite_swap{"sprite_swap"};                 // sprite_switch
+inline const engine::Message<> sprite_swap2{"sprite_swap2"};               // sprite_switch
+inline const engine::Message<> set_value{"set_value"};                     // sensitivity_value
 inline const engine::Message<float> on_slider_change{"on_slider_change"};  // sensitivity_value
-inline const engine::Message<> StartDrag{"StartDrag"};        // levelSelection_Scroll
-inline const engine::Message<> EndDrag{"EndDrag"};            // levelSelection_Scroll
-inline const engine::Message<float> LerpToBttn{"LerpToBttn"};  // levelSelection_Scroll
-inline const engine::Message<> send_self{"send_self"};        // self_button
-inline const engine::Message<> swallow{"swallow"};            // click_sink
+inline const engine::Message<> StartDrag{"StartDrag"};                     // levelSelection_Scroll
+inline const engine::Message<> EndDrag{"EndDrag"};                         // levelSelection_Scroll
+inline const engine::Message<float> LerpToBttn{"LerpToBttn"};              // levelSelection_Scroll
+inline const engine::Message<> send_self{"send_self"};                     // self_button
+inline const engine::Message<> swallow{"swallow"};                         // click_sink
 
 // ---- The desktop settings (desktop_settings_panel) ----
 inline const engine::Message<> toggle_fullscreen{"toggle_fullscreen"};

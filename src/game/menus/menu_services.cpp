@@ -8,7 +8,9 @@ DesktopDisplay null_display;
 DesktopDisplay* installed = nullptr;
 }  // namespace
 
-DesktopDisplay& desktop_display() { return installed ? *installed : null_display; }
+DesktopDisplay& desktop_display() {
+    return installed ? *installed : null_display;
+}
 
 DesktopDisplay* install_desktop_display(DesktopDisplay* display) {
     DesktopDisplay* previous = installed;

@@ -7,7 +7,7 @@
 namespace game {
 
 class DesktopDisplay {
-public:
+  public:
     virtual ~DesktopDisplay() = default;
     virtual void set_fullscreen(bool) {}
     virtual void set_vsync(bool) {}

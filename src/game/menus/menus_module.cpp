@@ -4,8 +4,8 @@
 #include "game/core/play_state.h"
 #include "game/menus/desktop_settings_panel.h"
 #include "game/menus/fake_loading.h"
-#include "game/menus/level_button.h"
 #include "game/menus/levelSelection_Scroll.h"
+#include "game/menus/level_button.h"
 #include "game/menus/level_locking.h"
 #include "game/menus/loading_text.h"
 #include "game/menus/main_menu_1.h"
@@ -128,7 +128,8 @@ void register_companions(engine::Registry& r) {
         .field("levels_unlocked", &mission_sel_locking::levels_unlocked)
         .field("mission_locked", &mission_sel_locking::mission_locked)
         .field("mission_unlocked", &mission_sel_locking::mission_unlocked);
-    r.static_field("mission_sel_locking", "levels_in_mission", &mission_sel_locking::levels_in_mission);
+    r.static_field("mission_sel_locking", "levels_in_mission",
+                   &mission_sel_locking::levels_in_mission);
     using S = levelSelection_Scroll;
     r.component<S>("levelSelection_Scroll")
         .field("mid_coll", &S::mid_coll)
@@ -152,7 +153,8 @@ void register_companions(engine::Registry& r) {
         .op(msg::send_self, &self_button::send_self);
     r.component<click_sink>("click_sink").op(msg::swallow, &click_sink::swallow);
     r.component<menu_keys>("menu_keys").field("menu", &menu_keys::menu);
-    r.component<backdrop_turn>("backdrop_turn").field("degrees_per_second", &backdrop_turn::degrees_per_second);
+    r.component<backdrop_turn>("backdrop_turn")
+        .field("degrees_per_second", &backdrop_turn::degrees_per_second);
     using D = desktop_settings_panel;
     r.component<D>("desktop_settings_panel")
         .field("fullscreen_label", &D::fullscreen_label)

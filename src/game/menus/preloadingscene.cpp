@@ -48,7 +48,8 @@ void preloadingscene::testing_mode() {
 
 void preloadingscene::start() {
     if (engine::store::SettingsStore* st = engine().store()) {
-        if (!st->has_key(keys::total_coins.name)) st->set_int(keys::total_coins.name, default_coins);
+        if (!st->has_key(keys::total_coins.name))
+            st->set_int(keys::total_coins.name, default_coins);
         keys::install_startup_defaults(*st);
     }
     for (show_values* v : engine().find_objects_of_type<show_values>()) v->show();
@@ -65,7 +66,8 @@ void preloadingscene::start() {
 }
 
 void preloadingscene::yes_consent(int) {
-    if (engine::store::SettingsStore* st = engine().store()) st->set_int(keys::consent_taken_or_not.name, 2);
+    if (engine::store::SettingsStore* st = engine().store())
+        st->set_int(keys::consent_taken_or_not.name, 2);
     show(dialog, false);
     show(loading_panel, true);
 }
@@ -74,6 +76,8 @@ void preloadingscene::now_start() {
     if (held_) held_->allow_activation = true;
 }
 
-void preloadingscene::start_loading(std::string) { show(loading_panel, true); }
+void preloadingscene::start_loading(std::string) {
+    show(loading_panel, true);
+}
 
 }  // namespace game

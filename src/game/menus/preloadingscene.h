@@ -18,7 +18,7 @@ class SceneLoadOperation;
 namespace game {
 
 class preloadingscene : public engine::Component {
-public:
+  public:
     bool doNotIncreaseCoins = false;      ///< debug: 20 starting coins instead of 999999
     bool doNotReplaceTestingIds = false;  ///< debug: keep the real ad placements
     bool doNotAlterDateChecker = false;   ///< debug: leave the release-date gates alone
@@ -45,7 +45,7 @@ public:
     /// Whether the release-date gates were opened by the testing mode.
     static inline bool date_gates_opened = false;
 
-private:
+  private:
     void testing_mode();
     std::shared_ptr<engine::SceneLoadOperation> held_;
 };

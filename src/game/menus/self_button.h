@@ -11,7 +11,7 @@
 namespace game {
 
 class self_button : public engine::Component {
-public:
+  public:
     engine::ObjectRef target;
     std::string operation;
 

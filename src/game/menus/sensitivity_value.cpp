@@ -11,9 +11,13 @@
 
 namespace game {
 
-void sensitivity_value::on_enable() { set_value(); }
+void sensitivity_value::on_enable() {
+    set_value();
+}
 
-void sensitivity_value::start() { set_value(); }
+void sensitivity_value::start() {
+    set_value();
+}
 
 void sensitivity_value::set_value() {
     engine::store::SettingsStore* st = engine().store();

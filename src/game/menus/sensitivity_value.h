@@ -9,7 +9,7 @@
 namespace game {
 
 class sensitivity_value : public engine::Component {
-public:
+  public:
     engine::ObjectRef sen_slider;  ///< the slider (value 0 to 1)
 
     void on_enable() override;
@@ -19,7 +19,7 @@ public:
     /// The slider moved to `value`.
     void on_slider_change(float value);
 
-private:
+  private:
     bool setting_ = false;  // the slider's own change event while set_value moves it
 };
 

@@ -30,9 +30,13 @@ void sprite_switch::start() {
     show_off(stored_yes(engine(), shows_music ? keys::Music : keys::Audio));
 }
 
-void sprite_switch::sprite_swap() { show_off(stored_yes(engine(), keys::Music)); }
+void sprite_switch::sprite_swap() {
+    show_off(stored_yes(engine(), keys::Music));
+}
 
-void sprite_switch::sprite_swap2() { show_off(stored_yes(engine(), keys::Audio)); }
+void sprite_switch::sprite_swap2() {
+    show_off(stored_yes(engine(), keys::Audio));
+}
 
 void sprite_switch::show_off(bool off) {
     if (auto* i = image_.get()) i->set_texture(off ? image_2 : image_1);

@@ -18,16 +18,16 @@ class Text;
 namespace game {
 
 class sprite_switch : public engine::Component {
-public:
-    std::string image_1;  ///< the icon for "on"
-    std::string image_2;  ///< the icon for "off"
+  public:
+    std::string image_1;       ///< the icon for "on"
+    std::string image_2;       ///< the icon for "off"
     bool shows_music = false;  ///< the first frame shows "Music" instead of "Audio"
 
     void start() override;
     void sprite_swap();
     void sprite_swap2();
 
-private:
+  private:
     void show_off(bool off);
     engine::Ref<engine::ui::Image> image_;
     engine::Ref<engine::ui::Text> text_;

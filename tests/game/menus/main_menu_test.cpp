@@ -11,13 +11,13 @@
 #include <limits>
 #include <memory>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
-#include <string>
 
-#include "app/modules.h"
 #include "app/application.h"
 #include "app/autoplay.h"
+#include "app/modules.h"
 #include "app/options.h"
 #include "game/core/ad_gates.h"
 #include "game/core/app_platform.h"
@@ -38,7 +38,7 @@ namespace {
 
 /// Records what the settings ask of the window.
 class FakeDisplay : public game::DesktopDisplay {
-public:
+  public:
     int fullscreen = -1;
     float volume = -1.0f;
     void set_fullscreen(bool on) override { fullscreen = on; }
@@ -46,7 +46,7 @@ public:
 };
 
 class MenusTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::log::set_stderr_enabled(false);
         app::register_all_types(engine::Registry::instance());
@@ -114,10 +114,11 @@ const char* const kLevels = "/menu/levels/list/content/level_";
 
 TEST_F(MenusTest, FirstStartWritesExactlyTheDefaultsAndAsksForConsentOnce) {
     load("startup");
-    EXPECT_EQ(key_names(), (std::set<std::string>{"which_country", "consent_taken_or_not", "fake_loading_time_factor",
-                                                  "total_coins", "sen_value", "rocket_count", "air_strike_count",
-                                                  "medic_pack_count", "grenade_count", "tut", "rate_us_pressed",
-                                                  "music_value", "sound_value"}));
+    EXPECT_EQ(key_names(), (std::set<std::string>{
+                               "which_country", "consent_taken_or_not", "fake_loading_time_factor",
+                               "total_coins", "sen_value", "rocket_count", "air_strike_count",
+                               "medic_pack_count", "grenade_count", "tut", "rate_us_pressed",
+                               "music_value", "sound_value"}));
     EXPECT_EQ(store.get_int("total_coins"), 10);
     EXPECT_EQ(store.get_int("medic_pack_count"), 2);
     EXPECT_EQ(store.get_int("air_strike_count"), 1);
@@ -188,7 +189,8 @@ TEST_F(MenusTest, TheMenuOpensOnTheLanguagesOnlyOnAFirstStartWhereTheCountryGate
     click("/menu/languages/card/language_4");
     EXPECT_EQ(store.get_int("language_selected"), 4);
     EXPECT_TRUE(shown("/menu/main_panel"));
-    EXPECT_EQ(text("/menu/languages/card/language_4"), "\u0420\u0443\u0441\u0441\u043a\u0438\u0439");
+    EXPECT_EQ(text("/menu/languages/card/language_4"),
+              "\u0420\u0443\u0441\u0441\u043a\u0438\u0439");
 
     // The restricted country with the override off: no panel, no key.
     store = engine::store::SettingsStore::in_memory();
@@ -236,7 +238,8 @@ TEST_F(MenusTest, MusicAndSoundSwitches) {
     click(music);
     EXPECT_EQ(store.get_string("Music"), "yes");
     EXPECT_TRUE(game::play_state.music_mute);
-    EXPECT_EQ(eng->find(music)->get_component<engine::ui::Image>()->texture, "icon_circle");  // image_2
+    EXPECT_EQ(eng->find(music)->get_component<engine::ui::Image>()->texture,
+              "icon_circle");  // image_2
     EXPECT_EQ(text(music + "/state"), "NO");
     click(music);
     EXPECT_EQ(store.get_string("Music"), "no");
@@ -271,7 +274,8 @@ TEST_F(MenusTest, SensitivitySliderStoresTwiceItsValueWithinBounds) {
     load_menu();
     click("/menu/main_panel/settings");
     steps(1);
-    auto* slider = eng->find("/menu/settings/card/sensitivity")->get_component<engine::ui::Slider>();
+    auto* slider =
+        eng->find("/menu/settings/card/sensitivity")->get_component<engine::ui::Slider>();
     EXPECT_FLOAT_EQ(slider->value, 0.25f);  // the stored 0.5, halved
     slider->set_value(1.0f);
     EXPECT_FLOAT_EQ(store.get_float("sen_value"), 2.0f);
@@ -308,7 +312,9 @@ TEST_F(MenusTest, TheListScrollsToTheNewestLevelThenKeepsWithinItsEnds) {
     // Hidden, every level gets its box back.
     click("/menu/levels/back");
     for (int n = 1; n <= 30; ++n)
-        EXPECT_NE(eng->find(kLevels + std::to_string(n))->get_component<game::scroll_box>(), nullptr) << n;
+        EXPECT_NE(eng->find(kLevels + std::to_string(n))->get_component<game::scroll_box>(),
+                  nullptr)
+            << n;
 }
 
 TEST_F(MenusTest, EscapeOrExitOpensTheExitPromptAndItsAnswersWork) {
@@ -391,9 +397,12 @@ TEST(MenusOptions, PlatformAndDebug) {
     for (const Case& c : cases) {
         app::Options o;
         std::string error;
-        EXPECT_EQ(app::parse_options(c.args, o, error), c.ok) << (c.args.empty() ? "" : c.args.back());
-        if (c.ok) EXPECT_EQ(o.platform, c.platform);
-        else EXPECT_NE(error.find("--platform"), std::string::npos) << error;
+        EXPECT_EQ(app::parse_options(c.args, o, error), c.ok)
+            << (c.args.empty() ? "" : c.args.back());
+        if (c.ok)
+            EXPECT_EQ(o.platform, c.platform);
+        else
+            EXPECT_NE(error.find("--platform"), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos);  // one line
         EXPECT_FALSE(o.debug);
     }
@@ -411,10 +420,12 @@ TEST_F(MenusTest, DebugSwitchesOfTheStartUpComponent) {
     for (auto [fewer_coins, keep_dates, coins, open] : cases) {
         store = engine::store::SettingsStore::in_memory();
         game::reset_play_state();
-        const std::string scene = std::string(R"({"objects":[{"name":"holder","children":[{"name":"dates"}]},
+        const std::string scene =
+            std::string(R"({"objects":[{"name":"holder","children":[{"name":"dates"}]},
           {"name":"start","components":[{"type":"preloadingscene","date_checker":"/holder/dates",
-           "doNotIncreaseCoins":)") + (fewer_coins ? "true" : "false") +
-                                  R"(,"doNotAlterDateChecker":)" + (keep_dates ? "true" : "false") + "}]}]}";
+           "doNotIncreaseCoins":)") +
+            (fewer_coins ? "true" : "false") + R"(,"doNotAlterDateChecker":)" +
+            (keep_dates ? "true" : "false") + "}]}]}";
         ASSERT_TRUE(eng->load_scene_from_text("startup", scene));
         eng->step_frame();
         EXPECT_EQ(store.get_int("total_coins"), coins);
@@ -440,7 +451,7 @@ TEST_F(MenusTest, AttractModeStartsTheNextLevelAfterTheResults) {
     loop.after_frame(*eng, 1.9f);
     EXPECT_EQ(game::play_state.level_no, 30);  // the results still show
     loop.after_frame(*eng, 0.2f);
-    EXPECT_EQ(game::play_state.level_no, 1);   // after the last, the first
+    EXPECT_EQ(game::play_state.level_no, 1);  // after the last, the first
     EXPECT_EQ(eng->active_scene(), "1");
     EXPECT_NE(eng->find("demo_player"), nullptr);
     steps(1);
