@@ -10,8 +10,8 @@
 namespace game {
 
 class level_button : public engine::Component {
-  public:
-    int level = 1;                  ///< the level this button starts (1-based)
+public:
+    int level = 1;                 ///< the level this button starts (1-based)
     engine::ObjectRef loading_obj;  ///< the loading screen (loads directly without one)
 
     /// The button: the level entered through the loading screen.

@@ -27,9 +27,7 @@ void loading_text::on_enable() {
         if (o) o->set_active(false);
 }
 
-void loading_text::start() {
-    counter = 0;
-}
+void loading_text::start() { counter = 0; }
 
 void loading_text::update() {
     looper += 1;
@@ -40,13 +38,9 @@ void loading_text::update() {
     set_label(loading_string, loaded ? "Wait! Loading Completed" : dots[changer % 3]);
 }
 
-void loading_text::start_loading(std::string scene) {
-    start_routine(load_routine(std::move(scene)));
-}
+void loading_text::start_loading(std::string scene) { start_routine(load_routine(std::move(scene))); }
 
-void loading_text::start_loading_loaded() {
-    start_routine(load_routine(engine().active_scene()));
-}
+void loading_text::start_loading_loaded() { start_routine(load_routine(engine().active_scene())); }
 
 void loading_text::onlick_next_pressed() {
     if (loaded) next_pressed = true;

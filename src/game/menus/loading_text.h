@@ -14,16 +14,16 @@
 namespace game {
 
 class loading_text : public engine::Component {
-  public:
-    engine::ObjectRef loading_string;     ///< the animated text label
-    std::vector<engine::ObjectRef> objs;  ///< hidden while loading
-    engine::ObjectRef percentage_loaded;  ///< the percentage label
-    engine::ObjectRef loading_bar;        ///< the bar (a filled image)
-    int changer = 0;                      ///< animation step of the text
-    int looper = 0;                       ///< frame counter of the text animation
-    bool loaded = false;                  ///< the scene is being switched to
+public:
+    engine::ObjectRef loading_string;      ///< the animated text label
+    std::vector<engine::ObjectRef> objs;   ///< hidden while loading
+    engine::ObjectRef percentage_loaded;   ///< the percentage label
+    engine::ObjectRef loading_bar;         ///< the bar (a filled image)
+    int changer = 0;        ///< animation step of the text
+    int looper = 0;         ///< frame counter of the text animation
+    bool loaded = false;    ///< the scene is being switched to
     bool next_pressed = false;
-    int counter = 0;  ///< frames held at "99%"
+    int counter = 0;        ///< frames held at "99%"
 
     /// Hides `objs`; the load is not finished.
     void on_enable() override;
@@ -38,7 +38,7 @@ class loading_text : public engine::Component {
     /// The next button: noted once the load has finished.
     void onlick_next_pressed();
 
-  private:
+private:
     engine::Routine load_routine(std::string scene);
     void give_up(const std::string& scene);
 };
