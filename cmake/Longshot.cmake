@@ -40,6 +40,8 @@ function(longshot_test name)
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main Threads::Threads)
   longshot_link_scene_default(${name})
   target_compile_definitions(${name} PRIVATE LONGSHOT_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests")
+  # Stand-ins shared by several suites: #include "support/..." (tests/support).
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
 

@@ -10,6 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri mesa-utils
   espeak-ng sox
+  desktop-file-utils
   clang libclang-rt-14-dev
 )
 missing=()

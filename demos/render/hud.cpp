@@ -40,7 +40,6 @@ void Hud::build(ModelLibrary& models) {
     ui::ButtonStyle round;
     round.text.size = 26.0f;
     round.normal = {{}, glm::vec4(0.75f, 0.12f, 0.1f, 0.75f), ui::FillMethod::None, 1.0f, 60.0f};
-    round.pressed_colour = glm::vec4(1.0f, 0.3f, 0.2f, 0.9f);
     round.label = "FIRE";
     fire = canvas.add_button("fire", {Anchor::BottomRight, {-40, 40}, {120, 120}}, round, [this] { ++shots; });
 
@@ -51,9 +50,9 @@ void Hud::build(ModelLibrary& models) {
                                      [this] { set_scoped(!scoped); });
     plain.label = "RELOAD";
     reload = canvas.add_button("reload", {Anchor::BottomRight, {-180, 130}, {110, 56}}, plain, [] {});
-    plain.label = "II";
-    plain.text.size = 26.0f;
-    pause = canvas.add_button("pause", {Anchor::TopRight, {-24, -22}, {60, 56}}, plain, [] {});
+    ui::ButtonStyle pause_style;
+    pause_style.icon = models.texture("icon_pause");
+    pause = canvas.add_button("pause", {Anchor::TopRight, {-24, -22}, {60, 56}}, pause_style, [] {});
     // Air strike ready-meter: a radial fill over a dim disc.
     canvas.add_image("strike_back", {Anchor::TopRight, {-100, -22}, {56, 56}},
                      {{}, glm::vec4(0.05f, 0.05f, 0.05f, 0.6f), ui::FillMethod::None, 1.0f, 28.0f});

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/asset_paths.h"
 #include "app/autoplay.h"
 #include "app/list_types.h"
 #include "app/modules.h"
@@ -86,6 +87,12 @@ int run(const Options& o) {
         return 0;
     }
     LogFile log_file;
+    std::string assets_error;
+    const auto assets = find_assets(default_asset_search(o.assets_dir), assets_error);
+    if (!assets) {
+        std::fprintf(stderr, "%s\n", assets_error.c_str());
+        return o.assets_dir.empty() ? 1 : 2;  // a wrong --assets is a bad value
+    }
     // Headless console runs print log lines through the console, in order.
     if (!o.exec_file.empty()) engine::log::set_stderr_enabled(false);
 
@@ -97,6 +104,10 @@ int run(const Options& o) {
     engine::EngineConfig cfg;
     cfg.seed = o.seed;
     cfg.headless = o.headless;
+    cfg.assets_dir = assets->string();
+    engine::log::info("assets: " + cfg.assets_dir);
+    if (o.headless) engine::log::info("renderer: none (headless)");
+    if (o.headless) engine::log::info("gamepad: none (headless)");
     engine::Engine eng(cfg);
     eng.set_scene_source(std::make_shared<engine::JsonSceneSource>());
     eng.set_store(&store);

@@ -1,6 +1,5 @@
 // Desktop-only settings of the program: the graphics preset and the frame-rate
-// counter. The keys sit beside the game's (same types, first-start defaults)
-// but belong to the program, since the engine may not see game headers.
+// counter (their keys are declared with the game's, in game/core/keys.h).
 #pragma once
 
 #include "game/core/keys.h"
@@ -16,10 +15,8 @@ class SettingsStore;
 namespace app {
 
 namespace keys {
-/// "low", "medium", "high" or "auto" (the renderer decides at each start).
-inline constexpr game::keys::StringKey graphics_preset{"graphics_preset", "auto"};
-/// "yes" shows the frame-rate counter (F3 toggles it).
-inline constexpr game::keys::StringKey show_frame_rate{"show_frame_rate", "no"};
+using game::keys::graphics_preset;
+using game::keys::show_frame_rate;
 }  // namespace keys
 
 /// The preset for this run: `option` (--graphics, kept in the store when given)

@@ -1,5 +1,6 @@
 #include "app/input_driver.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/console/console.h"
@@ -78,6 +79,20 @@ void add_input_commands(engine::Console& console) {
         if (!parse_float(a[0], dx) || !parse_float(a[1], dy)) return c.fail("drag: DX and DY must be numbers");
         if (!in) return c.fail("drag: no input in this run");
         in->state().inject_drag(dx, dy);
+        return true;
+    });
+    // The mouse resting on the window with no button down: what lights a button up.
+    console.add_command("pointer", "pointer X Y | pointer off", [](engine::Console& c, Args a, std::string_view) {
+        auto* in = c.engine().system<engine::input::InputSystem>();
+        const bool off = a.size() == 1 && a[0] == "off";
+        if (!off && a.size() != 2)
+            return c.fail("usage: pointer X Y (window pixels from the bottom left) or pointer off");
+        float x = 0.0f, y = 0.0f;
+        if (!off && (!parse_float(a[0], x) || !parse_float(a[1], y) || !std::isfinite(x) || !std::isfinite(y)))
+            return c.fail("pointer: X and Y must be numbers");
+        if (!in) return c.fail("pointer: no input in this run");
+        if (off) in->state().pointer_left();
+        else in->state().mouse_move({x, y});
         return true;
     });
     console.add_command("press", "press TARGET", [](engine::Console& c, Args a, std::string_view) {

@@ -1,5 +1,6 @@
 #include "app/modules.h"
 
+#include "app/gamepad_driver.h"
 #include "app/input_driver.h"
 #include "app/level_command.h"
 #include "app/options.h"
@@ -10,6 +11,7 @@
 #include "game/enemies/movement/movement_module.h"
 #include "game/enemies/vehicles/vehicles_module.h"
 #include "game/level/level_module.h"
+#include "game/localisation/localisation_module.h"
 #include "game/menus/menus_module.h"
 #include "game/player/player_module.h"
 #include "game/player/weapon/weapon_console.h"
@@ -47,6 +49,7 @@ void register_all_types(engine::Registry& registry) {
     game::register_game_audio_types(registry);
     game::register_ui_types(registry);
     game::register_scenery_types(registry);
+    game::register_localisation_types(registry);
     game::register_menus_types(registry);
     game::register_demo_types(registry);
 }
@@ -56,7 +59,7 @@ void install_services(engine::Engine& engine, const Options& options) {
     auto& input = engine::input::install_input(engine);
     if (options.headless) {
         input.set_fed_by_window(true);
-        engine.add_system(std::make_unique<HeadlessInputFrames>(input.state()));
+        engine.add_system(std::make_unique<HeadlessInputFrames>(input.state(), input.pad()));
     }
     engine::physics::install_physics(engine);
     engine::install_nav(engine);
@@ -69,13 +72,17 @@ void install_services(engine::Engine& engine, const Options& options) {
 }
 
 void connect_input(const engine::Engine& engine) {
-    if (auto* in = engine.system<engine::input::InputSystem>()) game::player_input::attach(&in->state());
+    if (auto* in = engine.system<engine::input::InputSystem>()) {
+        game::player_input::attach(&in->state());
+        game::player_input::attach_pad(&in->pad());
+    }
 }
 
 void add_console_commands(engine::Console& console) {
     add_level_command(console);
     game::add_weapon_commands(console);
     add_input_commands(console);
+    add_pad_commands(console);
 }
 
 }  // namespace app

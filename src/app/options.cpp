@@ -50,6 +50,7 @@ std::string usage_text() {
            "  --level N              start level N (1-30) in the level scene\n"
            "  --seed S               seed of the random generator (default 1)\n"
            "  --data-dir DIR         keep progress and settings in DIR\n"
+           "  --assets DIR           read the game data (scenes, models, sounds) from DIR\n"
            "  --exec FILE            run the developer console script FILE, then exit\n"
            "                         (status 0 only when no command failed)\n"
            "  --frames N             stop after N frames\n"
@@ -108,6 +109,8 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
             o.seed_given = true;
         } else if (a == "--data-dir") {
             if (!value(o.data_dir)) return false;
+        } else if (a == "--assets") {
+            if (!value(o.assets_dir)) return false;
         } else if (a == "--exec") {
             if (!value(o.exec_file)) return false;
         } else if (a == "--frames") {

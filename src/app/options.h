@@ -20,6 +20,7 @@ struct Options {
     uint64_t seed = 1;
     bool seed_given = false;
     std::string data_dir;            // --data-dir DIR
+    std::string assets_dir;          // --assets DIR (empty: beside the program, or the build tree's)
     std::string exec_file;           // --exec FILE
     std::optional<long> frames;      // --frames N
     std::string screenshot;          // --screenshot PATH

@@ -7,6 +7,7 @@
 #include "app/application.h"
 #include "app/autoplay.h"
 #include "app/desktop_settings.h"
+#include "app/gamepad_driver.h"
 #include "app/modules.h"
 #include "app/options.h"
 #include "game/core/keys.h"
@@ -148,7 +149,8 @@ int run_windowed(engine::Engine& eng, engine::store::SettingsStore& store, const
         std::fprintf(stderr, "longshot: %s\n", error.c_str());
         return 1;
     }
-    engine::log::info("OpenGL: " + fe->window().gl_description());
+    engine::log::info("renderer: " + fe->window().gl_description());
+    connect_window_gamepad(eng, fe->window());
     WindowDisplay display(eng, *fe);
     game::install_desktop_display(&display);
     struct Uninstall {

@@ -17,6 +17,7 @@ from png import read_png
 DIM = (0.05 * 255, 0.07 * 255, 0.08 * 255)  # the start panel's colour, alpha 0.75
 SHADE = (0.03 * 255, 0.05 * 255, 0.07 * 255)  # the pause panel's shade, alpha 0.78
 BUTTON = (0.16 * 255, 0.22 * 255, 0.27 * 255)  # the pause button, alpha 0.95
+BUTTON_LIT = tuple(c + (255 - c) * 0.08 * 0.95 for c in BUTTON)  # its upper half, lit (src/platform/ui/button_look.h)
 FPS_BOX = (16, 16, 16)
 
 
@@ -66,15 +67,16 @@ def main():
 
     # The pause button: reference (50, 50) to (126, 126) from the top-left corner.
     x0, x1, y0, y1 = 50 * s, 126 * s, 50 * s, 126 * s
-    samples = [(x0 + (x1 - x0) * fx, y0 + (y1 - y0) * fy) for fx in (0.12, 0.88) for fy in (0.12, 0.88)]
-    for x, y in samples:
+    samples = [(x0 + (x1 - x0) * fx, y0 + (y1 - y0) * fy, colour)
+               for fx in (0.12, 0.88) for fy, colour in ((0.12, BUTTON_LIT), (0.88, BUTTON))]
+    for x, y, colour in samples:
         c = hud.px(x, y)
-        if not near(c, BUTTON, 18):
+        if not near(c, colour, 18):
             fails.append(f"pause button pixel {int(x)},{int(y)} is {c}, not the button colour")
     outside = hud.px(max(x0 - 6 * s, 0), (y0 + y1) / 2)
     if near(outside, BUTTON, 8):
         fails.append("the pause button colour runs past its left edge")
-    print(f"pause button at {int(x0)}..{int(x1)} x {int(y0)}..{int(y1)}: {hud.px(*samples[0])}")
+    print(f"pause button at {int(x0)}..{int(x1)} x {int(y0)}..{int(y1)}: {hud.px(*samples[0][:2])}")
 
     # The kill counter (skull and count): reference 214..60 from the right, 50..100 from the top.
     kx0, kx1, ky0, ky1 = w - 214 * s, w - 60 * s, 50 * s, 100 * s

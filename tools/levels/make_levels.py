@@ -30,6 +30,8 @@ import re
 import subprocess
 import sys
 
+import effects  # shots, blasts, wrecks, rotors and the tutorial arrow (beside this file)
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 TEMPLATES = os.path.join(ROOT, "assets", "templates")
 SCENES = os.path.join(ROOT, "assets", "scenes")
@@ -220,7 +222,7 @@ def box_visual(size, texture):
 # Soldier, body, effect and vehicle templates.
 
 def marker(size):
-    """A small camera-facing marker (tutorial pointer, arrow over a soldier), once drawn."""
+    """A small camera-facing marker (the arrow over a soldier), once drawn."""
     return [comp("Billboard", size=size, colour=[1.0, 0.8, 0.1, 1])] if "render" in HAVE else []
 
 
@@ -259,7 +261,7 @@ def soldier_components(kind, root):
                  "falling" if kind == "paratrooper" else "idle"]
         cs.append(comp("Rigidbody", mass=70.0, is_kinematic=True, use_gravity=False))
         cs.append(comp("enemy_controller", animations=clips, bullet_prefab=enemy_bullet(),
-                       bullet_fire_pos=f"/{root}/muzzle", blood_prefab="blood_effect",
+                       bullet_fire_pos=f"/{root}/muzzle", blood_prefab="blood_spray",
                        blood_ins_pos=f"/{root}/blood_point", air_strike_explosion="blast_effect",
                        arrow_ptr=f"/{root}/arrow", health_dis_contrl=f"/{root}/health_bar",
                        is_paratrooper=kind == "paratrooper",
@@ -329,8 +331,9 @@ def soldier_template(kind, name):
 
 
 def dead_body(kind):
+    """A fallen soldier in its uniform; it lies a while, then sinks away."""
     name = f"dead_body_{kind}"
-    return obj(name, tag="dead_soldier", components=[comp("texture_no", obj=f"/{name}/model")],
+    return obj(name, tag="dead_soldier", components=[comp("texture_no", obj=f"/{name}/model"), effects.body_sink()],
                children=[obj("model", [0, 0.15, 0], rot=[-90, 0, 0],
                              components=model_components("body", not_random=True))])
 
@@ -353,18 +356,21 @@ def world_sound(clip, loop=False, near=6.0, volume=1.0):
 
 
 # The bang each burst makes, heard from where it goes off.
-EFFECT_SOUNDS = {"blast_effect": "explosion_1", "barrel_blast_effect": "explosion_barrel"}
+EFFECT_SOUNDS = {"blast_effect": "explosion_1", "barrel_blast_effect": "explosion_barrel",
+                 "rocket_impact_effect": "explosion_1"}
 
 
-def effect(name, kind):
-    """A burst of particles where it is created (with its bang for explosions);
-    the object goes once the burst and its sound are over."""
-    cs = [comp("ParticleEffect", effect=kind)] if "render" in HAVE else []
+def effect(name):
+    """A burst of particles where it is created, sized and raised as
+    effects.EFFECTS says (with its bang for explosions); the object goes once
+    the burst and its sound are over."""
+    cs = []
     if name in EFFECT_SOUNDS:
         cs += world_sound(EFFECT_SOUNDS[name], near=12.0)
     if "ui" in HAVE:
-        cs.append(comp("destroy_after", destroy_time=4 if name in EFFECT_SOUNDS else 3))
-    return obj(name, components=cs or None)
+        cs.append(comp("destroy_after", destroy_time=effects.EFFECT_SECONDS.get(name, effects.DEFAULT_EFFECT_SECONDS)))
+    burst = effects.burst_child(name, HAVE)
+    return obj(name, components=cs or None, children=[burst] if burst else None)
 
 
 def vehicle_weapon(root, rockets, fire_rate):
@@ -400,12 +406,24 @@ def vehicle(name, size, kind, model):
     # The engine's drone, heard from the vehicle as it comes and goes.
     cs += world_sound({"heli": "helicopter_loop", "car": "armoured_car_loop", "drone": "drone_loop"}[kind],
                       loop=True, near=10.0, volume=0.7)
-    return obj(name, tag="Enemy", components=cs, children=[weapon] + visual(model))
+    look = visual(model)
+    if look and kind == "heli":
+        # Drawn part by part, so its rotors can turn.
+        look[0]["components"][0]["spawn_parts"] = True
+        look[0]["children"] = effects.helicopter_parts(look[0].get("children", []))
+    return obj(name, tag="Enemy", components=cs, children=[weapon] + look)
 
 
-def wreck(name, size, model):
-    return obj(name, components=[comp("BoxCollider", size=r2(size), center=r2([0, size[1] / 2, 0]))],
-               children=visual(model, (1, 0.6, 1)))
+def wreck(name, size, model, falls=False):
+    """A shot-down vehicle: the charred hull, burning for a while. A helicopter's
+    is left where it was hit, in the air, so it falls to the ground."""
+    look = visual(model, (1, 0.6, 1))
+    if look:
+        look[0]["components"][0]["colour"] = effects.WRECK_CHAR
+    cs = [comp("BoxCollider", size=r2(size), center=r2([0, size[1] / 2, 0]))]
+    if falls:
+        cs.append(comp("Rigidbody", mass=2000.0, use_gravity=True, angular_drag=2.0))
+    return obj(name, components=cs, children=look + effects.wreck_fire(size, HAVE))
 
 
 def projectile(name, rocket):
@@ -416,11 +434,13 @@ def projectile(name, rocket):
         if rocket:
             # A direct hit deals the mover's damage; the impact shows the blast.
             cs += [comp("enemy_bullet_mover", is_rocket=True, damage=20.0),
-                   comp("Damage", Effect="blast_effect", Damage=20)]
+                   comp("Damage", Effect="rocket_impact_effect", Damage=20)]
         else:
             cs.append(comp("enemy_bullet_mover"))
-    # The shot is heard from where it was fired and rides with the round.
+    # The shot is heard from where it was fired and rides with the round; it is
+    # seen by its flash at the muzzle and its tracer.
     cs += world_sound("rocket_launch" if rocket else "enemy_fire", near=8.0, volume=0.8)
+    cs += effects.tracer(name, HAVE)
     return obj(name, tag="enemy_bullet", components=cs)
 
 
@@ -614,9 +634,11 @@ def templates():
         "standing_shooter": soldier_template("shooter", "standing_shooter"),
         "dead_body_type_1": dead_body("type_1"),
         "dead_body_type_2": dead_body("type_2"),
-        "blood_effect": effect("blood_effect", "blood"),
-        "blast_effect": effect("blast_effect", "explosion"),
-        "barrel_blast_effect": effect("barrel_blast_effect", "explosion"),
+        "blood_effect": effect("blood_effect"),
+        "blood_spray": effect("blood_spray"),
+        "blast_effect": effect("blast_effect"),
+        "barrel_blast_effect": effect("barrel_blast_effect"),
+        "rocket_impact_effect": effect("rocket_impact_effect"),
         "explosive_barrel": obj("explosive_barrel", tag="explosion_barrel",
                                 components=[comp("CapsuleCollider", radius=0.45, height=1.2, center=[0, 0.6, 0]),
                                             comp("NavMeshObstacle", size=[0.9, 1.2, 0.9], center=[0, 0.6, 0])]
@@ -626,20 +648,22 @@ def templates():
         "vehicle_helicopter": vehicle("vehicle_helicopter", [3.0, 3.0, 10.0], "heli", "helicopter"),
         "vehicle_armoured_car": vehicle("vehicle_armoured_car", [2.6, 2.2, 5.0], "car", "armoured_car"),
         "vehicle_drone": vehicle("vehicle_drone", [1.2, 0.5, 1.2], "drone", "drone"),
-        "heli_wreck": wreck("heli_wreck", [3.0, 2.0, 10.0], "helicopter"),
+        "heli_wreck": wreck("heli_wreck", [3.0, 2.0, 10.0], "helicopter", falls=True),
         "car_wreck": wreck("car_wreck", [2.6, 1.6, 5.0], "armoured_car"),
         "enemy_bullet": projectile("enemy_bullet", False),
         "enemy_rocket": projectile("enemy_rocket", True),
         "bird": bird(),
         "player_body": player_body(),
-        "enemy_hint": obj("enemy_hint", components=[comp("hint_mover", speed=25.0)] + marker([1.0, 0.25])),
+        # The tutorial pointer: an arrow that flies from the camera to its soldier.
+        "enemy_hint": obj("enemy_hint", components=[comp("hint_mover", speed=25.0)],
+                          children=effects.hint_arrow(HAVE) or None),
     }
     if "weapon" in HAVE:
         t["player_bullet"] = obj("player_bullet", components=[
-            comp("player_bullet_mover", explosion="bullet_impact_effect")])
+            comp("player_bullet_mover", explosion="bullet_impact_effect")] + effects.tracer("player_bullet", HAVE))
         t["player_rocket"] = obj("player_rocket", components=[
-            comp("player_bullet_mover", is_rocket=True, explosion="blast_effect")])
-        t["bullet_impact_effect"] = effect("bullet_impact_effect", "dust")
+            comp("player_bullet_mover", is_rocket=True, explosion="blast_effect")] + effects.tracer("player_rocket", HAVE))
+        t["bullet_impact_effect"] = effect("bullet_impact_effect")
         t["golden_bullet"] = golden_bullet()
         # The air-strike aircraft the consumables stock sends over the field.
         t["air_strike_jet"] = obj("air_strike_jet", components=[comp("air_strike_movement")],
@@ -1007,7 +1031,11 @@ def start_panel():
     return widget("start_panel", "stretch", [0, 0], [0, 0], comp("Image", colour=[0.05, 0.07, 0.08, 0.75]), children=[
         widget("level_text", "centre", [0, 90], [420, 70], comp("Text", text="1", font_size=44)),
         widget("start_button", "centre", [0, -40], [280, 84], comp("Image", colour=[0.78, 0.36, 0.12, 0.95]),
-               comp("Button", target="/game_starter", operation="start_the_game", label="START"))])
+               comp("Button", target="/game_starter", operation="start_the_game", label="START")),
+        # The pad's Start does the same; its glyph shows once a pad is used.
+        widget("pad_start", "centre", [0, -106], [96, 28],
+               comp("Image", colour=[0.05, 0.06, 0.07, 0.85], corner_radius=14.0), comp("Text", font_size=18),
+               comp("pad_prompt", action="start"))])
 
 
 def scope_overlay():
@@ -1144,7 +1172,8 @@ def scene():
         cam = CAMERA
         player_cs += [player_controls(), comp("FPSController", FPSCamera=cam, FPSmain="/Player/view"),
                       comp("GunHanddle", FPScamera=cam, Guns=[f"{cam}/{w}" for w in WEAPON_SLOTS]),
-                      comp("FPSInputController"), comp("desktop_controls")]
+                      comp("FPSInputController"), comp("desktop_controls"),
+                      comp("gamepad_controls")]
         camera["children"] = player_weapons()
         layer = 8
         # The scope overlay shows only while the scope is up.

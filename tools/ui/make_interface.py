@@ -14,7 +14,9 @@
     tools/ui/make_interface.py --check    # exit 1 when a written file is out of date
 
 The widget components are named in one place (the W_* helpers below), so a
-change of the widget module's field names is a change here only. The level
+change of the widget module's field names is a change here only. Colours,
+radii, sizes, fonts and spacing come from tools/ui/style.py (described in
+tools/ui/STYLE.md): no panel here uses a bare number for them. The level
 scene uses the interface as {"template": "ingame_gui", "components":
 [{"type": "GameManager"}]} (the level-end arbiter sits on the same object).
 """
@@ -23,36 +25,35 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from style import *  # noqa: E402,F401,F403  (the style's names: INK, BUTTON, MAIN_BUTTON, FONT_TITLE ...)
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 ASSETS = os.path.join(ROOT, "assets")
 GUI = "/ingamegui"
-
-# ---- Look -------------------------------------------------------------------
-INK = [1.0, 1.0, 1.0, 1.0]
-GOLD = [1.0, 0.82, 0.25, 1.0]
-RED = [0.9, 0.25, 0.2, 1.0]
-GREEN = [0.35, 0.8, 0.35, 1.0]
-SHADE = [0.03, 0.05, 0.07, 0.78]
-CARD = [0.08, 0.11, 0.14, 0.92]
-BUTTON = [0.16, 0.22, 0.27, 0.95]
-ACCENT = [0.78, 0.36, 0.12, 0.95]
-
 
 # ---- Widget vocabulary (the only place that names widget components) --------
 def W_rect(anchor, pos, size):
     return {"type": "UIRect", "anchor": anchor, "position": pos, "size": size}
 
 
-def W_text(text, size=28, colour=INK, align="centre"):
+def W_text(text, size=FONT_BODY, colour=INK, align="centre"):
     return {"type": "Text", "text": text, "font_size": size, "color": colour, "align": align}
 
 
-def W_image(colour, sprite="", fill=1.0):
-    return {"type": "Image", "color": colour, "sprite": sprite, "fill_amount": fill}
+def W_image(colour, sprite="", fill=1.0, radius=0):
+    image = {"type": "Image", "color": colour, "sprite": sprite, "fill_amount": fill}
+    if radius:
+        image["corner_radius"] = radius
+    return image
 
 
-def W_button(target, op, label="", colour=BUTTON):
-    return {"type": "Button", "label": label, "target": target, "on_click": op, "color": colour}
+def W_button(target, op, label="", colour=BUTTON, icon=None, badge=None, mark=None):
+    b = {"type": "Button", "label": label, "target": target, "on_click": op, "color": colour}
+    for field, value in (("icon", icon), ("badge", badge), ("mark", mark)):
+        if value:
+            b[field] = value
+    return b
 
 
 def W_value(kind):
@@ -82,62 +83,82 @@ def node(name, components=None, children=None, active=True, tag=None):
     return o
 
 
-def label(name, anchor, pos, size, text, font=28, colour=INK, align="centre"):
+def label(name, anchor, pos, size, text, font=FONT_BODY, colour=INK, align="centre"):
     return node(name, [W_rect(anchor, pos, size), W_text(text, font, colour, align)])
 
 
-def button(name, anchor, pos, size, op, text, colour=BUTTON, target=GUI, tag=None):
-    return node(name, [W_rect(anchor, pos, size), W_image(colour), W_button(target, op, text, colour),
-                       W_text(text, 26)], tag=tag)
+def button(name, anchor, pos, size, op, text, colour=BUTTON, target=GUI, tag=None, icon=None, badge=None,
+           picture=None, mark=None, extra=None):
+    """A button as tools/ui/STYLE.md has it: a face of `colour` with the caption
+    `text`, or an icon. `picture` is an icon that game code swaps (it sits on the
+    object's Image); `badge` names the label of its count, which takes the
+    caption's place (the icon says what it is); `mark` is a small corner hint.
+    With an icon and no badge the caption drops small to the bottom edge."""
+    if (icon or picture) and badge:
+        text = ""
+    face = W_image(INK, picture) if picture else W_image(colour, radius=BUTTON_RADIUS)
+    comps = [W_rect(anchor, pos, size), face, W_button(target, op, text, colour, icon, badge, mark)]
+    if text:
+        comps.append(dict(W_text(text, FONT_SMALL), vertical="bottom") if icon or picture else
+                     W_text(text, FONT_BUTTON))
+    return node(name, comps + (extra or []), tag=tag)
 
 
 def panel(name, children, active=False, size=None, colour=SHADE, extra=None):
     """A panel; without a size it dims the whole window, whatever its shape."""
     rect = W_rect("stretch", [0, 0], [0, 0]) if size is None else W_rect("centre", [0, 0], list(size))
-    comps = [rect, W_image(colour)] + (extra or [])
+    comps = [rect, W_image(colour, radius=0 if size is None else CARD_RADIUS)] + (extra or [])
     return node(name, comps, children, active)
 
 
 def card(name, title, title_colour, rows, size=(620, 420), extra=None, active=False):
-    """A centred dialog card with a title and rows of widgets."""
-    inner = [label("title", "top", [0, -40], [size[0] - 40, 60], title, 40, title_colour)] + rows
-    return panel(name, [node("card", [W_rect("centre", [0, 0], list(size)), W_image(CARD)], inner)],
-                 active=active, extra=extra)
+    """A centred dialog card with a title and rows of widgets, over the window's dim."""
+    inner = [label("title", "top", [0, -CARD_TITLE_INSET], [size[0] - CARD_PADDING, 60], title, FONT_TITLE,
+                   title_colour)] + rows
+    return panel(name, [node("card", [W_rect("centre", [0, 0], list(size)), W_image(CARD, radius=CARD_RADIUS)],
+                             inner)], active=active, extra=extra)
 
 
 def hud():
     return node("hud", [W_rect("stretch", [0, 0], [0, 0])], [
         # Top left: pause and health.
-        button("pause", "top_left", [50, -50], [76, 76], "paused_btn_pressed", "II"),
-        node("health_icon", [W_rect("top_left", [130, -50], [44, 44]), W_image(RED, "icon_health")]),
-        label("health", "top_left", [200, -50], [110, 50], "100", 34, INK, "left"),
+        button("pause", "top_left", [MARGIN, -MARGIN], HUD_SMALL, "paused_btn_pressed", "", icon="icon_pause"),
+        node("health_icon", [W_rect("top_left", [130, -MARGIN], ICON), W_image(RED, "icon_health")]),
+        label("health", "top_left", [200, -MARGIN], [110, 50], "100", FONT_READOUT, INK, "left"),
         # Top right: kills.
-        node("kills_icon", [W_rect("top_right", [-170, -50], [44, 44]), W_image(INK, "icon_skull")]),
+        node("kills_icon", [W_rect("top_right", [-170, -MARGIN], ICON), W_image(INK, "icon_skull")]),
         # The count starts right of the skull (which ends 170 from the edge).
-        label("kills", "top_right", [-60, -50], [100, 50], "0", 34, INK, "left"),
-        # Left side: consumables with their counts.
-        button("air_strike", "left", [70, 80], [96, 96], "air_strike_pressed", "AIR"),
-        label("air_count", "left", [110, 45], [40, 30], "0", 24, GOLD),
-        button("medic", "left", [70, -40], [96, 96], "medi_kit_pressed", "MED"),
-        label("medic_count", "left", [110, -75], [40, 30], "0", 24, GOLD),
-        # Right side: weapon switch with the rocket counter.
-        node("switch", [W_rect("right", [-80, 130], [110, 80]), W_image(INK, "icon_rifle"),
-                        W_button(GUI, "switch_gun")]),
-        node("rockets", [W_rect("right", [-80, 75], [80, 30]), W_text("0", 24, GOLD)], active=False),
+        label("kills", "top_right", [-60, -MARGIN], [100, 50], "0", FONT_READOUT, INK, "left"),
+        # Left side: consumables, each with its count on a badge at the face's
+        # bottom right corner (the badge sits 40 in from the face's left edge and
+        # reaches 2 below it).
+        button("air_strike", "left", [70, 80], HUD_BUTTON, "air_strike_pressed", "AIR", icon="icon_air_strike",
+               badge=GUI + "/hud/air_count"),
+        label("air_count", "left", [110, 80 - 35], BADGE, "0", FONT_COUNT, GOLD),
+        button("medic", "left", [70, -40], HUD_BUTTON, "medi_kit_pressed", "MED", icon="icon_medkit",
+               badge=GUI + "/hud/medic_count"),
+        label("medic_count", "left", [110, -40 - 35], BADGE, "0", FONT_COUNT, GOLD),
+        # Right side: the weapon switch shows the weapon in hand (InGameGUI swaps the
+        # picture) with the swap mark, and the rockets left on its badge while the
+        # launcher is in hand.
+        button("switch", "right", [-80, 130], HUD_BUTTON, "switch_gun", "", picture="icon_rifle", mark="icon_switch",
+               badge=GUI + "/hud/rockets"),
+        node("rockets", [W_rect("right", [-96, 130 - 35], BADGE), W_text("0", FONT_COUNT, GOLD)], active=False),
         # A passing notice: the launcher is empty (shown by the weapon on every try).
-        node("out_of_rockets", [W_rect("right", [-190, 130], [140, 36]), W_text("NO ROCKETS", 22, RED),
+        node("out_of_rockets", [W_rect("right", [-190, 130], [140, 36]), W_text("NO ROCKETS", FONT_LABEL, RED),
                                 {"type": "diable_after", "disable_after": 1.5}], active=False),
         # Top right, left of the kills: the player's coins.
         node("coins_icon", [W_rect("top_right", [-280, -54], [34, 34]), W_image(GOLD, "icon_circle")]),
-        node("coins", [W_rect("top_right", [-190, -50], [80, 50]), W_text("0", 30, GOLD, "left"), W_value("coins")]),
+        node("coins", [W_rect("top_right", [-190, -MARGIN], [80, 50]), W_text("0", FONT_NUMBER, GOLD, "left"),
+                       W_value("coins")]),
         # Shown by the weapon on a head hit; rises and hides when its clip has run.
-        node("head_shot", [W_rect("centre", [0, 90], [360, 60]), W_text("HEAD SHOT!", 40, GOLD),
+        node("head_shot", [W_rect("centre", [0, 90], [360, 60]), W_text("HEAD SHOT!", FONT_TITLE, GOLD),
                            W_clip("fired_anim_1"), {"type": "on_enable_text", "text_field": GUI + "/hud/head_shot"},
                            {"type": "diable_after", "disable_after": 1.2}],
              active=False),
         # Below the kills: the soldiers still alive.
-        label("enemies_caption", "top_right", [-165, -105], [130, 40], "ENEMIES", 24, INK, "right"),
-        node("enemies_left", [W_rect("top_right", [-60, -105], [100, 40]), W_text("0", 30, INK, "left"),
+        label("enemies_caption", "top_right", [-165, -105], [130, 40], "ENEMIES", FONT_COUNT, INK, "right"),
+        node("enemies_left", [W_rect("top_right", [-60, -105], [100, 40]), W_text("0", FONT_NUMBER, INK, "left"),
                               {"type": "enemies_left_readout"}]),
         # Shown by the weapon on every hit on an enemy, for a moment.
         node("hit_marker", [W_rect("centre", [0, 0], [64, 64]), W_image(INK, "icon_hit_marker"),
@@ -145,12 +166,41 @@ def hud():
         # Where a shot that hit the player came from.
         node("hit_direction", [W_rect("stretch", [0, 0], [0, 0]),
                                {"type": "damage_direction", "arrow": GUI + "/hud/hit_direction/arrow"}],
-             [node("arrow", [W_rect("centre", [0, 190], [120, 120]), W_text("\u2191", 96, RED)], active=False)],
+             [node("arrow", [W_rect("centre", [0, 190], [120, 120]), W_text("\u2191", FONT_ARROW, RED)], active=False)],
              tag="damage_direction"),
         # The order of the day, over the start of the fight; gone four seconds into it.
         node("objective", [W_rect("top", [0, -130], [640, 44]), W_image([0.0, 0.0, 0.0, 0.45]),
-                           W_text("HOLD THE POST - CLEAR EVERY WAVE", 26), {"type": "destroy_after", "destroy_time": 4}]),
-    ] + weapon_hud())
+                           W_text("HOLD THE POST - CLEAR EVERY WAVE", FONT_BODY),
+                           {"type": "destroy_after", "destroy_time": 4}]),
+    ] + weapon_hud() + pad_prompts())
+
+
+# ---- Game-controller prompts ------------------------------------------------
+# Beside each HUD control, the glyph of the pad control that does the same
+# (pad_prompt writes the glyph and its colour from the game's binding table,
+# in the letters of the pad plugged in); hidden until the player uses a pad,
+# and again once they touch the mouse, keys or screen.
+PAD_DARK = [0.05, 0.06, 0.07, 0.85]
+
+
+def pad_prompt(name, anchor, pos, size, action):
+    """A small dark pill for the glyph."""
+    return node(name, [W_rect(anchor, pos, size), dict(W_image(PAD_DARK), corner_radius=min(size) / 2),
+                       W_text("", 18), {"type": "pad_prompt", "action": action}])
+
+
+def pad_prompts():
+    # Positions are the anchor's corner of each rectangle, as for the controls:
+    # each glyph sits just outside its control, toward the middle of the screen.
+    return [
+        pad_prompt("pad_pause", "top_left", [46, -132], [84, 26], "pause"),  # wide enough for OPTIONS
+        pad_prompt("pad_air_strike", "left", [172, 110], [30, 30], "air_strike"),
+        pad_prompt("pad_medical_kit", "left", [172, -10], [30, 30], "medical_kit"),
+        pad_prompt("pad_switch_weapon", "right", [-138, 168], [30, 30], "switch_weapon"),
+        pad_prompt("pad_fire", "bottom_right", [-222, 234], [44, 28], "fire"),  # on the button: the ammo is beside it
+        pad_prompt("pad_scope", "bottom_right", [-424, 98], [44, 28], "scope"),
+        pad_prompt("pad_zoom", "right", [-170, 72], [88, 26], "zoom"),
+    ]
 
 
 # ---- The weapon's part of the HUD --------------------------------------------
@@ -166,7 +216,7 @@ def weapon_hud():
 
 def ammo_display():
     """The weapon in hand's ammunition, clip / reserve, above the clip markers."""
-    return node("ammo", [W_rect("bottom_right", [-285, 250], [170, 44]), W_text("0 / 0", 30, INK, "right"),
+    return node("ammo", [W_rect("bottom_right", [-285, 250], [170, 44]), W_text("0 / 0", FONT_NUMBER, INK, "right"),
                          {"type": "ammo_readout"}])
 
 
@@ -200,16 +250,15 @@ def clip_display():
 def weapon_controls():
     """Fire (hold to repeat), scope and the zoom slider, for touch screens; the
     mouse and keyboard do the same."""
-    fire, scope = [0.8, 0.16, 0.12, 0.85], [0.1, 0.13, 0.15, 0.8]
     return node("controls", [W_rect("stretch", [0, 0], [0, 0])], [
         # No bound operation: the hold-to-fire component fires while it is held
         # and on a click that no held frame has answered.
-        node("fire_button", [W_rect("bottom_right", [-120, 120], [150, 150]), W_image(fire),
-                             {"type": "Button", "label": "FIRE", "color": fire}, W_text("FIRE", 30),
+        node("fire_button", [W_rect("bottom_right", [-120, 120], FIRE_BUTTON), W_image(FIRE, radius=BUTTON_RADIUS),
+                             {"type": "Button", "label": "FIRE", "color": FIRE}, W_text("FIRE", FONT_NUMBER),
                              {"type": "continous_clicked"}]),
-        node("scope_button", [W_rect("bottom_right", [-290, 80], [130, 64]), W_image(scope),
-                              {"type": "Button", "label": "SCOPE", "on_click": "zoom_pressed", "color": scope},
-                              W_text("SCOPE", 26), {"type": "player_button"}]),
+        node("scope_button", [W_rect("bottom_right", [-290, 80], SCOPE_BUTTON), W_image(HUD_FACE, radius=BUTTON_RADIUS),
+                              {"type": "Button", "label": "SCOPE", "on_click": "zoom_pressed", "color": HUD_FACE},
+                              W_text("SCOPE", FONT_BUTTON), {"type": "player_button"}]),
         node("zoom_slider", [W_rect("right", [-170, 40], [260, 30]), {"type": "Slider", "value": 0.0}]),
     ])
 
@@ -220,43 +269,49 @@ def stock_row(y, kinds=("coins", "medic", "airstrike", "rocket")):
     out, width = [], 150
     for i, k in enumerate(kinds):
         x = (i - (len(kinds) - 1) / 2) * width
-        out.append(label(f"{k}_caption", "centre", [x, y + 18], [width, 26], names[k], 18, INK))
-        out.append(node(f"{k}_count", [W_rect("centre", [x, y - 10], [width, 34]), W_text("0", 28, GOLD),
+        out.append(label(f"{k}_caption", "centre", [x, y + 18], [width, 26], names[k], FONT_SMALL, INK))
+        out.append(node(f"{k}_count", [W_rect("centre", [x, y - 10], [width, 34]), W_text("0", FONT_NUMBER, GOLD),
                                        W_value(k)]))
     return out
 
 
 def pause_panel():
+    top = 80
     return card("pause", "PAUSED", INK, [
-        button("resume", "centre", [0, 80], [320, 72], "resume_pressed", "RESUME", ACCENT),
-        button("restart", "centre", [0, -10], [320, 72], "restart_btn_pressed", "RESTART"),
-        button("home", "centre", [0, -100], [320, 72], "home_btn_pressed", "MAIN MENU"),
+        button("resume", "centre", [0, top], MAIN_BUTTON, "resume_pressed", "RESUME", ACCENT),
+        button("restart", "centre", [0, top - ROW_STEP], MAIN_BUTTON, "restart_btn_pressed", "RESTART"),
+        button("home", "centre", [0, top - 2 * ROW_STEP], MAIN_BUTTON, "home_btn_pressed", "MAIN MENU"),
     ] + stock_row(-185), size=(640, 500))
 
 
 def results(name, title, colour, victory):
-    rows = [label("total_caption", "centre", [-110, -10], [220, 36], "YOUR COINS", 22, INK, "left"),
-            node("total", [W_rect("centre", [150, -10], [120, 36]), W_text("0", 26, GOLD), W_value("coins")])]
+    # The player's coins: under the reward on victory, under TRY AGAIN on failure.
+    coins_y = -10 if victory else -25
+    rows = [label("total_caption", "centre", [-110, coins_y], [220, 36], "YOUR COINS", FONT_LABEL, INK, "left"),
+            node("total", [W_rect("centre", [150, coins_y], [120, 36]), W_text("0", FONT_BODY, GOLD),
+                           W_value("coins")])]
+    left, right = ([CORNER_INSET[0], CORNER_INSET[1]], [-CORNER_INSET[0], CORNER_INSET[1]])
     if victory:
         # The kill count of the results is one label (InGameGUI.game_end_enimies_killed_count).
         rows += [
-            label("kills_caption", "centre", [-110, 90], [220, 40], "ENEMIES KILLED", 24, INK, "left"),
-            label("kills", "centre", [150, 90], [120, 40], "0", 30, GOLD),
-            label("coins_caption", "centre", [-110, 40], [220, 40], "REWARD", 24, INK, "left"),
-            label("coins", "centre", [150, 40], [120, 40], "0", 30, GOLD),
-            button("double", "centre", [-150, -70], [260, 64], "", "DOUBLE COINS", GREEN, tag="double_coins"),
-            button("share", "centre", [150, -70], [260, 64], "share_game", "SHARE +100"),
-            button("next", "centre", [0, -150], [300, 70], "next_button_pressed", "NEXT LEVEL", ACCENT),
-            button("home", "bottom_left", [70, 50], [110, 50], "home_btn_pressed", "MENU"),
-            button("rate", "bottom_right", [-70, 50], [110, 50], "rate_us_pressed", "RATE"),
+            label("kills_caption", "centre", [-110, 90], [220, 40], "ENEMIES KILLED", FONT_COUNT, INK, "left"),
+            label("kills", "centre", [150, 90], [120, 40], "0", FONT_NUMBER, GOLD),
+            label("coins_caption", "centre", [-110, 40], [220, 40], "REWARD", FONT_COUNT, INK, "left"),
+            label("coins", "centre", [150, 40], [120, 40], "0", FONT_NUMBER, GOLD),
+            button("double", "centre", [-WIDE_OFFSET, -70], WIDE_BUTTON, "", "DOUBLE COINS", GREEN,
+                   tag="double_coins"),
+            button("share", "centre", [WIDE_OFFSET, -70], WIDE_BUTTON, "share_game", "SHARE +100"),
+            button("next", "centre", [0, -150], MAIN_BUTTON, "next_button_pressed", "NEXT LEVEL", ACCENT),
+            button("home", "bottom_left", left, CORNER_BUTTON, "home_btn_pressed", "MENU"),
+            button("rate", "bottom_right", right, CORNER_BUTTON, "rate_us_pressed", "RATE"),
         ]
     else:
         rows += [
-            label("ask", "centre", [0, 100], [560, 50], "Your post has fallen. Try again?", 28),
-            button("restart", "centre", [0, 40], [300, 70], "restart_btn_pressed", "TRY AGAIN", ACCENT),
-            button("shop", "centre", [-150, -90], [260, 64], "buy_button_pressed", "ITEM SHOP"),
-            button("share", "centre", [150, -90], [260, 64], "share_game", "SHARE +100"),
-            button("home", "bottom_left", [70, 50], [110, 50], "home_btn_pressed", "MENU"),
+            label("ask", "centre", [0, 120], [560, 50], "Your post has fallen. Try again?", FONT_BODY),
+            button("restart", "centre", [0, 50], MAIN_BUTTON, "restart_btn_pressed", "TRY AGAIN", ACCENT),
+            button("shop", "centre", [-WIDE_OFFSET, -90], WIDE_BUTTON, "buy_button_pressed", "ITEM SHOP"),
+            button("share", "centre", [WIDE_OFFSET, -90], WIDE_BUTTON, "share_game", "SHARE +100"),
+            button("home", "bottom_left", left, CORNER_BUTTON, "home_btn_pressed", "MENU"),
         ]
     at = f"{GUI}/{name}/card"
     inner = [f"{at}/title"] + [f"{at}/{r['name']}" for r in rows]
@@ -269,7 +324,7 @@ def results(name, title, colour, victory):
         # The card slides in from the left; its buttons show on the way.
         motion = [{"type": "curveMove", "speed": 1.2, "quickSlideDistance": [-400, 0, 0],
                    "next_obj": [p for p in inner if p.rsplit("/", 1)[1] in ("restart", "shop", "share", "home")]}]
-    panel_ = card(name, title, colour, rows, size=(680, 480))
+    panel_ = card(name, title, colour, rows, size=(680, 520))
     panel_["children"][0]["components"] += motion
     if victory:
         # The reward flies from its line down into the player's coins and is gone.
@@ -281,33 +336,33 @@ def results(name, title, colour, victory):
 
 def prompts():
     rate = card("rate", "ENJOYING THE GAME?", GOLD, [
-        label("ask", "centre", [0, 30], [520, 80], "Rate us and help us make more levels.", 26),
-        button("rate", "centre", [-130, -90], [220, 64], "rate_us_ingame_pressed", "RATE NOW", ACCENT,
+        label("ask", "centre", [0, 30], [520, 80], "Rate us and help us make more levels.", FONT_BODY),
+        button("rate", "centre", [-PAIR_OFFSET, -90], PAIR_BUTTON, "rate_us_ingame_pressed", "RATE NOW", ACCENT,
                target=GUI + "/rate"),
-        button("later", "centre", [130, -90], [220, 64], "close_ingame_pressed", "LATER", BUTTON,
+        button("later", "centre", [PAIR_OFFSET, -90], PAIR_BUTTON, "close_ingame_pressed", "LATER", BUTTON,
                target=GUI + "/rate"),
     ], size=(580, 340), extra=[{"type": "rate_us_panel"}])
     share = card("share", "SHARE WITH FRIENDS", GOLD, [
-        label("ask", "centre", [0, 30], [520, 80], "Share the game and earn 100 coins.", 26),
-        button("share", "centre", [-130, -90], [220, 64], "share_us_ingame_pressed", "SHARE", ACCENT,
+        label("ask", "centre", [0, 30], [520, 80], "Share the game and earn 100 coins.", FONT_BODY),
+        button("share", "centre", [-PAIR_OFFSET, -90], PAIR_BUTTON, "share_us_ingame_pressed", "SHARE", ACCENT,
                target=GUI + "/share"),
-        button("close", "centre", [130, -90], [220, 64], "share_close_ingame_pressed", "CLOSE", BUTTON,
+        button("close", "centre", [PAIR_OFFSET, -90], PAIR_BUTTON, "share_close_ingame_pressed", "CLOSE", BUTTON,
                target=GUI + "/share"),
     ], size=(580, 340), extra=[{"type": "share_panel", "added_coins_panel": GUI + "/share_added"}])
     doubled = card("doubled", "COINS DOUBLED!", GREEN, [
-        label("amount", "centre", [0, 10], [300, 70], "0", 48, GOLD),
-        button("ok", "centre", [0, -90], [200, 60], "ok_pressed_doubled", "OK", ACCENT),
+        label("amount", "centre", [0, 10], [300, 70], "0", FONT_HEADLINE, GOLD),
+        button("ok", "centre", [0, -90], PAIR_BUTTON, "ok_pressed_doubled", "OK", ACCENT),
     ], size=(480, 300))
     # A slower pop-up; its OK button shows half way.
     doubled["children"][0]["components"].append(
         {"type": "popup_scaling_disable", "initial_scale_factor": 0.5, "final_scale_factor": 1.0, "speed": 2.0,
          "next_obj": [GUI + "/doubled/card/ok"]})
     added = card("share_added", "+100 COINS", GREEN, [
-        label("thanks", "centre", [0, 10], [420, 60], "Thanks for sharing!", 28),
+        label("thanks", "centre", [0, 10], [420, 60], "Thanks for sharing!", FONT_BODY),
         # "+100" rises over the card when it shows, and is gone when its clip has run.
-        node("plus", [W_rect("top", [0, -100], [200, 50]), W_text("+100", 40, GOLD), W_clip("fired_anim_1"),
+        node("plus", [W_rect("top", [0, -100], [200, 50]), W_text("+100", FONT_TITLE, GOLD), W_clip("fired_anim_1"),
                       {"type": "on_enable_anim", "text_mesh": GUI + "/share_added/card/plus"}]),
-        button("ok", "centre", [0, -90], [200, 60], "ok_pressed_share_added_coins", "OK", ACCENT),
+        button("ok", "centre", [0, -90], PAIR_BUTTON, "ok_pressed_share_added_coins", "OK", ACCENT),
     ], size=(480, 300))
     return [rate, share, doubled, added]
 
@@ -316,10 +371,10 @@ def shop_notice():
     """Where the item shop will be: where to buy, the player's coins and stock, and a
     way back to the panel that opened it (the game stands still while it shows)."""
     shop = card("shop", "ITEM SHOP", GOLD, [
-        label("where", "centre", [0, 78], [560, 36], "Kits, air strikes and rockets are sold", 26),
-        label("where_2", "centre", [0, 44], [560, 36], "in the shop between missions.", 26),
+        label("where", "centre", [0, 78], [560, 36], "Kits, air strikes and rockets are sold", FONT_BODY),
+        label("where_2", "centre", [0, 44], [560, 36], "in the shop between missions.", FONT_BODY),
     ] + stock_row(-25) + [
-        button("back", "centre", [0, -120], [240, 66], "back_pressed", "BACK", ACCENT, target=GUI + "/shop"),
+        button("back", "centre", [0, -120], PAIR_BUTTON, "back_pressed", "BACK", ACCENT, target=GUI + "/shop"),
     ], size=(660, 400), extra=[{"type": "item_shop_notice", "default_panel": GUI + "/hud"}])
     return shop
 
@@ -339,10 +394,10 @@ def scratches():
 def loading(at, hide):
     """The loading screen at path `at`, hiding the objects `hide` while it loads."""
     return panel("loading", [
-        label("text", "centre", [0, 40], [600, 60], "LOADING", 40),
-        node("bar_back", [W_rect("centre", [0, -30], [620, 26]), W_image([0.2, 0.2, 0.2, 1.0])]),
+        label("text", "centre", [0, 40], [600, 60], "LOADING", FONT_TITLE),
+        node("bar_back", [W_rect("centre", [0, -30], [620, 26]), W_image(BAR_BACK)]),
         node("bar", [W_rect("centre", [0, -30], [620, 26]), W_image(ACCENT, "", 0.0)]),
-        label("percent", "centre", [0, -80], [200, 40], "0%", 26, GOLD),
+        label("percent", "centre", [0, -80], [200, 40], "0%", FONT_BODY, GOLD),
     ], colour=[0.02, 0.03, 0.04, 1.0], extra=[{
         "type": "loading_text", "loading_string": at + "/text",
         "percentage_loaded": at + "/percent", "loading_bar": at + "/bar", "objs": hide}])
@@ -369,7 +424,7 @@ def ingame_gui():
     }
     # Captions of the voice lines, low in the middle of the screen, over everything in play.
     caption = node("caption", [W_rect("bottom", [0, 150], [760, 48]), W_image([0.0, 0.0, 0.0, 0.55])],
-                   [label("text", "stretch", [0, 0], [0, 0], "", 26, INK)], active=False)
+                   [label("text", "stretch", [0, 0], [0, 0], "", FONT_BODY, INK)], active=False)
     children = [hud(), caption, scratches(), pause_panel(),
                 results("win", "MISSION ACCOMPLISHED", GOLD, True),
                 results("fail", "MISSION FAILED", RED, False)] + prompts() + [shop_notice(),
@@ -408,11 +463,11 @@ def main_menu():
         row, col = (n - 1) // 6, (n - 1) % 6
         pos = [(col - 2.5) * 170, 150 - row * 100]
         buttons.append(node(f"level_{n}", [
-            W_rect("centre", pos, [140, 80]), W_image(BUTTON),
-            W_button(f"/levels/level_{n}", "pressed", str(n)), W_text(str(n), 34),
+            W_rect("centre", pos, LEVEL_BUTTON), W_image(BUTTON, radius=BUTTON_RADIUS),
+            W_button(f"/levels/level_{n}", "pressed", str(n)), W_text(str(n), FONT_READOUT),
             {"type": "level_button", "level": n, "loading_obj": "/loading"}]))
-    levels = node("levels", [W_rect("stretch", [0, 0], [0, 0]), W_image([0.05, 0.08, 0.1, 1.0])],
-                  [label("title", "top", [0, -70], [800, 80], "SELECT LEVEL", 48, GOLD)] + buttons)
+    levels = node("levels", [W_rect("stretch", [0, 0], [0, 0]), W_image(PAGE)],
+                  [label("title", "top", [0, -70], [800, 80], "SELECT LEVEL", FONT_HEADLINE, GOLD)] + buttons)
     return {"objects": [levels, loading("/loading", ["/levels"])]}
 
 

@@ -48,7 +48,7 @@ std::string voice_captions::current() {
 bool voice_captions::enabled() {
     if (!engine::Engine::exists()) return true;
     const engine::store::SettingsStore* store = engine::Engine::current().store();
-    return !store || store->get_string(setting_key, "") != keys::no;
+    return !store || store->get_string(keys::Captions.name, keys::Captions.fallback) != keys::no;
 }
 
 void voice_captions::reset_statics() { lines_.clear(); }

@@ -17,7 +17,6 @@ namespace game {
 class voice_captions {
 public:
     /// Settings key: "no" hides captions; any other value, or none, shows them.
-    static constexpr std::string_view setting_key = "Captions";
 
     /// Plays `clip` once on `source` at `volume_scale` (0 to 1) and shows its
     /// caption while it sounds. Returns false, playing nothing, without a source or clip.

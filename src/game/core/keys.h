@@ -62,6 +62,13 @@ inline constexpr IntKey rate_us_propmt{"rate_us_propmt", 0};
 inline constexpr IntKey share_us_propmt{"share_us_propmt", 0};
 inline constexpr IntKey Playing_first_time{"Playing_first_time", 0};
 
+// ---- Our own, beyond the phone game's: the desktop program and captions ----
+inline constexpr StringKey Captions{"Captions", ""};  // "no" = voice captions off; missing = on
+/// "low", "medium", "high" or "auto" (the renderer decides at each start).
+inline constexpr StringKey graphics_preset{"graphics_preset", "auto"};
+/// "yes" shows the frame-rate counter (F3 toggles it).
+inline constexpr StringKey show_frame_rate{"show_frame_rate", "no"};
+
 // ---- Only the immediate-mode item shops use these ----
 inline constexpr IntKey armour_selected{"armour_selected", -1};  // -1 = none
 inline constexpr IntKey armour_equipped{"armour_equipped", 0};

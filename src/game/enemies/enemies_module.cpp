@@ -2,6 +2,7 @@
 #include "game/enemies/enemies_module.h"
 
 #include "game/enemies/enemy_messages.h"
+#include "game/enemies/body_sink.h"
 #include "game/enemies/change_textures.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/enemies/enemy_damage.h"
@@ -81,6 +82,11 @@ void register_enemies_types(engine::Registry& r) {
         .field("textures", &change_textures::textures)
         .op(msg::change_tex, &change_textures::change_tex);
 
+    r.component<body_sink>("body_sink")
+        .field("stay", &body_sink::stay)
+        .field("sink_time", &body_sink::sink_time)
+        .field("depth", &body_sink::depth)
+        .property("age", &body_sink::age);
     r.component<texture_no>("texture_no")
         .field("obj", &texture_no::obj)
         .op(msg::texture_is, &texture_no::texture_is);

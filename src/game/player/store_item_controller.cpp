@@ -3,6 +3,7 @@
 
 #include "game/core/keys.h"
 #include "game/player/player_messages.h"
+#include "game/ui/ui_messages.h"
 #include "platform/core/engine.h"
 #include "platform/store/settings_store.h"
 
@@ -46,13 +47,9 @@ void store_item_controller::calculate_variable_values() {
 }
 
 void store_item_controller::set_gui_values() {
-    using engine::Value;
-    // The interface shows the three counts; its message takes a list, which no
-    // declared message carries, so it goes by its name.
     if (engine::GameObject* gui = gui_script.get())
-        gui->send_message("set_items_gui_values",
-                          Value(Value::List{Value(air_strike_count), Value(medic_pack_count), Value(shield_count)}),
-                          engine::SendOptions::DontRequireReceiver);
+        gui->send(msg::set_items_gui_values, {air_strike_count, medic_pack_count, shield_count},
+                  engine::SendOptions::DontRequireReceiver);
 }
 
 void store_item_controller::bombard_enemies() {

@@ -4,6 +4,7 @@
 #include "game/scenery/animation_acc_time.h"
 #include "game/scenery/debris_burst.h"
 #include "game/scenery/level_look.h"
+#include "game/scenery/pointer_arrow.h"
 #include "game/scenery/remove_parent.h"
 #include "game/scenery/rotate.h"
 #include "game/scenery/shadow_collider_stripper.h"
@@ -26,6 +27,11 @@ void register_scenery_types(engine::Registry& r) {
         .op("fog_settings", &level_look::fog_settings);
     r.component<shadow_collider_stripper>("env_component_toner");
     r.component<rotate>("rotate").field("speed", &rotate::speed).field("rotate_along", &rotate::rotate_along);
+    r.component<pointer_arrow>("pointer_arrow")
+        .field("lift", &pointer_arrow::lift)
+        .field("spin", &pointer_arrow::spin)
+        .field("grow", &pointer_arrow::grow)
+        .field("min_scale", &pointer_arrow::min_scale);
     r.component<animation_acc_time>("animation_acc_time").field("animation_name", &animation_acc_time::animation_name);
     r.component<debris_burst>("upperja").field("parts", &debris_burst::parts);
     r.component<remove_parent>("remove_parent");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "platform/core/message.h"
 
@@ -25,6 +26,8 @@ inline const engine::Message<> disable{"disable"};  // diable_after
 inline const engine::Message<> fb_link{"fb_link"};  // InGameGUI
 inline const engine::Message<bool> game_is_ended{"game_is_ended"};  // InGameGUI
 inline const engine::Message<int> health_changes{"health_changes"};  // InGameGUI
+// [air strikes, medical kits, shields]
+inline const engine::Message<std::vector<int>> set_items_gui_values{"set_items_gui_values"};  // InGameGUI
 inline const engine::Message<glm::vec3> show_hit_from{"show_hit_from"};  // damage_direction (the shooter's position)
 inline const engine::Message<> home_btn_pressed{"home_btn_pressed"};  // InGameGUI
 inline const engine::Message<> make_game_end_mode{"make_game_end_mode"};  // InGameGUI

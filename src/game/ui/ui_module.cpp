@@ -82,7 +82,7 @@ void register_in_game_gui(engine::Registry& r) {
         .op(msg::refresh_values, &G::refresh_values)
         .op(msg::start_play, &G::start_play)
         .op(msg::update_soldier_killed, &G::update_soldier_killed)
-        .op("set_items_gui_values", &G::set_items_gui_values_msg)
+        .op(msg::set_items_gui_values, &G::set_items_gui_values_msg)
         .op(msg::permit_to_fire, &G::permit_to_fire)
         .op(msg::reward_video_add_coins, &G::reward_video_add_coins)
         .op(msg::calculate_scores, &G::calculate_scores)

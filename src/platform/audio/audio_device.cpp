@@ -51,6 +51,19 @@ AudioDevice::~AudioDevice() = default;
 
 Source AudioDevice::create_source() { return Source(mixer_, mixer_->add()); }
 
+ClipPtr AudioDevice::clip(std::string_view name) {
+    ClipPtr c = clips_.get(name);
+    if (!is_silent() && !c->decoded()) {
+        if (!decoder_) decoder_ = std::make_unique<BackgroundDecoder>();
+        decoder_->add(c);
+    }
+    return c;
+}
+
+void AudioDevice::wait_for_decoding() {
+    if (decoder_) decoder_->wait_idle();
+}
+
 void AudioDevice::update(double dt_real) {
     advance(dt_real);
     flush();

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/audio/background_decoder.h"
 #include "platform/audio/clip.h"
 #include "platform/audio/clip_cache.h"
 #include "platform/audio/output.h"
@@ -46,8 +47,11 @@ public:
     /// A new source of this device. Sources may outlive the device (they go quiet).
     Source create_source();
 
-    /// The clip `name` from the sounds folder, decoded once (see ClipCache::get).
-    ClipPtr clip(std::string_view name) { return clips_.get(name); }
+    /// The clip `name` from the sounds folder (see ClipCache::get). With a card,
+    /// its samples are decoded on a worker thread from now on; silent, never.
+    ClipPtr clip(std::string_view name);
+    /// Waits until the worker has decoded every clip handed to it.
+    void wait_for_decoding();
     ClipCache& clips() { return clips_; }
 
     /// advance(dt_real), then flush(): once a frame.
@@ -84,6 +88,7 @@ private:
     std::shared_ptr<Mixer> mixer_;
     std::unique_ptr<Output> output_;
     ClipCache clips_;
+    std::unique_ptr<BackgroundDecoder> decoder_;  // made with the first clip a card will play
     std::vector<Voice> voices_;
     std::string device_name_;
 };

@@ -53,7 +53,7 @@ ClipPtr ClipCache::get(std::string_view name) {
             if (!std::filesystem::is_regular_file(path, ec)) continue;
             found = true;
             auto caption = captions_.find(key);
-            clip = decode_clip_file(path, key, &last_error, caption == captions_.end() ? "" : caption->second);
+            clip = open_clip_file(path, key, &last_error, caption == captions_.end() ? "" : caption->second);
             if (clip) break;
             engine::log::warning("audio clip \"" + key + "\" could not be decoded from " + path + ": " +
                                  last_error + "; using an empty clip");

@@ -1,5 +1,6 @@
-// Finds clips by name in the sounds folder, decodes each once and keeps it for
-// the life of the cache. A clip the folder lacks is reported once and stands in
+// Finds clips by name in the sounds folder, opens each once (its samples are
+// decoded when first asked for: see Clip::deferred) and keeps it for the life
+// of the cache. A clip the folder lacks is reported once and stands in
 // as an empty clip, so a missing sound never stops the game. Captions of voice
 // lines come from the folder's clips.json, when it has one.
 #pragma once

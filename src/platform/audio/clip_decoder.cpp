@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/log/log.h"
+
 namespace engine::audio {
 namespace {
 
@@ -53,6 +55,28 @@ ClipPtr decode_clip_file(const std::string& path, std::string name, std::string*
         channels = 1;
     }
     return Clip::from_samples(std::move(name), info.samplerate, channels, std::move(interleaved), std::move(caption));
+}
+
+ClipPtr open_clip_file(const std::string& path, std::string name, std::string* error, std::string caption) {
+    SF_INFO info{};
+    std::unique_ptr<SNDFILE, SndFileCloser> file(sf_open(path.c_str(), SFM_READ, &info));
+    if (!file) {
+        if (error) *error = sf_strerror(nullptr);
+        return nullptr;
+    }
+    file.reset();
+    // What the header cannot vouch for is decoded at once, as before.
+    if (info.channels <= 0 || info.samplerate <= 0 || info.frames <= 0 || info.frames == SF_COUNT_MAX)
+        return decode_clip_file(path, std::move(name), error, std::move(caption));
+    const int channels = info.channels > 2 ? 1 : info.channels;  // as decode_clip_file mixes down
+    std::string label = name;
+    return Clip::deferred(std::move(name), info.samplerate, channels, info.frames, [path, label] {
+        std::string why;
+        if (ClipPtr whole = decode_clip_file(path, label, &why)) return whole->samples();
+        engine::log::warning("audio clip \"" + label + "\" could not be decoded from " + path + ": " + why +
+                             "; it plays as silence");
+        return std::vector<int16_t>{};
+    }, std::move(caption));
 }
 
 }  // namespace engine::audio

@@ -13,4 +13,11 @@ namespace engine::audio {
 ClipPtr decode_clip_file(const std::string& path, std::string name, std::string* error = nullptr,
                          std::string caption = {});
 
+/// Reads only the header of the file at `path` and gives a deferred clip (see
+/// Clip::deferred) that decodes the file the first time its samples are asked
+/// for. Fails as decode_clip_file does on what the header shows; a file that
+/// fails later, in the decoding, gives one warning naming it and silence.
+ClipPtr open_clip_file(const std::string& path, std::string name, std::string* error = nullptr,
+                       std::string caption = {});
+
 }  // namespace engine::audio

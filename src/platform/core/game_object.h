@@ -126,7 +126,12 @@ public:
     template <class A>
     int send(const Message<A>& message, const std::type_identity_t<A>& arg,
              SendOptions options = SendOptions::RequireReceiver) {
-        return send_message(message.id(), Value(arg), options);
+        if constexpr (std::is_same_v<A, std::vector<int>>) {
+            Value::List list(arg.begin(), arg.end());
+            return send_message(message.id(), Value(std::move(list)), options);
+        } else {
+            return send_message(message.id(), Value(arg), options);
+        }
     }
     /// Called after every send_message with the message and its receivers (the
     /// console's `trace`); nullptr for none.

@@ -43,7 +43,8 @@ constexpr const char* message_argument_name() {
     else if constexpr (std::is_same_v<A, glm::vec3>) return "vec3";
     else if constexpr (std::is_same_v<A, GameObject*>) return "object";
     else if constexpr (std::is_same_v<A, Component*>) return "component";
-    else static_assert(sizeof(A) == 0, "a message argument is an int, float, bool, string, vec3, object or component");
+    else if constexpr (std::is_same_v<A, std::vector<int>>) return "int list";
+    else static_assert(sizeof(A) == 0, "a message argument is an int, float, bool, string, vec3, object, component or int list");
 }
 }  // namespace detail
 

@@ -42,39 +42,76 @@ glm::vec3 quat_to_euler(const glm::quat& q) {
     return {wrap360(glm::degrees(x)), wrap360(glm::degrees(y)), wrap360(glm::degrees(z))};
 }
 
-void Transform::set_local_position(const glm::vec3& p) { local_position_ = p; }
-void Transform::set_local_rotation(const glm::quat& q) { local_rotation_ = glm::normalize(q); }
-void Transform::set_local_scale(const glm::vec3& s) { local_scale_ = s; }
-glm::vec3 Transform::local_euler_angles() const { return quat_to_euler(local_rotation_); }
-void Transform::set_local_euler_angles(const glm::vec3& d) { local_rotation_ = euler_to_quat(d); }
-
-glm::mat4 Transform::local_to_world() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), local_position_) * glm::mat4_cast(local_rotation_) *
-                  glm::scale(glm::mat4(1.0f), local_scale_);
-    return parent_ ? parent_->local_to_world() * m : m;
+void Transform::set_local_position(const glm::vec3& p) {
+    local_position_ = p;
+    moved();
 }
+void Transform::set_local_rotation(const glm::quat& q) {
+    local_rotation_ = glm::normalize(q);
+    moved();
+}
+void Transform::set_local_scale(const glm::vec3& s) {
+    local_scale_ = s;
+    moved();
+}
+glm::vec3 Transform::local_euler_angles() const { return quat_to_euler(local_rotation_); }
+void Transform::set_local_euler_angles(const glm::vec3& d) {
+    local_rotation_ = euler_to_quat(d);
+    moved();
+}
+
+void Transform::moved() {
+    // Stop at a dirty object: its descendants are dirty already.
+    if (world_dirty_) return;
+    world_dirty_ = true;
+    for (Transform* c : children_) c->moved();
+}
+
+const glm::mat4& Transform::cached_world() const {
+    if (world_dirty_) {
+        // The same products, in the same order, as computing them afresh.
+        glm::mat4 m = glm::translate(glm::mat4(1.0f), local_position_) * glm::mat4_cast(local_rotation_) *
+                      glm::scale(glm::mat4(1.0f), local_scale_);
+        if (parent_) {
+            world_ = parent_->cached_world() * m;
+            world_rotation_ = parent_->world_rotation_ * local_rotation_;
+            world_scale_ = parent_->world_scale_ * local_scale_;
+        } else {
+            world_ = m;
+            world_rotation_ = local_rotation_;
+            world_scale_ = local_scale_;
+        }
+        world_dirty_ = false;
+    }
+    return world_;
+}
+
+glm::mat4 Transform::local_to_world() const { return cached_world(); }
 
 glm::mat4 Transform::world_to_local() const { return glm::inverse(local_to_world()); }
 
 glm::vec3 Transform::position() const {
-    return parent_ ? glm::vec3(parent_->local_to_world() * glm::vec4(local_position_, 1.0f))
-                   : local_position_;
+    return parent_ ? glm::vec3(parent_->cached_world() * glm::vec4(local_position_, 1.0f)) : local_position_;
 }
 
 glm::quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * local_rotation_ : local_rotation_;
+    cached_world();
+    return world_rotation_;
 }
 
 glm::vec3 Transform::lossy_scale() const {
-    return parent_ ? parent_->lossy_scale() * local_scale_ : local_scale_;
+    cached_world();
+    return world_scale_;
 }
 
 void Transform::set_position(const glm::vec3& p) {
     local_position_ = parent_ ? glm::vec3(parent_->world_to_local() * glm::vec4(p, 1.0f)) : p;
+    moved();
 }
 
 void Transform::set_rotation(const glm::quat& q) {
     local_rotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    moved();
 }
 
 glm::vec3 Transform::euler_angles() const { return quat_to_euler(rotation()); }
@@ -106,7 +143,7 @@ void Transform::rotate(const glm::vec3& euler_degrees, bool world_space) {
     if (world_space)
         set_rotation(r * rotation());
     else
-        local_rotation_ = glm::normalize(local_rotation_ * r);
+        set_local_rotation(local_rotation_ * r);
 }
 
 glm::vec3 Transform::transform_point(const glm::vec3& local) const {
@@ -166,12 +203,14 @@ void Transform::set_parent(Transform* parent, bool keep_world) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    world_dirty_ = false;  // so that moved() reaches the whole subtree
+    moved();
     if (keep_world) {
         set_position(wp);
         set_rotation(wr);
         glm::vec3 ps = parent_ ? parent_->lossy_scale() : glm::vec3(1.0f);
-        local_scale_ = glm::vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
-                                 ps.z != 0 ? ws.z / ps.z : ws.z);
+        set_local_scale(glm::vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
+                                  ps.z != 0 ? ws.z / ps.z : ws.z));
     }
     owner_.on_parent_changed();
 }

@@ -79,6 +79,16 @@ private:
     glm::vec3 local_position_{0.0f};
     glm::quat local_rotation_{1, 0, 0, 0};
     glm::vec3 local_scale_{1.0f};
+
+    // World values are read far more often than poses change (physics, rendering,
+    // aiming all ask every frame), so they are kept until this object or one of
+    // its ancestors moves. Invariant: a dirty object's descendants are all dirty.
+    void moved();
+    const glm::mat4& cached_world() const;
+    mutable glm::mat4 world_{1.0f};
+    mutable glm::quat world_rotation_{1, 0, 0, 0};
+    mutable glm::vec3 world_scale_{1.0f};
+    mutable bool world_dirty_ = true;
 };
 
 /// Euler angles (degrees, Z then X then Y) to a rotation and back.

@@ -58,8 +58,28 @@ Touch* InputState::find(int finger_id) {
     return nullptr;
 }
 
+bool InputState::hovering() const {
+    if (!hovering_) return false;
+    // While the mouse button is down the press belongs to what it began on: a
+    // drag of the view over a button does not light the button up.
+    return std::none_of(touches_.begin(), touches_.end(), [](const Touch& t) {
+        return t.finger_id == kMouseFinger && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+    });
+}
+
+void InputState::mouse_move(glm::vec2 position) {
+    pointer_ = mouse_ = position;
+    hovering_ = true;
+}
+
 void InputState::finger_down(int finger_id, glm::vec2 position) {
     pointer_ = position;
+    if (finger_id == kMouseFinger) {
+        mouse_ = position;
+        hovering_ = true;
+    } else if (finger_id != kScriptedFinger) {
+        hovering_ = false;  // a real finger: this is a touch screen, nothing hovers
+    }
     if (find(finger_id)) {
         // A repeated down without an up: treat it as a move, not a second finger.
         finger_move(finger_id, position);
@@ -70,6 +90,7 @@ void InputState::finger_down(int finger_id, glm::vec2 position) {
 
 void InputState::finger_move(int finger_id, glm::vec2 position) {
     pointer_ = position;
+    if (finger_id == kMouseFinger) mouse_ = position;
     Touch* t = find(finger_id);
     if (!t) return;
     t->delta += position - t->position;
@@ -80,6 +101,7 @@ void InputState::finger_move(int finger_id, glm::vec2 position) {
 
 void InputState::finger_up(int finger_id, glm::vec2 position) {
     pointer_ = position;
+    if (finger_id == kMouseFinger) mouse_ = position;
     Touch* t = find(finger_id);
     if (!t) return;
     t->delta += position - t->position;

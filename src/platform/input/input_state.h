@@ -47,6 +47,12 @@ public:
     float wheel_delta() const { return wheel_; }
     /// The last known pointer position (mouse or first touch), pixels, origin bottom-left.
     glm::vec2 pointer() const { return pointer_; }
+    /// Whether a real mouse pointer rests over the window with no button down
+    /// (the control under it lights up). A touch ends hovering until the mouse
+    /// moves again, so touch screens never show it; scripted drags leave it alone.
+    bool hovering() const;
+    /// Where the mouse was last seen, pixels, origin bottom-left.
+    glm::vec2 mouse() const { return mouse_; }
 
     // --- feeding -------------------------------------------------------------
 
@@ -63,6 +69,10 @@ public:
     /// A key went down (true) or up (false). Names as for key_held.
     void set_key(std::string_view name, bool held);
     void add_wheel(float steps) { wheel_ += steps; }
+    /// The mouse moved with no button down (or the console placed the pointer).
+    void mouse_move(glm::vec2 position);
+    /// The mouse left the window (or the console took the pointer away).
+    void pointer_left() { hovering_ = false; }
     /// Releases every key and cancels every touch (e.g. when the window loses focus).
     void release_all();
 
@@ -86,6 +96,8 @@ private:
     std::unordered_set<std::string> pressed_;
     float wheel_ = 0.0f;
     glm::vec2 pointer_{0.0f};
+    glm::vec2 mouse_{0.0f};
+    bool hovering_ = false;
     glm::vec2 screen_{1280.0f, 720.0f};
     std::deque<glm::vec2> drags_;
     int drag_step_ = 0;

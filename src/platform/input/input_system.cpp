@@ -6,7 +6,9 @@
 namespace engine::input {
 
 void InputSystem::end_frame() {
-    if (!fed_by_window_) state_.begin_frame();
+    if (fed_by_window_) return;
+    state_.begin_frame();
+    pad_.begin_frame();
 }
 
 InputSystem& install_input(Engine& engine) {

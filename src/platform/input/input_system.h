@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/core/system.h"
+#include "platform/input/gamepad.h"
 #include "platform/input/input_state.h"
 
 namespace engine {
@@ -19,6 +20,9 @@ class InputSystem : public System {
 public:
     InputState& state() { return state_; }
     const InputState& state() const { return state_; }
+    /// The game controller, fed and moved on with the state.
+    GamepadState& pad() { return pad_; }
+    const GamepadState& pad() const { return pad_; }
 
     /// True when a window feeds the state (it then calls InputState::begin_frame
     /// in its pump); false for headless runs.
@@ -29,6 +33,7 @@ public:
 
 private:
     InputState state_;
+    GamepadState pad_;
     bool fed_by_window_ = false;
 };
 

@@ -1,10 +1,18 @@
 #include "platform/log/log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 namespace engine::log {
 namespace {
+
+// Lines may come from worker threads (a sound decoded in the background); one
+// line is written at a time. Recursive: a sink may log or add sinks.
+std::recursive_mutex& lock() {
+    static std::recursive_mutex m;
+    return m;
+}
 
 struct Registry {
     std::vector<std::pair<int, Sink>> sinks;
@@ -29,6 +37,7 @@ std::string_view level_name(Level level) {
 }
 
 void write(Level level, std::string_view text) {
+    std::lock_guard guard(lock());
     auto& r = registry();
     if (r.to_stderr) {
         std::fprintf(stderr, "%.*s: %.*s\n", int(level_name(level).size()), level_name(level).data(),
@@ -44,6 +53,7 @@ void warning(std::string_view text) { write(Level::Warning, text); }
 void error(std::string_view text) { write(Level::Error, text); }
 
 int add_sink(Sink sink) {
+    std::lock_guard guard(lock());
     auto& r = registry();
     int id = r.next_id++;
     r.sinks.emplace_back(id, std::move(sink));
@@ -51,11 +61,15 @@ int add_sink(Sink sink) {
 }
 
 void remove_sink(int id) {
+    std::lock_guard guard(lock());
     auto& s = registry().sinks;
     std::erase_if(s, [id](auto& p) { return p.first == id; });
 }
 
-void set_stderr_enabled(bool enabled) { registry().to_stderr = enabled; }
+void set_stderr_enabled(bool enabled) {
+    std::lock_guard guard(lock());
+    registry().to_stderr = enabled;
+}
 
 Capture::Capture() {
     id_ = add_sink([this](Level level, std::string_view text) {

@@ -110,15 +110,26 @@ struct Billboard {
     float border = 0.12f;       ///< dark frame, as a fraction of the height (0 for none)
 };
 
+/// A glowing camera-facing streak from `tail` to `head` (a tracer), bright at
+/// the head and fading to nothing at the tail.
+struct Streak {
+    glm::vec3 tail{0.0f}, head{0.0f};  ///< world metres
+    float width = 0.04f;       ///< metres across
+    float min_pixels = 2.0f;   ///< never thinner than this on screen, however far
+    glm::vec4 colour{1.0f, 0.85f, 0.5f, 0.9f};
+};
+
 struct RenderList {
     std::vector<DrawItem> items;
     std::vector<Billboard> billboards;
     std::vector<ParticleQuad> particles;
+    std::vector<Streak> streaks;
 
     void clear() {
         items.clear();
         billboards.clear();
         particles.clear();
+        streaks.clear();
     }
 };
 

@@ -171,6 +171,14 @@ void main() {
     vec3 world;
     if (u_bar == 1) {
         world = i_position_size.xyz + u_right * c.x * i_extra.y + u_up * c.y * i_extra.z;
+    } else if (u_bar == 2) {
+        // A streak from the tail (i_position_size.xyz) to the head (i_extra.xyz), turned
+        // to face the camera; i_back.x widens it far away to a least width in pixels.
+        vec3 a = i_position_size.xyz, b = i_extra.xyz;
+        world = mix(a, b, c.y + 0.5);
+        vec3 side = cross(b - a, world - u_camera);
+        side = dot(side, side) > 1e-12 ? normalize(side) : u_right;
+        world += side * c.x * max(i_position_size.w, i_back.x * length(world - u_camera));
     } else {
         float r = i_extra.x;
         vec2 rc = vec2(c.x * cos(r) - c.y * sin(r), c.x * sin(r) + c.y * cos(r));
@@ -204,6 +212,14 @@ void main() {
         vec4 c = uv.x <= v_extra.x ? v_colour : v_back;
         if (edge) c = vec4(0.02, 0.02, 0.02, 0.9);
         o_colour = vec4(mix(u_fog_colour, c.rgb, v_fog), c.a);
+        return;
+    }
+    if (u_bar == 2) {
+        // Soft sides; solid at the head, gone at the tail. Drawn covering, not
+        // adding: a tracer must read against a pale sky and haze too.
+        float s = v_colour.a * smoothstep(0.5, 0.15, abs(v_corner.x)) * sqrt(v_corner.y + 0.5);
+        if (s <= 0.003) discard;
+        o_colour = vec4(mix(u_fog_colour, v_colour.rgb, v_fog), s);
         return;
     }
     float r = length(v_corner) * 2.0;

@@ -16,12 +16,13 @@ std::string_view effect_name(Effect effect) {
         case Effect::Smoke: return "smoke";
         case Effect::Explosion: return "explosion";
         case Effect::Dust: return "dust";
+        case Effect::Fire: return "fire";
     }
     return "smoke";
 }
 
 std::optional<Effect> effect_from_name(std::string_view name) {
-    for (Effect e : {Effect::MuzzleFlash, Effect::Blood, Effect::Smoke, Effect::Explosion, Effect::Dust})
+    for (Effect e : {Effect::MuzzleFlash, Effect::Blood, Effect::Smoke, Effect::Explosion, Effect::Dust, Effect::Fire})
         if (effect_name(e) == name) return e;
     return std::nullopt;
 }
@@ -64,7 +65,7 @@ void ParticleSystem::emit(Effect effect, glm::vec3 pos, glm::vec3 dir, float s) 
             for (int i = 0; i < 6; ++i) {
                 p = Particle{pos + dir * (0.05f * i * s), dir * range(0.5f, 2.0f) * s, 0, range(0.04f, 0.07f),
                              range(0.12f, 0.22f) * s * (1.0f - i * 0.12f), 0.02f * s, range(0, 6.28f), 0, 0, 0,
-                             {1.0f, 0.85f, 0.45f, 1.0f}, {1.0f, 0.4f, 0.1f, 0.0f}, true};
+                             {1.0f, 0.82f, 0.3f, 1.0f}, {1.0f, 0.4f, 0.1f, 0.0f}, i > 2};
                 spawn(p);
             }
             p = Particle{pos + dir * 0.1f * s, dir * 0.6f + glm::vec3(0, 0.3f, 0), 0, 0.8f, 0.08f * s, 0.35f * s,
@@ -90,17 +91,22 @@ void ParticleSystem::emit(Effect effect, glm::vec3 pos, glm::vec3 dir, float s) 
             }
             break;
         case Effect::Explosion:
+            // The flash: one short glare over the whole blast, so it reads from far off.
+            p = Particle{pos + glm::vec3(0, 0.5f * s, 0), glm::vec3(0), 0, 0.18f, 3.5f * s, 5.0f * s, range(0, 6.28f), 0,
+                         0, 0, {1.0f, 0.95f, 0.7f, 1.0f}, {1.0f, 0.6f, 0.2f, 0.0f}, true};
+            spawn(p);
             for (int i = 0; i < 24; ++i) {
                 const glm::vec3 v = (random_direction() + glm::vec3(0, 0.6f, 0)) * range(2.0f, 7.0f) * s;
-                p = Particle{pos, v, 0, range(0.3f, 0.7f), range(0.8f, 1.6f) * s, range(1.8f, 3.2f) * s,
-                             range(0, 6.28f), range(-2, 2), -1.0f, 3.0f, {1.0f, 0.8f, 0.35f, 1.0f},
-                             {0.9f, 0.25f, 0.05f, 0.0f}, true};
+                // Half the fireball covers what is behind it, so it stays orange over a pale sky.
+                p = Particle{pos, v, 0, range(0.5f, 1.0f), range(0.8f, 1.6f) * s, range(1.8f, 3.2f) * s,
+                             range(0, 6.28f), range(-2, 2), -1.0f, 3.0f, {1.0f, 0.72f, 0.2f, 1.0f},
+                             {0.75f, 0.2f, 0.05f, 0.0f}, (i & 1) == 0};
                 spawn(p);
             }
             for (int i = 0; i < 16; ++i) {
                 const glm::vec3 v = (random_direction() * 0.8f + glm::vec3(0, 1.0f, 0)) * range(1.0f, 3.0f) * s;
                 const float g = range(0.15f, 0.3f);
-                p = Particle{pos, v, 0, range(2.0f, 4.0f), range(1.0f, 2.0f) * s, range(4.0f, 6.0f) * s,
+                p = Particle{pos, v, 0, range(3.0f, 5.0f), range(1.0f, 2.0f) * s, range(4.0f, 6.0f) * s,
                              range(0, 6.28f), range(-0.5f, 0.5f), -0.3f, 1.2f, {g, g, g, 0.8f},
                              {g + 0.25f, g + 0.25f, g + 0.25f, 0.0f}, false};
                 spawn(p);
@@ -117,6 +123,24 @@ void ParticleSystem::emit(Effect effect, glm::vec3 pos, glm::vec3 dir, float s) 
                 const glm::vec3 v = (dir * range(0.5f, 1.5f) + random_direction() * 0.6f) * s;
                 p = Particle{pos, v, 0, range(0.5f, 1.0f), range(0.1f, 0.2f) * s, range(0.5f, 0.9f) * s,
                              range(0, 6.28f), 0, 2.0f, 2.0f, {0.6f, 0.52f, 0.4f, 0.7f}, {0.7f, 0.62f, 0.5f, 0.0f}, false};
+                spawn(p);
+            }
+            break;
+        case Effect::Fire:
+            for (int i = 0; i < 3; ++i) {
+                const glm::vec3 v = (glm::vec3(0, range(1.5f, 3.0f), 0) + random_direction() * 0.4f) * s;
+                p = Particle{pos + random_direction() * glm::vec3(0.6f, 0.1f, 0.6f) * s, v, 0, range(0.5f, 0.9f),
+                             range(0.5f, 0.8f) * s, range(0.1f, 0.25f) * s, range(0, 6.28f), range(-2, 2), -0.5f, 1.0f,
+                             {1.0f, 0.6f, 0.12f, 0.95f}, {0.85f, 0.15f, 0.03f, 0.0f}, i == 0};
+                spawn(p);
+            }
+            // Five spawns a puff: a preset's thinning (every n-th spawn) then falls
+            // on flames and smoke in turn, never on the smoke alone.
+            for (int i = 0; i < 2; ++i) {
+                const float g = range(0.08f, 0.16f);  // dark, so the plume reads over sand and haze
+                p = Particle{pos + glm::vec3(0, 0.8f * s, 0), glm::vec3(range(-0.2f, 0.2f), range(1.2f, 2.0f), range(-0.2f, 0.2f)) * s,
+                             0, range(2.5f, 4.0f), range(0.6f, 0.9f) * s, range(2.5f, 3.5f) * s, range(0, 6.28f),
+                             range(-0.5f, 0.5f), -0.1f, 0.4f, {g, g, g, 0.75f}, {g + 0.2f, g + 0.2f, g + 0.2f, 0.0f}, false};
                 spawn(p);
             }
             break;

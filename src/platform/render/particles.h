@@ -1,4 +1,4 @@
-// Simple particle effects: muzzle flash, blood, smoke, explosion, dust. Simulated on
+// Simple particle effects: muzzle flash, blood, smoke, explosion, dust, fire. Simulated on
 // the CPU with a seeded generator (headless runs repeat exactly) and drawn by the
 // renderer as camera-facing soft quads.
 #pragma once
@@ -13,9 +13,10 @@
 
 namespace engine::render {
 
-enum class Effect { MuzzleFlash, Blood, Smoke, Explosion, Dust };
+enum class Effect { MuzzleFlash, Blood, Smoke, Explosion, Dust, Fire };
 
-/// "muzzle_flash", "blood", "smoke", "explosion", "dust".
+/// "muzzle_flash", "blood", "smoke", "explosion", "dust", "fire" (one puff of a
+/// burning wreck: repeat it for a fire).
 std::string_view effect_name(Effect effect);
 std::optional<Effect> effect_from_name(std::string_view name);
 

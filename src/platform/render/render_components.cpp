@@ -207,7 +207,7 @@ void ParticleEffect::burst() {
     const auto e = effect_from_name(effect);
     if (!e) {
         log::error("ParticleEffect on " + game_object().path() + ": unknown effect \"" + effect +
-                   "\" (muzzle_flash, blood, smoke, explosion, dust)");
+                   "\" (muzzle_flash, blood, smoke, explosion, dust, fire)");
         playing_ = false;
         return;
     }

@@ -4,6 +4,7 @@
 #include "platform/core/registry.h"
 #include "platform/render/render_components.h"
 #include "platform/render/render_system.h"
+#include "platform/render/tracer.h"
 #include "platform/core/engine.h"
 
 namespace engine::render {
@@ -79,6 +80,14 @@ void register_render_types(Registry& r) {
         .field("fill_colour", &HealthBar::fill_colour)
         .field("back_colour", &HealthBar::back_colour)
         .op("set_fill", &HealthBar::set_fill);
+    r.component<Tracer>("Tracer")
+        .field("length", &Tracer::length)
+        .field("width", &Tracer::width)
+        .field("min_pixels", &Tracer::min_pixels)
+        .field("colour", &Tracer::colour)
+        .field("color", &Tracer::colour)
+        .field("flash", &Tracer::flash)
+        .field("flash_scale", &Tracer::flash_scale);
 }
 
 RenderSystem& install_render(Engine& engine) {

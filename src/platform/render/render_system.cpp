@@ -5,6 +5,7 @@
 #include "platform/render/model_library.h"
 #include "platform/render/render_components.h"
 #include "platform/render/renderer.h"
+#include "platform/render/tracer.h"
 #include "platform/log/log.h"
 #include "platform/core/engine.h"
 
@@ -156,6 +157,7 @@ void RenderSystem::build_frame(Frame& frame, RenderList& list) {
         bb.back_colour = h->back_colour;
         list.billboards.push_back(bb);
     }
+    for (const Tracer* t : tracers_) t->emit(list);
     particles_.collect(list.particles);
     frame.list = &list;
 }
@@ -224,6 +226,7 @@ void RenderSystem::remove(LightComponent* l) { erase_one(lights_, l); }
 void RenderSystem::remove(RenderSettings* s) { erase_one(settings_, s); }
 void RenderSystem::remove(BillboardComponent* b) { erase_one(billboards_, b); }
 void RenderSystem::remove(HealthBar* h) { erase_one(health_bars_, h); }
+void RenderSystem::remove(Tracer* t) { erase_one(tracers_, t); }
 
 void RenderSystem::end_frame() { particles_.update(engine_.time().delta_time); }
 

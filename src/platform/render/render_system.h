@@ -33,6 +33,7 @@ class LightComponent;
 class RenderSettings;
 class BillboardComponent;
 class HealthBar;
+class Tracer;
 
 class RenderSystem : public System {
 public:
@@ -111,6 +112,10 @@ public:
     void remove(BillboardComponent* b);
     void add(HealthBar* h) { health_bars_.push_back(h); }
     void remove(HealthBar* h);
+    void add(Tracer* t) { tracers_.push_back(t); }
+    void remove(Tracer* t);
+    /// Tracers signed in now (tests count them).
+    size_t tracers() const { return tracers_.size(); }
 
     // System
     void end_frame() override;
@@ -136,6 +141,7 @@ private:
     std::vector<RenderSettings*> settings_;
     std::vector<BillboardComponent*> billboards_;
     std::vector<HealthBar*> health_bars_;
+    std::vector<Tracer*> tracers_;
     Frame frame_;
     RenderList list_;
     std::vector<glm::mat4> scratch_;

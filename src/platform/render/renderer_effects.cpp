@@ -75,7 +75,7 @@ void Renderer::Impl::draw_sky(const Environment& env, const Camera& cam, const g
 
 void Renderer::Impl::draw_sprites(const RenderList& list, const Environment& env, const Camera& cam,
                                   const glm::mat4& view_proj) {
-    if (list.billboards.empty() && list.particles.empty()) return;
+    if (list.billboards.empty() && list.particles.empty() && list.streaks.empty()) return;
     glUseProgram(sprite);
     glUniformMatrix4fv(u_sprite.view_proj, 1, GL_FALSE, glm::value_ptr(view_proj));
     const glm::vec3 right = cam.rotation * glm::vec3(1, 0, 0), up = cam.rotation * glm::vec3(0, 1, 0);
@@ -91,14 +91,15 @@ void Renderer::Impl::draw_sprites(const RenderList& list, const Environment& env
     glEnable(GL_BLEND);
     glBindVertexArray(sprite_vao);
 
-    auto draw = [&](bool bar, bool additive) {
+    // 0 particles, 1 bars, 2 streaks (the shader's u_bar).
+    auto draw = [&](int mode, bool additive) {
         if (sprites.empty()) return;
         glBindBuffer(GL_ARRAY_BUFFER, sprite_vbo);
         const size_t bytes = sprites.size() * sizeof(SpriteInstance);
         if (bytes > sprite_capacity) sprite_capacity = std::max(bytes, sprite_capacity * 2);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sprite_capacity), nullptr, GL_STREAM_DRAW);
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), sprites.data());
-        glUniform1i(u_sprite.bar, bar ? 1 : 0);
+        glUniform1i(u_sprite.bar, mode);
         glUniform1i(u_sprite.additive, additive ? 1 : 0);
         glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(sprites.size()));
@@ -110,7 +111,7 @@ void Renderer::Impl::draw_sprites(const RenderList& list, const Environment& env
     for (const Billboard& b : list.billboards)
         sprites.push_back({glm::vec4(b.position, 1.0f), b.fill_colour,
                            glm::vec4(std::clamp(b.fill, 0.0f, 1.0f), b.size.x, b.size.y, std::max(b.border, 0.0f)), b.back_colour});
-    draw(true, false);
+    draw(1, false);
 
     // Covering particles far to near, then glowing ones (order does not matter when adding).
     particle_order.clear();
@@ -126,10 +127,34 @@ void Renderer::Impl::draw_sprites(const RenderList& list, const Environment& env
             if (p.additive != additive) continue;
             sprites.push_back({glm::vec4(p.position, p.size), p.colour, glm::vec4(p.rotation, 0, 0, 0), glm::vec4(0.0f)});
         }
-        draw(false, additive);
+        draw(0, additive);
     }
+    draw_streaks(list, cam);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void Renderer::Impl::draw_streaks(const RenderList& list, const Camera& cam) {
+    if (list.streaks.empty()) return;
+    // Metres per pixel per metre of distance, so a far tracer keeps its least width.
+    GLint vp[4] = {0, 0, 1, 1};
+    glGetIntegerv(GL_VIEWPORT, vp);
+    const float per_pixel = 2.0f * std::tan(glm::radians(cam.fov_y) * 0.5f) / static_cast<float>(std::max(vp[3], 1));
+    sprites.clear();
+    for (const Streak& s : list.streaks)
+        sprites.push_back({glm::vec4(s.tail, s.width), s.colour, glm::vec4(s.head, 0.0f),
+                           glm::vec4(s.min_pixels * per_pixel, 0.0f, 0.0f, 0.0f)});
+    glBindBuffer(GL_ARRAY_BUFFER, sprite_vbo);
+    const size_t bytes = sprites.size() * sizeof(SpriteInstance);
+    if (bytes > sprite_capacity) sprite_capacity = std::max(bytes, sprite_capacity * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sprite_capacity), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), sprites.data());
+    glUniform1i(u_sprite.bar, 2);
+    glUniform1i(u_sprite.additive, 0);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(sprites.size()));
+    ++stats.draw_calls;
+    stats.instances += static_cast<int>(sprites.size());
 }
 
 }  // namespace engine::render

@@ -183,6 +183,8 @@ struct Renderer::Impl {
     void draw_items(const RenderList& list, const Environment& env, const Camera& cam, const glm::mat4& view_proj,
                     bool shadows, const glm::mat4& light_vp, bool transparent_pass);
     void draw_sprites(const RenderList& list, const Environment& env, const Camera& cam, const glm::mat4& view_proj);
+    /// Tracers, after the particles (renderer_effects.cpp).
+    void draw_streaks(const RenderList& list, const Camera& cam);
     /// The rims of outlined items, over the opaque picture (renderer_outline.cpp).
     void draw_outlines(const RenderList& list, const Camera& cam, const View& view);
     void set_material(const Material& m);

@@ -230,17 +230,45 @@ TextureData icon_health() {
     });
 }
 
+// An aeroplane seen from below, nose up, with two bombs falling from its wings.
 TextureData icon_air_strike() {
     return icon([](float u, float v) {
-        const bool fuselage = in_box(u, v, 0.46f, 0.1f, 0.54f, 0.85f);
-        const bool wings = v > 0.38f && v < 0.55f && std::abs(u - 0.5f) < 0.42f - (v - 0.38f) * 0.8f;
-        const bool tail = in_box(u, v, 0.34f, 0.76f, 0.66f, 0.84f);
-        return fuselage || wings || tail;
+        const bool fuselage = in_box(u, v, 0.46f, 0.06f, 0.54f, 0.62f);
+        const bool wings = v > 0.26f && v < 0.4f && std::abs(u - 0.5f) < 0.44f - (v - 0.26f) * 0.8f;
+        const bool tail = in_box(u, v, 0.36f, 0.54f, 0.64f, 0.61f);
+        auto bomb = [&](float cx) {
+            const float dx = (u - cx) / 0.06f, dy = (v - 0.78f) / 0.1f;
+            return dx * dx + dy * dy <= 1.0f || (in_box(u, v, cx - 0.07f, 0.66f, cx + 0.07f, 0.69f));
+        };
+        return fuselage || wings || tail || bomb(0.24f) || bomb(0.76f);
     });
 }
 
 TextureData icon_pause() {
     return icon([](float u, float v) { return in_box(u, v, 0.28f, 0.2f, 0.42f, 0.8f) || in_box(u, v, 0.58f, 0.2f, 0.72f, 0.8f); });
+}
+
+// A first-aid case: a rounded box with a handle and the cross cut out of it.
+TextureData icon_medkit() {
+    return icon([](float u, float v) {
+        const bool handle = in_box(u, v, 0.36f, 0.12f, 0.64f, 0.28f) && !in_box(u, v, 0.43f, 0.18f, 0.57f, 0.28f);
+        const bool corners = in_circle(u, v, 0.2f, 0.36f, 0.08f) || in_circle(u, v, 0.8f, 0.36f, 0.08f) ||
+                             in_circle(u, v, 0.2f, 0.8f, 0.08f) || in_circle(u, v, 0.8f, 0.8f, 0.08f);
+        const bool box = in_box(u, v, 0.12f, 0.36f, 0.88f, 0.8f) || in_box(u, v, 0.2f, 0.28f, 0.8f, 0.88f) || corners;
+        const bool cross = in_box(u, v, 0.44f, 0.42f, 0.56f, 0.74f) || in_box(u, v, 0.34f, 0.52f, 0.66f, 0.64f);
+        return handle || (box && !cross);
+    });
+}
+
+// Two arrows chasing each other: swap one thing for the other.
+TextureData icon_switch() {
+    return icon([](float u, float v) {
+        const bool top = in_box(u, v, 0.14f, 0.3f, 0.66f, 0.4f) ||
+                         (u >= 0.66f && u <= 0.88f && std::abs(v - 0.35f) < (0.88f - u) * 0.9f);
+        const bool bottom = in_box(u, v, 0.34f, 0.6f, 0.86f, 0.7f) ||
+                            (u >= 0.12f && u <= 0.34f && std::abs(v - 0.65f) < (u - 0.12f) * 0.9f);
+        return top || bottom;
+    });
 }
 
 TextureData icon_circle() {
@@ -299,6 +327,8 @@ const std::map<std::string_view, Recipe>& recipes() {
         {"icon_health", icon_health},
         {"icon_air_strike", icon_air_strike},
         {"icon_pause", icon_pause},
+        {"icon_medkit", icon_medkit},
+        {"icon_switch", icon_switch},
         {"icon_circle", icon_circle},
         {"icon_crosshair", icon_crosshair},
         {"icon_hit_marker", icon_hit_marker},

@@ -2,7 +2,8 @@
 // several variants, ground, concrete, brick, wood crates, metal, sandbags, building
 // facades, sky gradients, the scope overlay and white interface icons ("icon_rifle",
 // "icon_rocket", "icon_skull", "icon_health", "icon_air_strike", "icon_pause",
-// "icon_circle") that widgets tint. All tile except the overlay, skies and icons.
+// "icon_medkit", "icon_switch", "icon_circle") that widgets tint (tools/ui/STYLE.md has the icon
+// rules). All tile except the overlay, skies and icons.
 #pragma once
 
 #include "platform/render/texture_data.h"

@@ -279,6 +279,17 @@ void Canvas::process_input(const input::InputState& input, float dt) {
             }
         }
     }
+    // Hover: the topmost control under a resting mouse pointer, as a touch would pick it.
+    WidgetId hover;
+    if (input.hovering())
+        for (size_t k = widgets_.size(); k-- > 0 && !hover;) {
+            const Widget& w = widgets_[k];
+            const WidgetId id{static_cast<uint32_t>(k + 1)};
+            if ((w.kind == WidgetKind::Button || w.kind == WidgetKind::Slider) && w.interactable &&
+                hit_test(id, input.mouse()))
+                hover = id;
+        }
+    for (size_t k = 0; k < widgets_.size(); ++k) widgets_[k].hovered = hover == WidgetId{static_cast<uint32_t>(k + 1)};
     // Held state: any touch still on it, or a console hold not yet run out.
     for (size_t k = 0; k < widgets_.size(); ++k) {
         Widget& w = widgets_[k];
@@ -322,7 +333,8 @@ bool Canvas::immediate_button(std::string_view label, const RectSpec& rect, cons
             auto it = immediate_owner_.find(t.finger_id);
             held = held || (it != immediate_owner_.end() && it->second == label && t.phase != TouchPhase::Ended);
         }
-    immediates_.push_back({std::string(label), r, style, held});
+    const bool hovered = input_ && input_->hovering() && r.contains(input_->mouse());
+    immediates_.push_back({std::string(label), r, style, held, hovered});
     return clicked;
 }
 

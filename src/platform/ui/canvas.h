@@ -87,6 +87,7 @@ public:
         Rect screen_rect;
         ButtonStyle style;
         bool held;
+        bool hovered;
     };
     const std::vector<Immediate>& immediates() const { return immediates_; }
 

@@ -94,18 +94,79 @@ struct Painter {
         list.AddText(font, size, p, col(style.colour), s.c_str());
     }
 
-    void button(const Rect& r, const ButtonStyle& style, const std::string& label, bool held, bool interactable,
-                const ImageStyle& current) {
-        ImageStyle bg = current;
-        if (!interactable) bg.colour = style.disabled_colour;
-        else if (held) bg.colour = bg.texture ? current.colour * glm::vec4(0.75f, 0.75f, 0.75f, 1.0f) : style.pressed_colour;
-        image(r, bg);
-        if (!bg.texture && bg.colour.a > 0.0f) {
-            const auto [a, b] = box(r);
-            list.AddRect(a, b, col({1, 1, 1, 0.25f * bg.colour.a / std::max(bg.colour.a, 0.01f)}),
-                         bg.corner_radius * scale / ppp.x, 0, std::max(1.0f, scale * 1.5f));
+    // The look every button shares (button_look.h has its numbers): a rounded face
+    // on a soft drop shadow, lit on its upper half, a light inner edge and a dark
+    // outline; then the icon, the corner mark, the count badge's pill and the caption.
+    void button(const Rect& r, const ButtonStyle& style, const std::string& label, ButtonLook look,
+                const ImageStyle& current, const Rect* badge) {
+        using namespace button_style;
+        const ButtonPaint paint = paint_for(look, current.colour);
+        const float u = scale / ppp.y;  // one reference pixel, in points
+        auto [tl, br] = box(r);
+        const float radius = std::min(current.corner_radius * scale / ppp.x, (br.y - tl.y) * 0.5f);
+        if (paint.shadow_alpha > 0.0f)
+            list.AddRectFilled(ImVec2(tl.x, tl.y + kShadowDrop * u), ImVec2(br.x, br.y + kShadowDrop * u),
+                               col({0, 0, 0, paint.shadow_alpha}), radius);
+        const float sink = paint.sink * u;
+        tl.y += sink;
+        br.y += sink;
+        Rect sunk = r;
+        sunk.min.y -= sink * ppp.y;
+        sunk.max.y -= sink * ppp.y;
+        if (paint.face.a > 0.0f) {
+            if (current.texture) {
+                ImageStyle tinted = current;
+                tinted.colour = paint.face;
+                image(sunk, tinted);
+            } else {
+                list.AddRectFilled(tl, br, col(paint.face), radius);
+            }
+            if (look == ButtonLook::Pressed) {
+                // The shade along the top: the whole face shaded, then the face again
+                // from a little lower, so the shade follows the rounded corners.
+                list.AddRectFilled(tl, br, col(paint.top), radius);
+                if (!current.texture)
+                    list.AddRectFilled(ImVec2(tl.x, tl.y + kPressedShadeHeight * u), br, col(paint.face), radius);
+            } else {
+                list.AddRectFilled(tl, ImVec2(br.x, (tl.y + br.y) * 0.5f), col(paint.top), radius,
+                                   ImDrawFlags_RoundCornersTop);
+            }
+            const float edge = std::max(1.0f, u);
+            list.AddRect(ImVec2(tl.x + edge, tl.y + edge), ImVec2(br.x - edge, br.y - edge), col(paint.inner_edge),
+                         std::max(0.0f, radius - edge), 0, edge);
+            list.AddRect(tl, br, col(paint.outline), radius, 0, std::max(1.0f, kOutlineWidth * u));
         }
-        text(r, label, style.text);
+        const float h = br.y - tl.y, w = br.x - tl.x;
+        if (style.icon) {
+            // Square, whatever the face's shape: icons are never stretched. A caption
+            // or a count badge shares the face: the icon moves up out of their way.
+            const bool raised = !label.empty() || badge;
+            const float side = std::min(w, h) * (raised ? kIconShareRaised : kIconShare);
+            const ImVec2 c((tl.x + br.x) * 0.5f, (tl.y + br.y) * 0.5f - (raised ? kIconRaise * h : 0.0f));
+            glm::vec4 ic = style.icon_colour;
+            ic.a *= paint.ink;
+            list.AddImage(texture_of(style.icon), ImVec2(c.x - side * 0.5f, c.y - side * 0.5f),
+                          ImVec2(c.x + side * 0.5f, c.y + side * 0.5f), ImVec2(0, 1), ImVec2(1, 0), col(ic));
+        }
+        if (style.mark) {
+            const float side = std::min(w, h) * kMarkShare, inset = std::max(radius * 0.4f, 3.0f * u);
+            const ImVec2 a(br.x - inset - side, tl.y + inset);
+            list.AddImage(texture_of(style.mark), a, ImVec2(a.x + side, a.y + side), ImVec2(0, 1), ImVec2(1, 0),
+                          col({1, 1, 1, 0.85f * paint.ink}));
+        }
+        if (badge) {
+            // A pill behind the count label, which draws its number over it.
+            auto [bt, bb] = box(*badge);
+            const float bh = bb.y - bt.y;
+            const float grow = std::max(0.0f, bh - (bb.x - bt.x)) * 0.5f;
+            bt.x -= grow;
+            bb.x += grow;
+            list.AddRectFilled(bt, bb, col(kBadgeFill), bh * 0.5f);
+            list.AddRect(bt, bb, col(kGold), bh * 0.5f, 0, std::max(1.0f, kOutlineWidth * u));
+        }
+        TextStyle caption = style.text;
+        caption.colour.a *= paint.ink;
+        text(sunk, label, caption);
     }
 
     void slider(const Widget& w) {
@@ -138,12 +199,16 @@ void draw_canvas(ImDrawList& list, ImFont* font, const Canvas& canvas,
             case WidgetKind::Image:
             case WidgetKind::ScreenRect: p.image(w.screen_rect, w.image); break;
             case WidgetKind::Label: p.text(w.screen_rect, w.text, w.text_style); break;
-            case WidgetKind::Button: p.button(w.screen_rect, w.button, w.text, w.held, w.interactable, w.image); break;
+            case WidgetKind::Button: {
+                const Widget* badge = canvas.shown(w.badge) ? canvas.get(w.badge) : nullptr;
+                p.button(w.screen_rect, w.button, w.text, look_of(w), w.image, badge ? &badge->screen_rect : nullptr);
+                break;
+            }
             case WidgetKind::Slider: p.slider(w); break;
         }
     }
     for (const Canvas::Immediate& im : canvas.immediates())
-        p.button(im.screen_rect, im.style, im.label, im.held, true, im.style.normal);
+        p.button(im.screen_rect, im.style, im.label, select_look(true, im.held, im.hovered), im.style.normal, nullptr);
 }
 
 }  // namespace engine::ui::detail

@@ -40,9 +40,12 @@ ImFont* add_game_fonts(ImFontAtlas& atlas, const FontConfig& config, std::string
                                  atlas.GetGlyphRangesChineseSimplifiedCommon());
         atlas.AddFontFromFileTTF(config.cjk_font.c_str(), config.pixel_size, &cjk_cfg, atlas.GetGlyphRangesJapanese());
     }
-    if (!config.extra_text.empty()) {
+    // Only the characters shown: those of the text folders and extra_text.
+    // Characters the main font has already are skipped by the merge.
+    const std::string shown = config.extra_text + characters_of_json_files(config.text_folders);
+    if (!shown.empty()) {
         ImFontGlyphRangesBuilder builder;
-        for (uint32_t cp : decode_utf8(config.extra_text))
+        for (uint32_t cp : decode_utf8(shown))
             if (cp <= 0xFFFF) builder.AddChar(static_cast<ImWchar>(cp));
         extra_ranges.clear();
         builder.BuildRanges(&extra_ranges);

@@ -1,6 +1,11 @@
 // Glyph ranges and UTF-8 decoding for the font atlas.
 #include "platform/ui/fonts.h"
 
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
 namespace engine::ui {
 
 const std::vector<uint16_t>& main_glyph_ranges() {
@@ -20,6 +25,90 @@ const std::vector<uint16_t>& main_glyph_ranges() {
         0,
     };
     return ranges;
+}
+
+std::vector<std::string> shown_text_folders(const std::string& assets_dir) {
+    return {assets_dir + "/scenes", assets_dir + "/templates", assets_dir + "/localisation"};
+}
+
+namespace {
+
+void append_utf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out += char(cp);
+    } else if (cp < 0x800) {
+        out += char(0xC0 | (cp >> 6));
+        out += char(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += char(0xE0 | (cp >> 12));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    } else {
+        out += char(0xF0 | (cp >> 18));
+        out += char(0x80 | ((cp >> 12) & 0x3F));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    }
+}
+
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+/// The \uXXXX escape at text[i] (i at the backslash), or -1.
+long escape_at(const std::string& text, size_t i) {
+    if (i + 6 > text.size() || text[i + 1] != 'u') return -1;
+    long v = 0;
+    for (size_t k = 2; k < 6; ++k) {
+        const int d = hex_digit(text[i + k]);
+        if (d < 0) return -1;
+        v = v * 16 + d;
+    }
+    return v;
+}
+
+// JSON keeps text in UTF-8 or as \u escapes (surrogate pairs beyond the
+// first plane); outside strings a JSON file is ASCII, so a scan of the raw
+// text finds every character the file can show.
+void collect(const std::string& text, std::set<uint32_t>& out) {
+    for (uint32_t cp : decode_utf8(text))
+        if (cp >= 0x80 && cp != 0xFFFD) out.insert(cp);
+    for (size_t i = text.find('\\'); i != std::string::npos; i = text.find('\\', i + 1)) {
+        if (i + 1 < text.size() && text[i + 1] == '\\') {
+            ++i;  // an escaped backslash starts no escape
+            continue;
+        }
+        long v = escape_at(text, i);
+        if (v < 0x80) continue;
+        if (v >= 0xD800 && v < 0xDC00) {
+            const long low = escape_at(text, i + 6);
+            if (low < 0xDC00 || low > 0xDFFF) continue;
+            v = 0x10000 + ((v - 0xD800) << 10) + (low - 0xDC00);
+        }
+        if (v < 0xDC00 || v > 0xDFFF) out.insert(static_cast<uint32_t>(v));
+    }
+}
+
+}  // namespace
+
+std::string characters_of_json_files(const std::vector<std::string>& folders) {
+    std::set<uint32_t> seen;
+    for (const std::string& folder : folders) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream buffer;
+            buffer << in.rdbuf();
+            collect(buffer.str(), seen);
+        }
+    }
+    std::string out;
+    for (uint32_t cp : seen) append_utf8(out, cp);
+    return out;
 }
 
 std::vector<uint32_t> decode_utf8(const std::string& text) {

@@ -1,5 +1,10 @@
 // The interface font: DejaVu Sans for Latin, Cyrillic, Vietnamese and Arabic, with
 // WenQuanYi Micro Hei merged in for Chinese and Japanese, all in one atlas.
+// The main font's scripts go in whole (they are small); of the Chinese and
+// Japanese characters only those the game shows go in: the characters of the
+// text folders' JSON files (scenes, templates, language tables) and
+// `extra_text`. The whole common sets of both scripts would keep tens of
+// megabytes of atlas for a few hundred characters in use.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +18,20 @@ struct FontConfig {
     std::string main_font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     std::string cjk_font = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
     float pixel_size = 32.0f;  ///< atlas size; labels scale from it
-    bool cjk_common = true;    ///< include the common Chinese and Japanese sets (else only extra_text's)
+    bool cjk_common = false;   ///< include the whole common Chinese and Japanese sets
     std::string extra_text;    ///< UTF-8 text whose every character must be in the atlas
+    /// Folders whose .json files' characters must all be in the atlas.
+    std::vector<std::string> text_folders;
 };
+
+/// The folders under `assets_dir` that hold the texts the game shows: scenes,
+/// templates and the language tables.
+std::vector<std::string> shown_text_folders(const std::string& assets_dir);
+
+/// Every character other than ASCII in the .json files of `folders` (as
+/// UTF-8, each once, in code-point order), including those written as \u
+/// escapes. A missing folder adds nothing.
+std::string characters_of_json_files(const std::vector<std::string>& folders);
 
 /// Code-point ranges (pairs, inclusive, ending with 0) taken from the main font:
 /// Latin with its extensions and Vietnamese, Cyrillic, Arabic with its

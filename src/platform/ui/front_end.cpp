@@ -25,7 +25,9 @@ std::unique_ptr<FrontEnd> FrontEnd::open(Engine& engine, const FrontEndConfig& c
     fe->check_errors_ = rc.check_errors;
     fe->renderer_ = render::Renderer::create(rc, error);
     if (!fe->renderer_) return nullptr;
-    fe->imgui_ = ImGuiLayer::create(*fe->window_, config.fonts, error);
+    FontConfig fonts = config.fonts;
+    if (fonts.text_folders.empty()) fonts.text_folders = shown_text_folders(engine.assets_dir());
+    fe->imgui_ = ImGuiLayer::create(*fe->window_, fonts, error);
     if (!fe->imgui_) return nullptr;
     log::info("render: " + fe->window_->gl_description());
 

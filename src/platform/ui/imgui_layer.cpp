@@ -65,6 +65,12 @@ ImGuiLayer::~ImGuiLayer() {
 
 void ImGuiLayer::begin_frame() {
     ImGui_ImplOpenGL3_NewFrame();
+    if (!atlas_freed_) {
+        // The backend has uploaded the atlas by now: the glyph metrics stay,
+        // the CPU copy of the texels (alpha and RGBA) is not needed again.
+        ImGui::GetIO().Fonts->ClearTexData();
+        atlas_freed_ = true;
+    }
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     frame_open_ = true;

@@ -45,6 +45,7 @@ private:
     ImGuiLayer() = default;
     window::Window* window_ = nullptr;
     bool frame_open_ = false;
+    bool atlas_freed_ = false;  // the CPU copy of the font atlas, freed after upload
 };
 
 }  // namespace engine::ui

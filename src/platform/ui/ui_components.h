@@ -76,9 +76,16 @@ public:
     std::string argument;               ///< the message's argument, as text
     std::string argument_type = "none"; ///< "none", "int", "float", "bool" or "string"
     bool interactable = true;
-    std::string label;                  ///< caption when the object has no Text
-    glm::vec4 colour{0.1f, 0.12f, 0.14f, 0.7f};  ///< face colour when the object has no Image
-    glm::vec4 pressed_tint{0.75f, 0.75f, 0.75f, 1.0f};  ///< multiplies the object's Image while held
+    std::string label;                  ///< caption when the object has no Text (a Text is the caption)
+    glm::vec4 colour{0.1f, 0.12f, 0.14f, 0.7f};  ///< face colour when the object has no plain Image
+    /// Multiplies the icon taken from the object's Image (or a filling Image) while held.
+    glm::vec4 pressed_tint{0.75f, 0.75f, 0.75f, 1.0f};
+    /// Texture drawn square on the face ("" for none: then a picture on the object's Image is the icon).
+    std::string icon;
+    glm::vec4 icon_colour{1.0f};
+    std::string mark;                   ///< a small hint texture in the face's top right corner
+    /// A label showing a count (a stock): drawn as a badge on the button's corner.
+    ObjectRef badge;
 
     /// Code hook run on every click, after the message.
     std::function<void()> on_click;

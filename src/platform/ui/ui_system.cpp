@@ -103,9 +103,11 @@ void UiSystem::build_object(GameObject& object, WidgetId parent_panel) {
         Transform* parent = object.transform().parent();
         panels_.push_back({Ref<UIRect>(rect), ObjectRef(parent ? &parent->game_object() : nullptr), panel});
     }
-    // The object's own widgets fill its rectangle: pictures first, the text on top.
-    const bool has_image = object.get_component<Image>() != nullptr;
-    for (int pass = 0; pass < 5; ++pass) {
+    // The object's own widgets fill its rectangle: a button first (it draws its
+    // face, icon and caption), then pictures (over a button only a filling one,
+    // such as a cool-down), the text on top.
+    static constexpr int kOrder[] = {2, 0, 1, 3, 4};
+    for (int pass : kOrder) {
         for (const auto& owned : object.components()) {
             Component* c = owned.get();
             if (c->is_destroyed() || !member(c)) continue;
@@ -116,7 +118,6 @@ void UiSystem::build_object(GameObject& object, WidgetId parent_panel) {
                 w = canvas_.add_screen_rect(object.path() + "#screen_texture", kFill, ImageStyle(), panel);
             } else if (pass == 2 && dynamic_cast<Button*>(c)) {
                 ButtonStyle style;
-                if (has_image) style.normal.colour = glm::vec4(0.0f);  // the Image is its face
                 Ref<Component> ref(c);
                 w = canvas_.add_button(object.path(), kFill, style,
                                        [ref] {
@@ -133,21 +134,22 @@ void UiSystem::build_object(GameObject& object, WidgetId parent_panel) {
             } else if (pass == 4 && dynamic_cast<Text*>(c)) {
                 w = canvas_.add_label(object.path() + "#text", kFill, "", TextStyle(), panel);
             }
-            if (w) entries_.push_back({Ref<Component>(c), w, {}, {}, 0});
+            if (w) entries_.push_back({Ref<Component>(c), w, {}, {}});
         }
     }
     for (Transform* child : object.transform().children()) build_object(child->game_object(), panel);
 }
 
-render::TextureId UiSystem::resolve(Entry& e, const std::string& name) {
+render::TextureId UiSystem::resolve(TextureSlot& slot, const std::string& name) {
+    if (name.empty()) return {};
     auto* r = engine_.system<render::RenderSystem>();
     const uint32_t generation = r ? r->library_generation() : 0;
-    if (name != e.texture || generation != e.generation) {
-        e.texture = name;
-        e.generation = generation;
-        e.texture_id = r ? r->texture(name) : render::TextureId{};
+    if (name != slot.name || generation != slot.generation) {
+        slot.name = name;
+        slot.generation = generation;
+        slot.id = r ? r->texture(name) : render::TextureId{};
     }
-    return e.texture_id;
+    return slot.id;
 }
 
 void UiSystem::sync() {
@@ -176,20 +178,26 @@ void UiSystem::sync() {
         }
         w->active = c->is_active_and_enabled();
         if (auto* img = dynamic_cast<Image*>(c)) {
-            w->image = ImageStyle(resolve(e, img->texture), img->colour, fill_from_name(img->fill_method),
+            w->image = ImageStyle(resolve(e.texture, img->texture), img->colour, fill_from_name(img->fill_method),
                                   std::clamp(img->fill_amount, 0.0f, 1.0f), img->corner_radius);
-            if (auto* b = c->game_object().get_component<Button>(); b && b->held())
-                w->image.colour *= b->pressed_tint;
+            if (auto* b = c->game_object().get_component<Button>()) {
+                // On a button a plain Image is the face's colour and a picture its
+                // icon, both drawn by the button; only a filling Image (a cool-down)
+                // draws itself over the face.
+                if (w->image.fill == FillMethod::None) w->image.colour.a = 0.0f;
+                else if (b->held()) w->image.colour *= b->pressed_tint;
+            }
         } else if (auto* st = dynamic_cast<ScreenTexture*>(c)) {
-            w->image = ImageStyle(resolve(e, st->texture), st->colour);
+            w->image = ImageStyle(resolve(e.texture, st->texture), st->colour);
         } else if (auto* b = dynamic_cast<Button*>(c)) {
             w->interactable = b->interactable;
-            if (!c->game_object().get_component<Image>()) w->image.colour = b->colour;
-            w->text = c->game_object().get_component<Text>() ? std::string() : b->label;
+            sync_button_face(*b, *w, e);
         } else if (auto* s = dynamic_cast<Slider*>(c)) {
             w->interactable = s->interactable;
             w->value = std::clamp(s->value, 0.0f, 1.0f);
         } else if (auto* t = dynamic_cast<Text*>(c)) {
+            // A button's caption is drawn by the button, so it sinks and dims with it.
+            if (auto* b = c->game_object().get_component<Button>(); b && b->enabled()) w->active = false;
             w->text = t->text;
             w->text_style.size = t->font_size;
             w->text_style.colour = t->colour;
@@ -198,6 +206,40 @@ void UiSystem::sync() {
             w->text_style.shadow = t->shadow;
         }
     }
+}
+
+void UiSystem::sync_button_face(const Button& b, Widget& w, Entry& e) {
+    const GameObject& o = b.game_object();
+    const Image* img = o.get_component<Image>();
+    const bool still = img && img->fill_method == "none";  // a filling Image draws itself
+    const bool plain = still && img->texture.empty();
+    w.image.colour = plain ? img->colour : b.colour;
+    w.image.corner_radius = plain && img->corner_radius > 0.0f ? img->corner_radius : button_style::kCornerRadius;
+    // The icon is the button's own, else the picture of its Image (game code swaps
+    // that picture, as the weapon switch does).
+    const bool from_image = b.icon.empty() && still && !img->texture.empty();
+    w.button.icon = resolve(e.texture, from_image ? img->texture : b.icon);
+    w.button.icon_colour = from_image ? img->colour : b.icon_colour;
+    if (from_image && b.held()) w.button.icon_colour *= b.pressed_tint;
+    w.button.mark = resolve(e.mark, b.mark);
+    const Text* caption = o.get_component<Text>();
+    w.text = caption ? caption->text : b.label;
+    if (caption) {
+        w.button.text.size = caption->font_size;
+        w.button.text.colour = caption->colour;
+        w.button.text.align = align_from_name(caption->alignment);
+        w.button.text.valign = valign_from_name(caption->vertical);
+        w.button.text.shadow = caption->shadow;
+    }
+    // The badge's widget is looked up once per label (the tree is rebuilt, and
+    // these entries with it, whenever widgets come or go).
+    const GameObject* badge = b.badge.get();
+    if (badge != e.badge_object) {
+        e.badge_object = badge;
+        const Text* count = badge ? badge->get_component<Text>() : nullptr;
+        e.badge_widget = count ? widget_of(count) : WidgetId{};
+    }
+    w.badge = e.badge_widget;
 }
 
 void UiSystem::read_back() {

@@ -23,6 +23,7 @@ namespace engine::ui {
 
 class ImGuiLayer;
 class UIRect;
+class Button;
 
 class UiSystem : public System {
 public:
@@ -55,12 +56,18 @@ public:
     void begin_frame() override;
 
 private:
+    struct TextureSlot {
+        std::string name;  // texture name last resolved
+        render::TextureId id;
+        uint32_t generation = 0;  // render library it came from
+    };
     struct Entry {
         Ref<Component> component;
         WidgetId widget;
-        std::string texture;  // texture name last resolved
-        render::TextureId texture_id;
-        uint32_t generation = 0;  // render library it came from
+        TextureSlot texture;  // the picture, or a button's icon
+        TextureSlot mark;     // a button's corner mark
+        const GameObject* badge_object = nullptr;  // a button's count label, and its widget
+        WidgetId badge_widget;
     };
     struct Panel {
         Ref<UIRect> rect;
@@ -71,7 +78,9 @@ private:
     void build_object(GameObject& object, WidgetId parent_panel);
     void sync();
     void read_back();
-    render::TextureId resolve(Entry& e, const std::string& name);
+    /// The face, icon, caption and badge of a button from its object's components.
+    void sync_button_face(const Button& b, Widget& w, Entry& e);
+    render::TextureId resolve(TextureSlot& slot, const std::string& name);
     GameObject* resolve_target(std::string_view target) const;
 
     Engine& engine_;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/render/frame.h"
+#include "platform/ui/button_look.h"
 #include "platform/ui/layout.h"
 
 #include <glm/vec4.hpp>
@@ -50,10 +51,12 @@ struct ImageStyle {
 
 struct ButtonStyle {
     std::string label;
-    TextStyle text;
-    ImageStyle normal{render::TextureId{}, glm::vec4(0.1f, 0.12f, 0.14f, 0.7f), FillMethod::None, 1.0f, 10.0f};
-    glm::vec4 pressed_colour{0.35f, 0.4f, 0.45f, 0.85f};
-    glm::vec4 disabled_colour{0.2f, 0.2f, 0.2f, 0.4f};
+    TextStyle text{button_style::kCaptionSize};
+    ImageStyle normal{render::TextureId{}, glm::vec4(0.1f, 0.12f, 0.14f, 0.7f), FillMethod::None, 1.0f,
+                      button_style::kCornerRadius};
+    render::TextureId icon;    ///< drawn on the face, square: centred, or raised when a caption or badge shares it
+    glm::vec4 icon_colour{1.0f};
+    render::TextureId mark;    ///< a small hint drawn in the face's top right corner (e.g. "swap")
 };
 
 struct Widget {
@@ -76,10 +79,14 @@ struct Widget {
     float held_time = 0.0f;     ///< seconds held so far
     float scripted_hold = 0.0f; ///< seconds left of a console hold
     int clicks = 0;             ///< clicks so far (for tests and the console)
+    bool hovered = false;       ///< the mouse pointer rests on it (topmost control only)
+    WidgetId badge;             ///< a count label drawn as a badge on the button's corner
 
     // Sliders.
     float value = 0.0f;
     std::function<void(float)> on_value_changed;
 };
+
+inline ButtonLook look_of(const Widget& w) { return select_look(w.interactable, w.held, w.hovered); }
 
 }  // namespace engine::ui

@@ -3,6 +3,7 @@
 #include "platform/window/window.h"
 
 #include "platform/log/log.h"
+#include "platform/window/gamepads.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -25,6 +26,13 @@ struct Window::Impl {
     glm::ivec2 windowed_size{1280, 720};  // restored when fullscreen ends
     bool mouse_down = false;
     Uint64 start = 0;
+    std::unique_ptr<Gamepads> pads;         // SDL's game controllers
+    input::GamepadState* pad = nullptr;     // the state they feed
+
+    /// The mouse, keys or a touch were used: the pad gives way.
+    void other_input() {
+        if (pad) pad->note_other_input();
+    }
 
     glm::vec2 to_pixels_from_window(int x, int y) const {
         int ww = 1, wh = 1, dw = 1, dh = 1;
@@ -107,6 +115,7 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config, std::string* er
         return fail("OpenGL 3.3 core is needed, the display offers " + std::to_string(version / 10) + "." +
                     std::to_string(version % 10));
     w->set_vsync(config.vsync);
+    d.pads = std::make_unique<Gamepads>();
     d.start = SDL_GetPerformanceCounter();
     SDL_StartTextInput();
     return w;
@@ -114,6 +123,7 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config, std::string* er
 
 Window::~Window() {
     if (!impl_) return;
+    impl_->pads.reset();  // before SDL's events go
     if (impl_->context) SDL_GL_DeleteContext(impl_->context);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
     if (impl_->owns_sdl) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -123,8 +133,11 @@ PumpResult Window::pump(input::InputState& input) {
     Impl& d = *impl_;
     PumpResult r;
     input.begin_frame();
+    if (d.pad) d.pad->begin_frame();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        // Pads first: plugging one in or out must never be swallowed by an overlay.
+        if (d.pads && d.pads->handle(e)) continue;
         if (d.hook && d.hook(&e)) continue;
         switch (e.type) {
             case SDL_QUIT: r.quit = true; break;
@@ -132,13 +145,16 @@ PumpResult Window::pump(input::InputState& input) {
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) r.resized = true;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     input.release_all();
+                    if (d.pad) d.pad->release_all();
                     d.mouse_down = false;
                     d.fingers.clear();
                 }
+                if (e.window.event == SDL_WINDOWEVENT_LEAVE) input.pointer_left();
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) r.quit = true;
                 break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggle_fullscreen();
+                d.other_input();
                 input.set_key(key_name(e.key.keysym.sym), true);
                 break;
             case SDL_KEYUP: input.set_key(key_name(e.key.keysym.sym), false); break;
@@ -146,6 +162,7 @@ PumpResult Window::pump(input::InputState& input) {
             case SDL_MOUSEBUTTONUP: {
                 if (e.button.which == SDL_TOUCH_MOUSEID) break;  // already seen as a touch
                 const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+                if (down) d.other_input();
                 const int index = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
                                  : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
                 if (index >= 0) input.set_key("mouse " + std::to_string(index), down);
@@ -160,12 +177,15 @@ PumpResult Window::pump(input::InputState& input) {
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
                 if (d.mouse_down) input.finger_move(input::kMouseFinger, d.to_pixels_from_window(e.motion.x, e.motion.y));
+                else input.mouse_move(d.to_pixels_from_window(e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEWHEEL:
                 if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+                d.other_input();
                 input.add_wheel(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
                 break;
             case SDL_FINGERDOWN: {
+                d.other_input();
                 if (d.mouse_down) {  // a real touch takes over from the mouse finger
                     input.finger_up(input::kMouseFinger, input.pointer());
                     d.mouse_down = false;
@@ -238,6 +258,15 @@ void Window::set_vsync(bool on) {
 void Window::keep_screen_awake(bool on) {
     if (on) SDL_DisableScreenSaver();
     else SDL_EnableScreenSaver();
+}
+
+void Window::attach_gamepad(input::GamepadState* pad) {
+    impl_->pad = pad;
+    if (impl_->pads) impl_->pads->attach(pad);
+}
+
+std::string Window::gamepad_description() const {
+    return impl_->pads ? impl_->pads->summary() : "none connected";
 }
 
 void Window::set_event_hook(std::function<bool(const void*)> hook) { impl_->hook = std::move(hook); }

@@ -1,9 +1,10 @@
 // The desktop window: SDL2 with an OpenGL 3.3 core context (loaded by epoxy),
 // vsync, F11 fullscreen, and an event pump that turns mouse, touch, keys and
-// wheel into the engine's input state. A window that cannot open returns a clear
+// wheel into the engine's input state, and game controllers into its pad state. A window that cannot open returns a clear
 // error instead of crashing, so the program can print one line and exit 1.
 #pragma once
 
+#include "platform/input/gamepad.h"
 #include "platform/input/input_state.h"
 
 #include <glm/vec2.hpp>
@@ -41,6 +42,11 @@ public:
     /// Starts the input frame and feeds it every pending event. F11 toggles
     /// fullscreen here. The mouse acts as finger 0 unless a real touch is down.
     PumpResult pump(input::InputState& input);
+    /// The pad state that game controllers feed from now on (null: none); pump
+    /// starts its frame with the input's. Pads plug in and out while it runs.
+    void attach_gamepad(input::GamepadState* pad);
+    /// The pads plugged in ("Xbox 360 Controller") or "none connected", for the log.
+    std::string gamepad_description() const;
     /// Shows the frame drawn.
     void swap();
 

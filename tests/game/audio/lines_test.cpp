@@ -3,6 +3,7 @@
 #include "audio_fixture.h"
 
 #include "game/audio/voice_captions.h"
+#include "game/core/keys.h"
 
 using test::kAnnouncer;
 using test::kCamera;
@@ -159,9 +160,9 @@ TEST_F(CaptionTest, CriesAndClicksHaveNoCaption) {
 
 TEST_F(CaptionTest, SettingTurnsCaptionsOff) {
     say("voice", "play_head_shot");
-    store.set_string(game::voice_captions::setting_key, "no");
+    store.set_string(game::keys::Captions.name, "no");
     EXPECT_EQ(caption(), "");
-    store.set_string(game::voice_captions::setting_key, "yes");
+    store.set_string(game::keys::Captions.name, "yes");
     EXPECT_EQ(caption(), "Head shot!");
 }
 

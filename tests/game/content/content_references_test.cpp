@@ -31,14 +31,14 @@ struct Refs {
 // clang-format off
 const std::map<std::string, Refs> kTable = {
     // Engine components with references.
-    {"Button", {{"target"}, {}}},  // unless a driver below works the button (kButtonDrivers)
+    {"Button", {{"target"}, {"badge"}}},  // unless a driver below works the button (kButtonDrivers); a badge is optional
     {"Slider", {{}, {"target"}}},  // the owner reads the value
     // Engine components without references.
     {"Animation", {}}, {"Animator", {}}, {"AudioListener", {}}, {"AudioSource", {}}, {"Billboard", {}},
     {"BoxCollider", {}}, {"Camera", {}}, {"CapsuleCollider", {}}, {"Image", {}}, {"Light", {}},
     {"MeshRenderer", {}}, {"NavMeshAgent", {}}, {"NavMeshObstacle", {}}, {"NavWalkable", {}},
     {"ParticleEffect", {}}, {"RenderSettings", {}}, {"Rigidbody", {}}, {"ScreenTexture", {}},
-    {"SphereCollider", {}}, {"Text", {}}, {"UIRect", {}},
+    {"SphereCollider", {}}, {"Text", {}}, {"UIRect", {}}, {"Tracer", {}},
     // Level flow.
     {"GameManager", {}}, {"GameManager1", {}}, {"AudioPause1", {}}, {"PlayFX", {}}, {"play_fx", {}},
     {"game_starter", {{"prefabs_enemy_objs", "env_array", "env_array_pos", "level_show_text", "start_panel", "start_objs"},
@@ -73,6 +73,8 @@ const std::map<std::string, Refs> kTable = {
     {"FPSInputController", {{}, {"holder"}}},
     {"MouseLook", {{"slider_obj", "slider_tex"}, {"gui_script"}}},
     {"desktop_controls", {}},
+    {"gamepad_controls", {}},  // finds the player's input itself
+    {"pad_prompt", {}},
     {"player_damage_controller", {{"damage_shower_texture", "scraths", "ingame_panel", "ragdol_player"}, {"gui_obj"}}},
     {"store_item_controller", {{"jet"}, {"player", "gui_script"}}},
     {"air_strike_movement", {{}, {"player_trans"}}},
@@ -93,7 +95,7 @@ const std::map<std::string, Refs> kTable = {
                            "player", "cam_transform", "gui_script", "anim", "gameobject_rigid"}}},
     {"enemy_damage", {{"blood_prefab", "dead_rag_doll", "explosion_prefeb", "barrel_explosion", "health_dis_contrl"},
                       {"animator"}}},
-    {"enemy_properties", {}}, {"change_textures", {}}, {"texture_no", {{"obj"}, {}}},
+    {"enemy_properties", {}}, {"change_textures", {}}, {"texture_no", {{"obj"}, {}}}, {"body_sink", {}},
     {"enemy_damage_manager", {}},
     {"health_bar_controller", {{"fg_object"}, {"fg_image_bar"}}},
     {"enemy_movement1", {{}, {"anim", "player_look_pos", "pos_dest", "dest_positions_script", "en_dam", "navmesh",
@@ -117,7 +119,7 @@ const std::map<std::string, Refs> kTable = {
     {"enemy_effect_controller", {{"fade_in_object", "player_obj", "fade_inout_script"}, {"touch_script", "enemy_anim"}}},
     {"curve_fadeout_image", {}},
     {"camera_shake", {}},
-    {"rotate", {}},
+    {"rotate", {}}, {"pointer_arrow", {}},
     // Interface.
     {"InGameGUI", {{"loading_obj", "store_panel", "ingame_penel", "pause_panel", "level_success_panel",
                     "level_fail_panel", "rate_us_panel", "scrath_panel", "share_us_panel", "doubled_panel",

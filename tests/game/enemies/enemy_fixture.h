@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "game/enemies/enemies_module.h"
-#include "game_stubs.h"
+#include "support/game_stand_ins.h"
 #include "platform/anim/anim_module.h"
 #include "platform/anim/animation_component.h"
 #include "platform/anim/animator_component.h"

@@ -9,7 +9,7 @@
 #include "game/enemies/enemies_module.h"
 #include "game/player/player_damage_controller.h"
 #include "game/player/player_module.h"
-#include "game_stubs.h"
+#include "support/game_stand_ins.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/store/settings_store.h"

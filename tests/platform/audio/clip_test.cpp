@@ -2,6 +2,9 @@
 // cache, and what missing, broken or unsafe clip names give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -55,6 +58,81 @@ TEST_F(ClipTest, CommittedClipsDecodeToTheirListedLengths) {
         }
     }
     EXPECT_EQ(log.count(Level::Warning), 0);
+}
+
+// A clip from a file is opened from its header only; its length must be exactly
+// the decoded one (the game times voice lines, blasts and bodies by it) and its
+// samples, decoded when first asked for, exactly the file's.
+TEST_F(ClipTest, CommittedClipsOpenFromTheirHeadersToTheirDecodedLengths) {
+    ClipCache cache(kSounds);
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(kSounds)) {
+        if (entry.path().extension() != ".ogg") continue;
+        const std::string name = entry.path().stem().string();
+        SCOPED_TRACE(name);
+        ClipPtr opened = cache.get(name);
+        EXPECT_FALSE(opened->decoded());
+        ClipPtr whole = decode_clip_file(entry.path().string(), name);
+        ASSERT_NE(whole, nullptr);
+        EXPECT_EQ(opened->frames(), whole->frames());
+        EXPECT_EQ(opened->length(), whole->length());
+        EXPECT_EQ(opened->channels(), whole->channels());
+        EXPECT_EQ(opened->samples(), whole->samples());
+        EXPECT_TRUE(opened->decoded());
+        ++files;
+    }
+    EXPECT_GT(files, 50);
+    EXPECT_EQ(log.count(Level::Warning), 0);
+}
+
+// Without a card nothing is ever decoded: the sound times the same by its length.
+// With one, the clips a scene asks for are decoded on a worker thread.
+TEST_F(ClipTest, OnlyADeviceThatIsHeardDecodes) {
+    AudioDevice silent{testing::options(OutputKind::Silent, "", kSounds)};
+    ClipPtr quiet = silent.clip("head_shot");
+    Source s = silent.create_source();
+    s.set_clip(quiet);
+    s.play();
+    silent.update(0.1);
+    EXPECT_TRUE(s.is_playing());
+    EXPECT_FALSE(quiet->decoded());
+
+    struct Card final : Output {
+        std::string device_name() const override { return "test card"; }
+        void render(const std::vector<Voice>&) override {}
+        bool healthy() override { return true; }
+    };
+    AudioDevice heard{testing::options(OutputKind::Silent, "", kSounds), std::make_unique<Card>()};
+    ClipPtr a = heard.clip("head_shot"), b = heard.clip("enemy_die_1");
+    heard.wait_for_decoding();
+    EXPECT_TRUE(a->decoded());
+    EXPECT_TRUE(b->decoded());
+    EXPECT_FALSE(a->samples().empty());
+}
+
+// A deferred clip lasts what its header said whatever its body decodes to: cut
+// or padded with silence, decoded once however many threads ask.
+TEST(DeferredClip, DecodesOnceToTheHeadersLength) {
+    std::atomic<int> calls{0};
+    auto make = [&](std::vector<int16_t> body) {
+        return Clip::deferred("c", 1000, 1, 500, [&calls, body] {
+            ++calls;
+            return body;
+        });
+    };
+    ClipPtr short_body = make(std::vector<int16_t>(100, 7));
+    ClipPtr long_body = make(std::vector<int16_t>(900, 7));
+    EXPECT_DOUBLE_EQ(short_body->length(), 0.5);
+    EXPECT_EQ(calls, 0);
+    std::vector<std::thread> askers;
+    for (int i = 0; i < 4; ++i) askers.emplace_back([&] { short_body->samples(); });
+    for (auto& t : askers) t.join();
+    EXPECT_EQ(calls, 1);
+    ASSERT_EQ(short_body->samples().size(), 500u);
+    EXPECT_EQ(short_body->samples()[99], 7);
+    EXPECT_EQ(short_body->samples()[100], 0);
+    EXPECT_EQ(long_body->samples().size(), 500u);
+    EXPECT_TRUE(Clip::deferred("bad", 0, 1, 500, [] { return std::vector<int16_t>{}; })->is_empty());
 }
 
 TEST_F(ClipTest, CacheDecodesOnceAndSharesTheClip) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/log/log.h"
-#include "probe.h"
+#include "support/probe.h"
 
 using engine::Engine;
 using engine::Routine;

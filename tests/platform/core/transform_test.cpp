@@ -50,3 +50,39 @@ TEST(Transform, LookAtAndFind) {
     EXPECT_EQ(o->transform().find("a/x"), nullptr);
     EXPECT_EQ(eng.find("/o/a/b")->name(), "b");
 }
+
+// World poses are kept between reads: every change above an object, however far
+// up and however made, must reach it, and a kept pose must equal a fresh one.
+TEST(Transform, KeptWorldPosesFollowEveryChangeAbove) {
+    Engine eng;
+    auto* a = eng.create_object("a");
+    auto* b = eng.create_object("b", a);
+    auto* c = eng.create_object("c", b);
+    c->transform().set_local_position({0, 0, 1});
+    expect_vec(c->transform().position(), {0, 0, 1});  // read, so the pose is kept
+
+    a->transform().set_position({5, 0, 0});
+    expect_vec(c->transform().position(), {5, 0, 1});
+    a->transform().rotate({0, 90, 0});
+    expect_vec(c->transform().position(), {6, 0, 0});
+    expect_vec(c->transform().forward(), {1, 0, 0});
+    b->transform().set_local_scale({2, 2, 2});
+    expect_vec(c->transform().position(), {7, 0, 0});
+    expect_vec(c->transform().lossy_scale(), {2, 2, 2});
+
+    // Moved to another parent (world pose kept, then not), and detached.
+    auto* d = eng.create_object("d");
+    d->transform().set_position({0, 10, 0});
+    expect_vec(c->transform().position(), {7, 0, 0});
+    c->transform().set_parent(&d->transform(), true);
+    expect_vec(c->transform().position(), {7, 0, 0});
+    d->transform().set_position({0, 20, 0});
+    expect_vec(c->transform().position(), {7, 10, 0});
+    c->transform().set_parent(&a->transform(), false);
+    const glm::vec3 under_a = c->transform().position();
+    a->transform().set_local_euler_angles({0, 0, 0});
+    EXPECT_NE(c->transform().position(), under_a);
+    expect_vec(glm::vec3(c->transform().local_to_world()[3]), c->transform().position());
+    c->transform().set_parent(nullptr, false);
+    expect_vec(c->transform().position(), c->transform().local_position());
+}

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using engine::input::InputState;
 using engine::input::TouchPhase;
 
@@ -127,4 +129,40 @@ TEST(InputState, ReleaseAllCancelsTouchesAndKeys) {
     EXPECT_FALSE(in.key_held("a"));
     in.begin_frame();
     EXPECT_EQ(in.touch_count(), 0);
+}
+
+// Hovering belongs to a real mouse resting with no button down: a touch ends it
+// until the mouse moves again, a scripted drag leaves it as it was.
+TEST(InputState, OnlyAMouseRestingWithNoButtonDownHovers) {
+    using engine::input::kMouseFinger;
+    using engine::input::kScriptedFinger;
+    InputState in;
+    EXPECT_FALSE(in.hovering());  // nothing seen yet
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool hovering;
+    };
+    const Step steps[] = {
+        {"the mouse moves in", [&] { in.mouse_move({40, 50}); }, true},
+        {"its button goes down", [&] { in.finger_down(kMouseFinger, {40, 50}); }, false},
+        {"it drags", [&] { in.finger_move(kMouseFinger, {300, 50}); }, false},
+        {"its button comes up", [&] { in.finger_up(kMouseFinger, {300, 50}); }, true},
+        {"a scripted drag runs", [&] { in.finger_down(kScriptedFinger, {640, 360}); }, true},
+        {"the scripted drag ends", [&] { in.finger_up(kScriptedFinger, {700, 360}); }, true},
+        {"a finger touches the screen", [&] { in.finger_down(2, {500, 500}); }, false},
+        {"the finger lifts", [&] { in.finger_up(2, {500, 500}); }, false},
+        {"the mouse moves again", [&] { in.mouse_move({60, 70}); }, true},
+        {"the mouse leaves the window", [&] { in.pointer_left(); }, false},
+    };
+    for (const Step& s : steps) {
+        in.begin_frame();
+        s.act();
+        EXPECT_EQ(in.hovering(), s.hovering) << s.what;
+    }
+    // The mouse's place is its own: the touches and scripted drags did not move it.
+    EXPECT_EQ(in.mouse(), glm::vec2(60, 70));
+    in.mouse_move({1, 2});
+    in.finger_down(kScriptedFinger, {640, 360});
+    EXPECT_EQ(in.mouse(), glm::vec2(1, 2));
 }

@@ -5,6 +5,7 @@
 #include "platform/render/render_components.h"
 #include "platform/render/render_module.h"
 #include "platform/render/render_system.h"
+#include "platform/render/tracer.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
@@ -215,6 +216,55 @@ TEST(RenderComponents, BadModelsAndEffectsAreReportedOnce) {
     std::string err;
     EXPECT_FALSE(rs.request_screenshot("/tmp/x.png", &err));
     EXPECT_NE(err.find("need a window"), std::string::npos);
+}
+
+TEST(RenderComponents, ATracerStreaksBehindItsObjectAndFlashesOnceWhereItSetOff) {
+    log::set_stderr_enabled(false);
+    log::Capture cap;
+    Engine eng;
+    register_render_types(Registry::instance());
+    RenderSystem& rs = install_render(eng);
+    ASSERT_TRUE(eng.load_scene_from_text("t", R"({"objects": [
+      {"name": "round", "position": [0, 1, 0], "components": [
+         {"type": "Tracer", "length": 5, "width": 0.05, "min_pixels": 3, "flash": "muzzle_flash"}]},
+      {"name": "bad", "components": [{"type": "Tracer", "flash": "confetti"}]}
+    ]})"));
+    eng.step_frame();
+    Frame f;
+    RenderList l;
+    rs.build_frame(f, l);
+    EXPECT_TRUE(l.streaks.empty()) << "nothing to draw before it moves";
+    EXPECT_EQ(rs.particles().alive(), 0u);
+
+    GameObject* round = eng.find("/round");
+    round->transform().set_position({0, 1, 2});
+    eng.step_frame();
+    rs.build_frame(f, l);
+    ASSERT_EQ(l.streaks.size(), 1u);
+    EXPECT_EQ(l.streaks[0].head, glm::vec3(0, 1, 2));
+    EXPECT_EQ(l.streaks[0].tail, glm::vec3(0, 1, 0)) << "no longer than it has flown";
+    EXPECT_FLOAT_EQ(l.streaks[0].min_pixels, 3.0f);
+    const size_t flash = rs.particles().alive();
+    EXPECT_GT(flash, 0u) << "the muzzle flash";
+
+    round->transform().set_position({0, 1, 40});
+    eng.step_frame();
+    rs.build_frame(f, l);
+    ASSERT_EQ(l.streaks.size(), 1u);
+    EXPECT_NEAR(l.streaks[0].tail.z, 35.0f, 1e-4f) << "capped at its length";
+    EXPECT_LE(rs.particles().alive(), flash) << "one flash only";
+    EXPECT_EQ(cap.count(log::Level::Error, "unknown flash effect \"confetti\""), 0) << "the bad one never moved";
+
+    eng.find("/bad")->transform().set_position({1, 0, 0});
+    eng.step_frame();
+    EXPECT_EQ(cap.count(log::Level::Error, "unknown flash effect \"confetti\""), 1);
+
+    eng.destroy(round);
+    eng.destroy(eng.find("/bad"));
+    eng.step_frame();
+    EXPECT_EQ(rs.tracers(), 0u);
+    rs.build_frame(f, l);
+    EXPECT_TRUE(l.streaks.empty());
 }
 
 TEST(RenderComponents, WrongFieldTypesFailTheSceneLoad) {

@@ -55,7 +55,7 @@ TEST(Textures, PngRoundTripAndBadFiles) {
 }
 
 TEST(Particles, EffectsSpawnAgeAndDie) {
-    for (Effect e : {Effect::MuzzleFlash, Effect::Blood, Effect::Smoke, Effect::Explosion, Effect::Dust}) {
+    for (Effect e : {Effect::MuzzleFlash, Effect::Blood, Effect::Smoke, Effect::Explosion, Effect::Dust, Effect::Fire}) {
         ParticleSystem ps(3);
         ps.emit(e, {0, 1, 0}, {0, 0, 1});
         EXPECT_GT(ps.alive(), 0u) << effect_name(e);
@@ -67,6 +67,28 @@ TEST(Particles, EffectsSpawnAgeAndDie) {
         EXPECT_EQ(effect_from_name(effect_name(e)), e);
     }
     EXPECT_FALSE(effect_from_name("confetti"));
+}
+
+TEST(Particles, AThinnedFireStillSmokes) {
+    // A burning wreck repeats its puff; a preset that keeps 3 of 4 or 1 of 2
+    // spawns must still leave both its flames and its smoke.
+    for (float detail : {1.0f, 0.75f, 0.5f}) {
+        ParticleSystem ps(4);
+        ps.set_detail(detail);
+        for (int i = 0; i < 20; ++i) {
+            ps.emit(Effect::Fire, {0, 0, 0});
+            ps.update(0.2f);
+        }
+        std::vector<ParticleQuad> quads;
+        ps.collect(quads);
+        int smoke = 0, glow = 0;
+        for (const ParticleQuad& q : quads) {
+            smoke += !q.additive && q.colour.r < 0.5f;
+            glow += q.additive;
+        }
+        EXPECT_GT(smoke, 0) << detail;
+        EXPECT_GT(glow, 0) << detail;
+    }
 }
 
 TEST(Particles, SameSeedSameSmokeAndCapHolds) {

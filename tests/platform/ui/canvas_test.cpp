@@ -190,3 +190,87 @@ TEST_F(CanvasFixture, TextFillAndColourSetters) {
     EXPECT_FALSE(canvas.find("deaths"));
     EXPECT_EQ(canvas.get(WidgetId{999}), nullptr);
 }
+
+// How a button looks follows the pointer: a resting mouse over it lights it, a
+// finger down on it presses it, and only the topmost control under the pointer
+// lights up. A lifted finger hovers nothing.
+TEST_F(CanvasFixture, ButtonLooksFollowThePointerAndTouches) {
+    EXPECT_EQ(look_of(*canvas.get(fire)), ButtonLook::Normal);
+    in.begin_frame();
+    in.mouse_move(centre(fire));
+    frame();
+    EXPECT_TRUE(canvas.get(fire)->hovered);
+    EXPECT_EQ(look_of(*canvas.get(fire)), ButtonLook::Hover);
+    EXPECT_FALSE(canvas.get(play)->hovered);
+
+    in.begin_frame();
+    in.finger_down(0, centre(fire));
+    frame();
+    EXPECT_EQ(look_of(*canvas.get(fire)), ButtonLook::Pressed);
+    in.begin_frame();
+    frame();  // the touch held on: still pressed
+    EXPECT_EQ(look_of(*canvas.get(fire)), ButtonLook::Pressed);
+    in.begin_frame();
+    in.finger_up(0, centre(fire));
+    frame();
+    EXPECT_EQ(look_of(*canvas.get(fire)), ButtonLook::Hover);  // the mouse is still on it
+
+    in.begin_frame();
+    in.pointer_left();
+    frame();
+    EXPECT_EQ(look_of(*canvas.get(fire)), ButtonLook::Normal);
+
+    // A real finger: pressed while down, nothing once lifted.
+    in.begin_frame();
+    in.finger_down(3, centre(play));
+    frame();
+    EXPECT_EQ(look_of(*canvas.get(play)), ButtonLook::Pressed);
+    in.begin_frame();
+    in.finger_up(3, centre(play));
+    frame();
+    EXPECT_EQ(look_of(*canvas.get(play)), ButtonLook::Normal);
+    EXPECT_EQ(played, 1);
+
+    // Hidden or not interactable: never lit.
+    in.begin_frame();
+    in.mouse_move(centre(play));
+    frame();
+    EXPECT_TRUE(canvas.get(play)->hovered);
+    canvas.set_active(panel, false);
+    frame();
+    EXPECT_FALSE(canvas.get(play)->hovered);
+    canvas.get(fire)->interactable = false;
+    in.mouse_move(centre(fire));
+    frame();
+    EXPECT_FALSE(canvas.get(fire)->hovered);
+    EXPECT_EQ(look_of(*canvas.get(fire)), ButtonLook::Disabled);
+}
+
+// A drag of the view that passes over a button neither lights nor presses it.
+TEST_F(CanvasFixture, AMouseDragPassingOverAButtonLeavesItAlone) {
+    in.begin_frame();
+    in.finger_down(0, {20, 20});
+    frame();
+    in.begin_frame();
+    in.finger_move(0, centre(fire));
+    frame();
+    EXPECT_EQ(look_of(*canvas.get(fire)), ButtonLook::Normal);
+    in.begin_frame();
+    in.finger_up(0, centre(fire));
+    frame();
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(look_of(*canvas.get(fire)), ButtonLook::Hover);  // now the mouse rests on it
+}
+
+TEST_F(CanvasFixture, OnlyTheTopmostControlUnderThePointerLightsUp) {
+    const WidgetId over = canvas.add_button("over", {Anchor::Centre, {0, 0}, {100, 40}}, {}, [] {}, panel);
+    in.mouse_move(centre(play));
+    frame();
+    EXPECT_TRUE(canvas.get(over)->hovered);
+    EXPECT_FALSE(canvas.get(play)->hovered);
+    // Immediate buttons light up too.
+    canvas.begin_frame();
+    canvas.immediate_button("menu", {Anchor::Centre, {0, 0}, {60, 30}});
+    ASSERT_EQ(canvas.immediates().size(), 1u);
+    EXPECT_TRUE(canvas.immediates()[0].hovered);
+}

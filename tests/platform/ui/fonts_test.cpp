@@ -21,7 +21,8 @@ TEST(Fonts, DecodeUtf8) {
 }
 
 TEST(Fonts, AtlasShowsEveryLanguageOfTheGame) {
-    const FontConfig cfg;
+    FontConfig cfg;
+    cfg.cjk_common = true;  // the whole common sets, as the atlas once held
     if (!std::filesystem::exists(cfg.main_font) || !std::filesystem::exists(cfg.cjk_font))
         GTEST_SKIP() << "font packages are not installed";
     // English, Turkish, Spanish, Russian, Vietnamese, Arabic (shaped forms), Chinese, Japanese.

@@ -270,3 +270,49 @@ TEST(UiComponents, BadChoicesAreReportedWithTheChoices) {
     eng.find("a")->get_component<Button>()->click();
     EXPECT_EQ(cap.count(log::Level::Error, "argument \"x\" is not a valid int"), 1);
 }
+
+// A button draws its own face: a plain Image on it gives the face's colour, a
+// picture on it is its icon, its Text is its caption (all three drawn by the
+// button, so they sink and dim with it); a count label named as its badge sits
+// on its corner, and only while that label shows.
+TEST_F(UiScene, ButtonFacesTakeTheirImageTextAndBadge) {
+    GameObject* fire_object = eng.find("/hud/fire");
+    auto* fire = fire_object->get_component<Button>();
+    auto face = [&] { return ui->canvas().get(ui->widget_of(fire)); };
+    auto widget_of = [&](const Component* c) { return ui->canvas().get(ui->widget_of(c)); };
+    auto* image = fire_object->get_component<Image>();
+    auto* caption = fire_object->get_component<Text>();
+    ASSERT_TRUE(face() && widget_of(image) && widget_of(caption));
+    EXPECT_EQ(face()->image.colour, glm::vec4(1, 0, 0, 0.8f));
+    EXPECT_EQ(face()->image.corner_radius, button_style::kCornerRadius);
+    EXPECT_EQ(widget_of(image)->image.colour.a, 0.0f);
+    EXPECT_FALSE(widget_of(caption)->active);
+    EXPECT_EQ(face()->text, "FIRE");
+    EXPECT_FALSE(face()->button.icon);
+    EXPECT_FALSE(face()->badge);
+    // The face draws first: the widgets of the same object come after it.
+    EXPECT_LT(ui->widget_of(fire).value, ui->widget_of(image).value);
+
+    // A picture on the Image becomes the icon (a scene swaps it, as the weapon
+    // switch does); the face then takes the button's own colour.
+    image->texture = "icon_rifle";
+    fire->badge = ObjectRef(eng.find("/hud/kills"));
+    eng.step_frame();
+    EXPECT_EQ(face()->image.colour, fire->colour);
+    EXPECT_EQ(widget_of(image)->image.colour.a, 0.0f);
+    EXPECT_EQ(face()->badge, ui->widget_of(eng.find("/hud/kills")->get_component<Text>()));
+
+    fire->badge = ObjectRef();
+    image->fill_method = "radial";  // a cool-down fill draws itself over the face
+    eng.step_frame();
+    EXPECT_FALSE(face()->badge);
+    EXPECT_GT(widget_of(image)->image.colour.a, 0.0f);
+
+    // The mouse resting on it lights it, as the canvas reports it.
+    in->mouse_move(centre("/hud/fire"));
+    eng.step_frame();
+    EXPECT_EQ(look_of(*face()), ButtonLook::Hover);
+    fire->interactable = false;
+    eng.step_frame();
+    EXPECT_EQ(look_of(*face()), ButtonLook::Disabled);
+}

@@ -5,6 +5,7 @@
 
 #include "game/level/array_start_pos.h"
 #include "game/core/play_state.h"
+#include "game/player/weapon/pad_bindings.h"
 #include "game/player/weapon/player_input.h"
 #include "game/player/weapon/screen_area.h"
 #include "game/player/weapon/view_camera.h"
@@ -53,6 +54,13 @@ void MouseLook::update() {
     if (!in) return;
     track_slider_finger(*in);
     if (!is_flag_ignore_limit || play_state.mode != mode_running) return;
+    // The right stick turns the view as a drag of so many pixels would.
+    if (const engine::input::GamepadState* pad = player_input::pad()) {
+        if (const glm::vec2 stick = pad_look_move(*pad, engine().time().unscaled_delta_time); stick != glm::vec2(0.0f)) {
+            pending_move_ += stick;
+            pending_ = true;
+        }
+    }
     if (in->touch_count() == 0 || in->touch(0).phase != engine::input::TouchPhase::Moved) return;
     const engine::input::Touch& touch = in->touch(0);
     if (touch.finger_id == slider_finger_id) return;  // that finger moves the zoom slider, not the view

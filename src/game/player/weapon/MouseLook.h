@@ -1,6 +1,7 @@
 // The look control on the player: at the start of a level it turns the view
 // to the level's starting heading, then turns it by the finger's (on the
-// desktop, the mouse drag's) movement, more slowly through a zoomed scope,
+// desktop, the mouse drag's; on a game controller, the right stick's) movement,
+// more slowly through a zoomed scope,
 // within the level's heading and pitch limits. A drag that begins on the zoom
 // slider moves the slider and does not turn the view. It acts only while the level is running.
 #pragma once

@@ -61,9 +61,12 @@ void player_bullet_mover::deliver() {
     if (tagged_enemy(hit)) {
         hit->send(msg::damage_is, damage_is);
         if (player_damage_controller* p = player_damage_script.get()) p->alarm_enemies();
-    } else if (hit && hit->compare_tag("explosion_barrel")) {
-        hit->send(msg::explode_barrel);
+        return;
     }
+    if (hit && hit->compare_tag("explosion_barrel")) hit->send(msg::explode_barrel);
+    // A bullet that strikes the ground or cover throws up a puff there (a hit
+    // soldier shows its own blood); only a look, nothing is decided by it.
+    if (hit && explosion) engine().instantiate(explosion, transform().position(), glm::quat(1, 0, 0, 0));
 }
 
 }  // namespace game

@@ -22,7 +22,7 @@ public:
     engine::ObjectRef target_object;     ///< what the weapon's ray hit
     float damage_is = 0.0f;              ///< damage to deliver
     bool is_rocket = false;              ///< this template is a rocket
-    engine::TemplateRef explosion;       ///< a rocket's blast effect
+    engine::TemplateRef explosion;       ///< a rocket's blast effect; a bullet's puff where it strikes short of an enemy
     bool is_call = false;                ///< the blast was reported
     engine::Ref<player_damage_controller> player_damage_script;
 

@@ -1,5 +1,5 @@
 // The input of the run that the look control, the zoom buttons, the desktop
-// keys and the weapon read: the window's, or the console's scripted one. The
+// keys, the game controller's actions and the weapon read: the window's, or the console's scripted one. The
 // program attaches it once at start; tests attach their own.
 #pragma once
 
@@ -7,6 +7,7 @@
 
 namespace engine::input {
 class InputState;
+class GamepadState;
 }  // namespace engine::input
 
 namespace game::player_input {
@@ -15,6 +16,10 @@ namespace game::player_input {
 const engine::input::InputState* state();
 /// Attaches the program's input (nullptr detaches it).
 void attach(const engine::input::InputState* state);
+/// The attached game controller; nullptr when none was attached.
+const engine::input::GamepadState* pad();
+/// Attaches the program's game controller (nullptr detaches it).
+void attach_pad(const engine::input::GamepadState* pad);
 /// Screen size in pixels: the input's, or 1280 x 720 without one.
 glm::vec2 screen_size();
 

@@ -4,6 +4,8 @@
 #include "game/player/weapon/FPSController.h"
 #include "game/player/weapon/FPSInputController.h"
 #include "game/player/weapon/desktop_controls.h"
+#include "game/player/weapon/gamepad_controls.h"
+#include "game/player/weapon/pad_prompt.h"
 #include "game/player/weapon/Gun.h"
 #include "game/player/weapon/GunHanddle.h"
 #include "game/player/weapon/MouseLook.h"
@@ -119,6 +121,8 @@ void register_aiming(engine::Registry& r) {
     r.component<desktop_controls>("desktop_controls")
         .field("click_max_move", &desktop_controls::click_max_move)
         .field("click_max_seconds", &desktop_controls::click_max_seconds);
+    r.component<gamepad_controls>("gamepad_controls").field("zoom_per_second", &gamepad_controls::zoom_per_second);
+    r.component<pad_prompt>("pad_prompt").field("action", &pad_prompt::action).property("shown", &pad_prompt::shown);
 
     r.component<GunHanddle>("GunHanddle")
         .field("FPScamera", &GunHanddle::FPScamera)

@@ -4,7 +4,7 @@
 #include "platform/core/scene_source.h"
 #include "platform/log/log.h"
 #include "platform/scene/json_scene_source.h"
-#include "probe.h"
+#include "support/probe.h"
 
 using engine::Engine;
 using engine::GameObject;
@@ -62,7 +62,7 @@ protected:
         engine::log::set_stderr_enabled(false);
         Probe::register_type();
     }
-    Engine eng{engine::EngineConfig{CORE_FIXTURES, 1, true}};
+    Engine eng{engine::EngineConfig{SCENE_FIXTURES, 1, true}};
 };
 
 }  // namespace

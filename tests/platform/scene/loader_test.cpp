@@ -2,7 +2,7 @@
 
 #include "platform/log/log.h"
 #include "platform/scene/loader.h"
-#include "probe.h"
+#include "support/probe.h"
 
 using engine::Engine;
 using engine::GameObject;
@@ -13,7 +13,7 @@ protected:
         engine::log::set_stderr_enabled(false);
         Probe::register_type();
     }
-    Engine eng{engine::EngineConfig{CORE_FIXTURES, 1, true}};
+    Engine eng{engine::EngineConfig{SCENE_FIXTURES, 1, true}};
 };
 
 TEST_F(Loader, BuildsObjectsFieldsReferencesAndTemplates) {

@@ -1,0 +1,93 @@
+// How a level frame's cost grows with the soldiers alive, headless:
+//   SoldiersAlive/N  level 30 with N extra soldiers standing in the field,
+//                    fighting; microseconds per frame (median, p99) and per soldier
+// The player is kept alive (its damage is cleared each frame) so the soldiers go
+// on fighting for every measured frame. The seed is fixed (1) and printed.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "app/modules.h"
+#include "app/options.h"
+#include "game/core/level_entry.h"
+#include "game/player/player_damage_controller.h"
+#include "platform/core/engine.h"
+#include "platform/core/registry.h"
+#include "platform/log/log.h"
+#include "platform/store/settings_store.h"
+#include "platform/ui/ui_system.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr uint64_t kSeed = 1;
+constexpr int kLevel = 30;
+constexpr int kWarmFrames = 120;  // the navmesh and the first decisions
+constexpr int kFrames = 600;
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<size_t>(p * double(v.size() - 1) + 0.5))];
+}
+
+void SoldiersAlive(benchmark::State& state) {
+    const int extra = int(state.range(0));
+    std::vector<double> us;
+    size_t alive = 0;
+    for (auto _ : state) {
+        engine::store::SettingsStore store = engine::store::SettingsStore::in_memory();
+        engine::EngineConfig cfg;
+        cfg.seed = kSeed;
+        cfg.headless = true;
+        engine::Engine eng(cfg);
+        eng.set_store(&store);
+        app::Options o;
+        o.headless = true;
+        app::register_all_types(engine::Registry::instance());
+        app::install_services(eng, o);
+        app::connect_input(eng);
+        if (!game::start_level(eng, kLevel)) {
+            state.SkipWithError("level 30 did not load");
+            return;
+        }
+        if (auto* ui = eng.system<engine::ui::UiSystem>()) ui->press("/start_panel/start_button");
+        // Extra soldiers in a grid across the field, in the player's view.
+        const engine::TemplateRef soldier = eng.load_template("soldier_type_1");
+        for (int i = 0; i < extra; ++i) {
+            const glm::vec3 at(-40.0f + float(i % 10) * 8.0f, 0.0f, 60.0f + float(i / 10) * 6.0f);
+            eng.instantiate(soldier, at, glm::quat(1, 0, 0, 0));
+        }
+        engine::GameObject* player = eng.find_with_tag("Player");
+        auto* health = player ? player->get_component<game::player_damage_controller>() : nullptr;
+        us.clear();
+        for (int f = 0; f < kWarmFrames + kFrames; ++f) {
+            if (health) health->overall_damage = 0.0f;
+            const auto t0 = Clock::now();
+            eng.step_frame(1.0f / 60.0f);
+            if (f >= kWarmFrames) us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+        }
+        alive = eng.find_all_with_tag("enemy_soldier").size();
+    }
+    const double median = percentile(us, 0.5);
+    state.counters["alive"] = double(alive);
+    state.counters["us_median"] = median;
+    state.counters["us_p99"] = percentile(us, 0.99);
+    state.counters["us_per_soldier"] = alive ? median / double(alive) : 0.0;
+    std::printf("seed %llu, level %d, %3zu soldiers alive: %7.1f us/frame median, %7.1f p99, %5.2f us per soldier\n",
+                static_cast<unsigned long long>(kSeed), kLevel, alive, median, percentile(us, 0.99),
+                alive ? median / double(alive) : 0.0);
+}
+
+struct Quiet {
+    Quiet() { engine::log::set_stderr_enabled(false); }
+} quiet;
+
+}  // namespace
+
+BENCHMARK(SoldiersAlive)->Arg(0)->Arg(20)->Arg(50)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
