@@ -107,7 +107,7 @@ void install_startup_defaults(engine::store::SettingsStore& store);
 }  // namespace game::keys
 
 // ---- Desktop settings of our own (the settings panel), beside the game's; captions
-// on/off is the audio's own "Captions" (game/audio/voice_captions.h) ----
+// on/off is "Captions" above ----
 namespace game::keys {
 inline constexpr StringKey desktop_fullscreen{"desktop_fullscreen", "no"};      // "yes": fullscreen
 inline constexpr StringKey desktop_window_size{"desktop_window_size", "1280x720"};  // WIDTHxHEIGHT, from the next start

@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "game/audio/audio_messages.h"
-#include "game/audio/voice_captions.h"
 #include "game/core/keys.h"
 #include "game/menus/menu_services.h"
 #include "game/ui/widget_of.h"
@@ -26,7 +25,7 @@ void put(engine::store::SettingsStore* st, const keys::StringKey& k, bool on) {
 }
 
 bool captions_on(const engine::store::SettingsStore* st) {
-    return !st || st->get_string(voice_captions::setting_key, "") != keys::no;
+    return !st || st->get_string(keys::Captions.name, "") != keys::no;
 }
 
 void set_label(const engine::ObjectRef& o, std::string text) {
@@ -138,7 +137,7 @@ void desktop_settings_panel::toggle_invert_look() {
 
 void desktop_settings_panel::toggle_captions() {
     engine::store::SettingsStore* st = engine().store();
-    if (st) st->set_string(voice_captions::setting_key, captions_on(st) ? keys::no : keys::yes);
+    if (st) st->set_string(keys::Captions.name, captions_on(st) ? keys::no : keys::yes);
     click(engine());
     refresh();
 }
