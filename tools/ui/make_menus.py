@@ -34,6 +34,23 @@ DIM = [0.55, 0.58, 0.6, 1.0]
 BACKDROP_LEVEL = 1  # the level environment behind the menu
 
 
+# Captions that follow the chosen language: the language tables' keys
+# (Word_is) of the main panel's and the dialogs' captions.
+WORDS = {"RATE": "RateUs", "RATE US": "RateUs", "MORE GAMES": "MoreGames", "PLAY": "Play", "SETTINGS": "Settings",
+         "MUSIC": "Music", "EXIT": "exit", "SHARE": "Share", "BACK": "back", "PRIVACY": "Privacy",
+         "SELECT LEVEL": "LevelSelection", "YES": "Yes", "NO": "No", "LANGUAGE": "languages",
+         "ITEM SHOP": "ItemShop"}
+
+
+def translated(obj):
+    """Gives a label or button whose caption has a key the language's text."""
+    for c in obj.get("components", []):
+        if c.get("type") == "Text" and c.get("text") in WORDS:
+            obj["components"].append({"type": "Language_Changer", "word_text_is": WORDS[c["text"]]})
+            return obj
+    return obj
+
+
 def arg_button(name, anchor, pos, size, op, text, arg, colour=BUTTON, target=MENU, font=26):
     """A button whose message carries a whole number (level, language)."""
     b = {"type": "Button", "label": text, "target": target, "on_click": op, "color": colour,
@@ -116,13 +133,13 @@ def main_panel():
         label("title", "top", [0, -110], [900, 110], "LONGSHOT", 96, GOLD),
         label("tagline", "top", [0, -200], [900, 40], "HOLD THE POST", 28, INK),
         coins_balance(),
-        button("play", "centre", [0, 40], [380, 96], "play_btn_presssed", "PLAY", ACCENT, target=MENU),
+        translated(button("play", "centre", [0, 40], [380, 96], "play_btn_presssed", "PLAY", ACCENT, target=MENU)),
     ]
-    kids += [button(n, "centre", [(i - 1) * 250, -70], [230, 68], op, t, target=MENU)
+    kids += [translated(button(n, "centre", [(i - 1) * 250, -70], [230, 68], op, t, target=MENU))
              for i, (n, op, t) in enumerate(row2)]
-    kids += [button(n, "centre", [(i - 1.5) * 190, -160], [175, 56], op, t, target=MENU)
+    kids += [translated(button(n, "centre", [(i - 1.5) * 190, -160], [175, 56], op, t, target=MENU))
              for i, (n, op, t) in enumerate(row3)]
-    kids.append(button("exit", "bottom_left", [90, 50], [140, 56], "exit", "EXIT", target=MENU))
+    kids.append(translated(button("exit", "bottom_left", [90, 50], [140, 56], "exit", "EXIT", target=MENU)))
     kids += store_offer()
     return node("main_panel", [W_rect("stretch", [0, 0], [0, 0])], kids, active=False)
 
@@ -167,11 +184,12 @@ def level_selection():
                                                                              for n in range(1, LEVELS + 1)],
                "locked_levels": [None] + [f"{content_at}/level_{n}/locked" for n in range(1, LEVELS + 1)]}
     return node("levels", [W_rect("stretch", [0, 0], [0, 0]), W_image([0.02, 0.03, 0.04, 0.55]), locking], [
-        label("title", "top", [0, -80], [800, 70], "SELECT LEVEL", 52, GOLD),
+        translated(label("title", "top", [0, -80], [800, 70], "SELECT LEVEL", 52, GOLD)),
         mission_row,
         scroll,
         label("hint", "bottom", [0, 150], [900, 30], "Drag or use the wheel to see every level", 22, DIM),
-        button("back", "bottom_left", [90, 50], [140, 56], "back_of_level_selection_pressed", "BACK", target=MENU),
+        translated(button("back", "bottom_left", [90, 50], [140, 56], "back_of_level_selection_pressed", "BACK",
+                          target=MENU)),
     ], active=False)
 
 
@@ -260,9 +278,9 @@ def exit_prompt():
     at = MENU + "/exit_prompt"
     rows = [
         label("ask", "centre", [0, 30], [560, 50], "Leave the game?", 30),
-        button("yes", "centre", [-190, -80], [170, 64], "close_main_menu_pressed", "YES", RED, target=at),
-        button("rate", "centre", [0, -80], [170, 64], "rate_us_pressed", "RATE US", BUTTON, target=at),
-        button("no", "centre", [190, -80], [170, 64], "close_exit_prompt", "NO", ACCENT, target=MENU),
+        translated(button("yes", "centre", [-190, -80], [170, 64], "close_main_menu_pressed", "YES", RED, target=at)),
+        translated(button("rate", "centre", [0, -80], [170, 64], "rate_us_pressed", "RATE US", BUTTON, target=at)),
+        translated(button("no", "centre", [190, -80], [170, 64], "close_exit_prompt", "NO", ACCENT, target=MENU)),
     ]
     d = dialog("exit_prompt", "QUIT", rows, (640, 320), "close_exit_prompt")
     d["components"].append({"type": "rate_us_panel"})

@@ -155,7 +155,7 @@ const std::map<std::string, Refs> kTable = {
     {"mission_sel_locking", {{"mission_locked", "mission_unlocked"}, {}}},
     {"levelSelection_Scroll", {{"mid_coll", "unlocked", "panel", "bttn"}, {"center"}}},
     {"scroll_box", {}}, {"self_button", {{"target"}, {}}}, {"menu_keys", {{"menu"}, {}}}, {"backdrop_turn", {}},
-    {"click_sink", {}},
+    {"click_sink", {}}, {"Language_Changer", {{}, {"my_text"}}},  // its own label
     {"desktop_settings_panel", {{"fullscreen_label", "window_label", "vsync_label", "fov_label", "invert_label",
                                  "captions_label", "volume_slider"}, {}}},
     // Audio.
