@@ -137,8 +137,12 @@ def main_panel():
     ]
     kids += [translated(button(n, "centre", [(i - 1) * 250, -70], [230, 68], op, t, target=MENU))
              for i, (n, op, t) in enumerate(row2)]
-    kids += [translated(button(n, "centre", [(i - 1.5) * 190, -160], [175, 56], op, t, target=MENU))
-             for i, (n, op, t) in enumerate(row3)]
+    for i, (n, op, t) in enumerate(row3):
+        b = translated(button(n, "centre", [(i - 1.5) * 245, -160], [235, 56], op, t, target=MENU))
+        for c in b["components"]:
+            if c["type"] == "Text":
+                c["font_size"] = 19  # room for the longer captions of other languages
+        kids.append(b)
     kids.append(translated(button("exit", "bottom_left", [90, 50], [140, 56], "exit", "EXIT", target=MENU)))
     kids += store_offer()
     return node("main_panel", [W_rect("stretch", [0, 0], [0, 0])], kids, active=False)
