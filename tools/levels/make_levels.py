@@ -30,7 +30,9 @@ import re
 import subprocess
 import sys
 
-import effects  # shots, blasts, wrecks, rotors and the tutorial arrow (beside this file)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import effects  # noqa: E402  (shots, blasts, wrecks, rotors and the tutorial arrow)
+import maps as map_look  # noqa: E402  (the maps' relief, water, buildings and scenery)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 TEMPLATES = os.path.join(ROOT, "assets", "templates")
@@ -709,16 +711,25 @@ class Env:
         self.root = f"env_level_{n}"
         self.rng = random.Random(1000 + n)
         self.mirror = -1 if lv["var"] % 2 else 1
-        self.solids = []  # (x, z, half_w, half_d, height) of everything agents walk around
+        self.solids = []  # (x, z, half_w, half_d, height, base) of everything agents walk around
+        self.ground_field = map_look.Ground(lv["map"], self.m, self.mirror)
 
     def p(self, x, y, z):
         return [x * self.mirror, y, z]
+
+    def h(self, x, z):
+        """The ground's height at (x, z), as the engine interpolates it from the grid."""
+        return self.ground_field.height(round(x, 2), round(z, 2))
+
+    def at(self, x, z, y=0.0):
+        """A point y above the ground at (x, z)."""
+        return [x, self.h(x, z) + y, z]
 
     def path(self, *names):
         return "/" + "/".join((self.root,) + names)
 
     def free(self, x, z, margin=1.2):
-        for sx, sz, hw, hd, _ in self.solids:
+        for sx, sz, hw, hd, *_ in self.solids:
             if abs(x - sx) < hw + margin and abs(z - sz) < hd + margin:
                 return False
         m = self.m
@@ -756,21 +767,54 @@ class Env:
                    should_not_fog=not lv["fog"], speed_of_bird=[3.5 + 0.1 * lv["var"], 5.0 + 0.2 * lv["var"]],
                    speed_of_chasing=4.0 + 0.25 * lv["var"])
         children += scene_dressing(self)
+        children += self.scenery()
         return obj(self.root, tag="env", components=[rec], children=children)
 
-    def ground(self):
+    def scenery(self):
+        """Props around the field and the harbour's quay and piers: drawn only,
+        outside the walkable field, so no path or sight line depends on them."""
+        if "render" not in HAVE:
+            return []
+        rng = random.Random(5000 + self.n)
         m = self.m
+        taken = [(sx, sz, max(hw, hd) + 3) for sx, sz, hw, hd, *_ in self.solids]
+        px, pz = POSTS[self.lv["var"]]
+        taken.append((px * self.mirror, pz, 8.0))
+        props = []
+        for k, (model, x, z, yaw, scale) in enumerate(map_look.scatter(self.ground_field, rng, taken)):
+            o = obj(f"{model}_{k}", self.at(x, z, -0.05), rot=[0, yaw, 0], children=visual(model))
+            o["scale"] = r2([scale] * 3)
+            props.append(o)
+        works = [obj(name, [x, y, z], children=box_visual((sx, sy, sz), tex))
+                 for name, x, y, z, sx, sy, sz, tex in map_look.harbour_works(self.ground_field, rng)]
+        out = [obj("scenery", children=props)]
+        if works:
+            out.append(obj("waterfront", children=works))
+        return out
+
+    def ground(self):
+        """The ground's height grid: walked on over the field's rectangle, hit by
+        rays and drawn everywhere (the harbour's water beside it)."""
+        m, g = self.m, self.ground_field
+        look = map_look.LOOK[self.lv["map"]]
         cz = m["z0"] + m["d"] / 2
-        return obj("ground", [0, 0, cz], components=[
-            comp("BoxCollider", size=[m["w"], 1.0, m["d"]], center=[0, -0.5, 0]),
-            comp("NavWalkable", size=[m["w"], 0.0, m["d"]])],
-            children=visual("crate", (m["w"] + 400, 0.2, m["d"] + 300), GROUND_TEXTURE[self.lv["map"]],
-                            (0, -0.2, 60)))
+        cs = [comp("Terrain", **g.component()), comp("TerrainCollider"),
+              comp("NavWalkable", size=[m["w"], 0.0, m["d"]], center=[0, 0, cz], terrain=True)]
+        kids = []
+        if "render" in HAVE:
+            water = g.water_areas()
+            hidden = {"hidden_below": map_look.WATER_LEVEL - 0.2} if water else {}
+            cs.append(comp("TerrainRenderer", texture=GROUND_TEXTURE[self.lv["map"]], uv_scale=0.25,
+                           colour=look["colour"], steep_colour=look["steep"], **hidden))
+            kids = [obj(f"water_{k}", [wx, map_look.WATER_LEVEL, wz],
+                        children=visual("water_surface", (sx / 1200, 1, sz / 1000)))
+                    for k, (wx, wz, sx, sz) in enumerate(water)]
+        return obj("ground", [0, 0, 0], components=cs, children=kids)
 
     def post(self):
         px, pz = POSTS[self.lv["var"]]
         x, _, z = self.p(px, 0, pz)
-        return obj("player_post", [x, 0, z], tag="building_blocker",
+        return obj("player_post", self.at(x, z), tag="building_blocker",
                    components=[comp("BoxCollider", size=[4.0, 7.5, 4.0], center=[0, 3.75, 0])],
                    children=[obj("player_start", [0, 8.0, 0])] + box_visual((4.0, 7.5, 4.0), "concrete"))
 
@@ -788,9 +832,16 @@ class Env:
             if self.lv["var"] >= 3 and i == 0:
                 bz -= 12  # later layouts pull the first building forward
             x, _, z = self.p(bx, 0, bz)
-            self.solids.append((x, z, w / 2, d / 2, h))
-            out.append(obj(f"building_{i}", [x, 0, z], tag="building_blocker", components=box_solid((w, h, d)),
-                           children=visual("building_house", (w / 9, h / 6, d / 6))))
+            model, spec = map_look.building_model(self.lv["map"], i)
+            sx, sy, sz = spec["size"]
+            solid = h * spec["solid"]  # a ruin stops bullets and sight only as high as its walls stand
+            base = self.ground_field.footing(x, z, w / 2, d / 2)
+            self.solids.append((x, z, w / 2, d / 2, solid, base))
+            look = visual(model, (w / sx, h / sy, d / sz))
+            for v in look:
+                v["rotation"] = [0, 180, 0]  # the model's front (door, broken side) faces the post
+            out.append(obj(f"building_{i}", [x, base, z], tag="building_blocker", components=box_solid((w, solid, d)),
+                           children=look))
         return out
 
     def cover_and_firing(self):
@@ -800,7 +851,7 @@ class Env:
         cover, fire = [], []
 
         def add_fire(x, z, props, kids=None):
-            fire.append(obj(f"fire_{len(fire)}", [x, 0, z], components=[comp("target_properties", **props)],
+            fire.append(obj(f"fire_{len(fire)}", self.at(x, z), components=[comp("target_properties", **props)],
                             children=kids))
 
         need = firing_needed(lv)
@@ -817,8 +868,9 @@ class Env:
                 x *= self.mirror
                 if not self.free(x, z, 2.5) or not self.free(x, z + cd / 2 + 1.2, 0.8):
                     continue
-                self.solids.append((x, z, cw / 2, cd / 2, ch))
-                cover.append(obj(f"blocker_{len(cover)}", [x, 0, z], tag="blocker", components=box_solid((cw, ch, cd)),
+                base = self.ground_field.footing(x, z, cw / 2, cd / 2)
+                self.solids.append((x, z, cw / 2, cd / 2, ch, base))
+                cover.append(obj(f"blocker_{len(cover)}", [x, base, z], tag="blocker", components=box_solid((cw, ch, cd)),
                                  children=box_visual((cw, ch, cd), COVER_TEXTURE[m["cover"]])))
                 for dx in (-cw / 4, cw / 4):
                     add_fire(x + dx, z + cd / 2 + 1.0, {"is_blocker": True})
@@ -834,7 +886,8 @@ class Env:
             z = rng.uniform(m["z0"] + 20, m["z0"] + m["d"] - 20)
             if not self.free(x, z, 4.0):
                 continue
-            self.solids.append((x, z, 0.75, 0.75, 4.0))
+            base = self.ground_field.footing(x, z, 0.75, 0.75)
+            self.solids.append((x, z, 0.75, 0.75, 4.0, base))
             # The point is behind the pillar's edge, half in its cover: the player
             # sees a soldier's shoulders there (an attacker fires from it too) and
             # all of it at the point it steps out to. It keeps PILLAR_GAP from the
@@ -853,27 +906,31 @@ class Env:
             if not spot:
                 self.solids.pop()
                 continue
-            cover.append(obj(f"pillar_{placed}", [x, 0, z], tag="blocker", components=box_solid((1.5, 4.0, 1.5)),
+            cover.append(obj(f"pillar_{placed}", [x, base, z], tag="blocker", components=box_solid((1.5, 4.0, 1.5)),
                              children=box_visual((1.5, 4.0, 1.5), "concrete")))
             fx, fz, side = spot
             name = f"fire_{len(fire)}"
             add_fire(fx, fz, {"is_pillar": True, "pillar_new_destination": self.path("dest_pos", name, "step_out")},
-                     [obj("step_out", [1.3 * side, 0, 0])])
+                     [obj("step_out", [1.3 * side, self.h(fx + 1.3 * side, fz) - self.h(fx, fz), 0])])
             placed += 1
         return cover, fire
 
     def eye(self):
         px, pz = POSTS[self.lv["var"]]
         x, _, z = self.p(px, 0, pz)
-        return (x, 9.6, z)  # the post's top plus the camera's height
+        return (x, self.h(x, z) + 9.6, z)  # the post's top plus the camera's height
 
     def in_sight(self, x, z, y=1.2):
-        """Whether the player sees a point at height y above (x, z) past every solid."""
+        """Whether the player sees a point at height y above the ground at (x, z)
+        past every solid and over the ground itself."""
         ex, ey, ez = self.eye()
-        for sx, sz, hw, hd, h in self.solids:
+        y += self.h(x, z)
+        if not self.ground_field.clear_above((ex, ey, ez), (x, y, z)):
+            return False
+        for sx, sz, hw, hd, h, base in self.solids:
             # Slab test of the segment eye -> point against the solid's box.
             t0, t1 = 0.0, 1.0
-            for a, b, lo, hi in ((ex, x, sx - hw, sx + hw), (ey, y, 0.0, h), (ez, z, sz - hd, sz + hd)):
+            for a, b, lo, hi in ((ex, x, sx - hw, sx + hw), (ey, y, base, base + h), (ez, z, sz - hd, sz + hd)):
                 d = b - a
                 if abs(d) < 1e-9:
                     if a < lo or a > hi:
@@ -900,7 +957,7 @@ class Env:
         m, out = self.m, []
         for i in range(wander_needed(self.lv) + 3):
             x, z = self.open_point(m["z0"] + 12, m["z0"] + m["d"] - 8)
-            out.append(obj(f"wander_{i}", [x, 0, z]))
+            out.append(obj(f"wander_{i}", self.at(x, z)))
         return out
 
     def spawn_points(self):
@@ -923,15 +980,15 @@ class Env:
                 tries += 1
                 if tries > 300:
                     raise RuntimeError(f"level {self.n}: no spawn point in sight")
-            out.append(obj(f"spawn_{i}", [x, 0, z]))
+            out.append(obj(f"spawn_{i}", self.at(x, z)))
         return out
 
     def barrels(self):
         out, m = [], self.m
         for i in range(2 + (self.n % 4)):
             x, z = self.open_point(m["z0"] + 15, m["z0"] + m["d"] - 25, 2.0)
-            self.solids.append((x, z, 0.5, 0.5, 1.2))
-            out.append({"template": "explosive_barrel", "name": f"barrel_{i}", "position": r2([x, 0, z])})
+            self.solids.append((x, z, 0.5, 0.5, 1.2, self.h(x, z)))
+            out.append({"template": "explosive_barrel", "name": f"barrel_{i}", "position": r2(self.at(x, z))})
         return out
 
     def points(self, name, tag, pts, list_component=True):
@@ -957,7 +1014,7 @@ class Env:
                 x, far_i = self.open_point(far - 8, far, 2.0)
             else:
                 far_i = far
-            hs.append(self.p(x * self.mirror, 0, far_i))
+            hs.append(self.at(x, far_i))
             # A car stops 5 to 15 units short of its point, on the way from its
             # spawn, and fires from there: the player must see all that stretch.
             sx, _, sz = hs[-1]
@@ -968,14 +1025,22 @@ class Env:
                 if all(self.in_sight(ex + dx / ln * t + ox, ez + dz / ln * t, 1.2)
                        for t in (0, 5, 10, 15) for ox in (-1.0, 1.0)):
                     break
-            he.append([ex, 0, ez])
+            he.append(self.at(ex, ez))
         out.append(self.points("humvee_start", "humvee_spawn_pos", hs))
         out.append(self.points("humvee_stop", "humvee_end_pos", he))
         top = m["z0"] + m["d"]
-        out.append(self.points("heli_start", "heli_spawn_pos",
-                               [self.p(-60 + 60 * i, 45, top + 80) for i in range(3)]))
-        out.append(self.points("heli_hover", "heli_dest_pos",
-                               [self.p(-30 + 20 * i, 22 + 3 * (i % 2), top - 50 + 5 * i) for i in range(4)]))
+        hover = [self.p(-30 + 20 * i, 22 + 3 * (i % 2), top - 50 + 5 * i) for i in range(4)]
+        heli = []
+        for i in range(3):
+            # Helicopters come in over the hills behind the field: high enough
+            # to clear them on the way to every hovering point.
+            x, _, z = self.p(-60 + 60 * i, 0, top + 80)
+            y = max(45.0, self.h(x, z) + 15.0)
+            while not all(self.ground_field.clear_above((x, y, z), tuple(p), 4.0) for p in hover):
+                y += 5.0
+            heli.append([x, y, z])
+        out.append(self.points("heli_start", "heli_spawn_pos", heli))
+        out.append(self.points("heli_hover", "heli_dest_pos", hover))
         out.append(self.container("heli_moving_container", "heli_pt", 5, (20, 30), (top - 70, top - 30)))
         out.append(self.points("drone_hover", "drone_dest_first_pos",
                                [self.p(-15 + 15 * i, 12 + 2 * i, m["z0"] + 30 + 6 * i) for i in range(3)]))
@@ -999,13 +1064,13 @@ def scene_dressing(env):
         return x, z
 
     fx, fz = spot(-(m["w"] / 2 - 4) * mirror, m["z0"] + m["d"] - 4)
-    flag = obj("flag", [fx, 0, fz], components=[
+    flag = obj("flag", env.at(fx, fz), components=[
         comp("Animation", clip_files=["animation/interface_clips.json"], clips=["flag_wave"], clip="flag_wave"),
         comp("animation_acc_time", animation_name="flag_wave"), comp("disbale_parent")],
         children=visual("crate", (0.12, 6.0, 0.12), "concrete", (0, 3.0, 0)) + [
             obj("cloth", [0, 5.3, 0], children=visual("crate", (0.05, 1.0, 1.6), "camo_desert", (0, 0, 0.8)))])
     rx, rz = spot((m["w"] / 2 - 5) * mirror, m["z0"] + m["d"] * 0.5)
-    pieces = [obj(f"piece_{i}", [rx + dx, 0.3, rz + dz], components=[
+    pieces = [obj(f"piece_{i}", env.at(rx + dx, rz + dz, 0.3), components=[
         comp("BoxCollider", size=[0.6, 0.6, 0.6]), comp("Rigidbody", mass=1.0), comp("remove_parent")],
         children=box_visual((0.6, 0.6, 0.6), "concrete"))
         for i, (dx, dz) in enumerate([(0, 0), (0.8, 0.3), (-0.7, 0.5), (0.2, -0.8)])]

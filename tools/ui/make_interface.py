@@ -32,6 +32,33 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 ASSETS = os.path.join(ROOT, "assets")
 GUI = "/ingamegui"
 
+# ---- Languages ----------------------------------------------------------------
+# Every fixed caption follows the chosen language: a caption that is one of the
+# shared words of the language tables names its key (and shows that word, also
+# in English); any other takes its own ten texts from own_texts.json. Numbers
+# and captions that game code writes carry none.
+SHARED_WORDS = {"PAUSED": "Gamepause", "RESUME": "Resume", "RESTART": "restart", "COINS": "Coins",
+                "ENEMIES KILLED": "EnemiesKilled", "ITEM SHOP": "ItemShop", "SHARE": "Share", "CLOSE": "close",
+                "OK": "Ok", "BACK": "back"}
+with open(os.path.join(ASSETS, "localisation", "own_texts.json"), encoding="utf-8") as _f:
+    OWN_TEXTS = json.load(_f)["captions"]
+
+
+def W_language(caption):
+    """The Language_Changer for a fixed caption, or None when it has no translations."""
+    if caption in SHARED_WORDS:
+        return {"type": "Language_Changer", "word_text_is": SHARED_WORDS[caption]}
+    if caption in OWN_TEXTS:
+        return {"type": "Language_Changer", "extra_text": OWN_TEXTS[caption]}
+    return None
+
+
+def translated(components, caption):
+    """`components` with the caption's Language_Changer added, when it has one."""
+    changer = W_language(caption)
+    return components + [changer] if changer else components
+
+
 # ---- Widget vocabulary (the only place that names widget components) --------
 def W_rect(anchor, pos, size):
     return {"type": "UIRect", "anchor": anchor, "position": pos, "size": size}
@@ -84,7 +111,7 @@ def node(name, components=None, children=None, active=True, tag=None):
 
 
 def label(name, anchor, pos, size, text, font=FONT_BODY, colour=INK, align="centre"):
-    return node(name, [W_rect(anchor, pos, size), W_text(text, font, colour, align)])
+    return node(name, translated([W_rect(anchor, pos, size), W_text(text, font, colour, align)], text))
 
 
 def button(name, anchor, pos, size, op, text, colour=BUTTON, target=GUI, tag=None, icon=None, badge=None,
@@ -101,6 +128,7 @@ def button(name, anchor, pos, size, op, text, colour=BUTTON, target=GUI, tag=Non
     if text:
         comps.append(dict(W_text(text, FONT_SMALL), vertical="bottom") if icon or picture else
                      W_text(text, FONT_BUTTON))
+        comps = translated(comps, text)
     return node(name, comps + (extra or []), tag=tag)
 
 
@@ -146,14 +174,14 @@ def hud():
         node("rockets", [W_rect("right", [-96, 130 - 35], BADGE), W_text("0", FONT_COUNT, GOLD)], active=False),
         # A passing notice: the launcher is empty (shown by the weapon on every try).
         node("out_of_rockets", [W_rect("right", [-190, 130], [140, 36]), W_text("NO ROCKETS", FONT_LABEL, RED),
-                                {"type": "diable_after", "disable_after": 1.5}], active=False),
+                                W_language("NO ROCKETS"), {"type": "diable_after", "disable_after": 1.5}], active=False),
         # Top right, left of the kills: the player's coins.
         node("coins_icon", [W_rect("top_right", [-280, -54], [34, 34]), W_image(GOLD, "icon_circle")]),
         node("coins", [W_rect("top_right", [-190, -MARGIN], [80, 50]), W_text("0", FONT_NUMBER, GOLD, "left"),
                        W_value("coins")]),
         # Shown by the weapon on a head hit; rises and hides when its clip has run.
         node("head_shot", [W_rect("centre", [0, 90], [360, 60]), W_text("HEAD SHOT!", FONT_TITLE, GOLD),
-                           W_clip("fired_anim_1"), {"type": "on_enable_text", "text_field": GUI + "/hud/head_shot"},
+                           W_language("HEAD SHOT!"), W_clip("fired_anim_1"), {"type": "on_enable_text", "text_field": GUI + "/hud/head_shot"},
                            {"type": "diable_after", "disable_after": 1.2}],
              active=False),
         # Below the kills: the soldiers still alive.
@@ -171,6 +199,7 @@ def hud():
         # The order of the day, over the start of the fight; gone four seconds into it.
         node("objective", [W_rect("top", [0, -130], [640, 44]), W_image([0.0, 0.0, 0.0, 0.45]),
                            W_text("HOLD THE POST - CLEAR EVERY WAVE", FONT_BODY),
+                           W_language("HOLD THE POST - CLEAR EVERY WAVE"),
                            {"type": "destroy_after", "destroy_time": 4}]),
     ] + weapon_hud() + pad_prompts())
 
@@ -254,11 +283,11 @@ def weapon_controls():
         # No bound operation: the hold-to-fire component fires while it is held
         # and on a click that no held frame has answered.
         node("fire_button", [W_rect("bottom_right", [-120, 120], FIRE_BUTTON), W_image(FIRE, radius=BUTTON_RADIUS),
-                             {"type": "Button", "label": "FIRE", "color": FIRE}, W_text("FIRE", FONT_NUMBER),
+                             {"type": "Button", "label": "FIRE", "color": FIRE}, W_text("FIRE", FONT_NUMBER), W_language("FIRE"),
                              {"type": "continous_clicked"}]),
         node("scope_button", [W_rect("bottom_right", [-290, 80], SCOPE_BUTTON), W_image(HUD_FACE, radius=BUTTON_RADIUS),
                               {"type": "Button", "label": "SCOPE", "on_click": "zoom_pressed", "color": HUD_FACE},
-                              W_text("SCOPE", FONT_BUTTON), {"type": "player_button"}]),
+                              W_text("SCOPE", FONT_BUTTON), W_language("SCOPE"), {"type": "player_button"}]),
         node("zoom_slider", [W_rect("right", [-170, 40], [260, 30]), {"type": "Slider", "value": 0.0}]),
     ])
 

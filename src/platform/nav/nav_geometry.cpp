@@ -3,6 +3,7 @@
 #include "platform/nav/nav_geometry.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/terrain.h"
 #include "platform/log/log.h"
 #include "platform/nav/nav_mesh_builder.h"
 #include "platform/nav/nav_system.h"
@@ -34,7 +35,19 @@ void NavWalkable::on_disable() {
 bool NavWalkable::contribute(NavMeshBuilder& builder) const {
     const glm::mat4 m = transform().local_to_world();
     bool ok = true;
-    if (!vertices.empty()) {
+    if (terrain) {
+        const Terrain* ground = game_object().get_component<Terrain>();
+        std::vector<glm::vec3> v;
+        std::vector<std::uint32_t> idx;
+        if (!ground) {
+            log::error("NavWalkable on \"" + game_object().path() + "\" walks on a terrain, but its object has none");
+            ok = false;
+        } else {
+            const glm::vec2 c2(center.x, center.z), h2(size.x * 0.5f, size.z * 0.5f);
+            ground->field().triangles(v, idx, c2 - h2, c2 + h2);
+            ok = !idx.empty() && builder.add_walkable(v, idx, m);
+        }
+    } else if (!vertices.empty()) {
         std::vector<std::uint32_t> idx;
         idx.reserve(triangles.size());
         for (int t : triangles) {

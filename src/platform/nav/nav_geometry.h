@@ -26,6 +26,9 @@ public:
     /// A triangle mesh instead of the box: local vertices, three indices per triangle.
     std::vector<glm::vec3> vertices;
     std::vector<int> triangles;
+    /// Walk on the Terrain of this object instead: its cells that lie wholly in
+    /// the rectangle of `size` (x, z) about `center`, at the terrain's heights.
+    bool terrain = false;
 
     void on_enable() override;
     void on_disable() override;

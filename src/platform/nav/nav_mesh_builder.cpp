@@ -83,6 +83,12 @@ ObstacleVolume make_volume(std::span<const glm::vec3> corners) {
 
 }  // namespace
 
+NavMeshSettings scene_mesh_settings() {
+    NavMeshSettings s;
+    s.cell_height = 0.05f;
+    return s;
+}
+
 NavMeshBuilder::NavMeshBuilder(NavMeshSettings settings) : settings_(settings) {}
 
 bool NavMeshBuilder::add(std::vector<glm::vec3>& into, std::span<const glm::vec3> vertices,

@@ -42,6 +42,13 @@ struct NavMeshSettings {
     Partition partition = Partition::Watershed;
 };
 
+/// The settings a scene's navmesh is built with (NavSystem's default): the
+/// defaults with half the voxel height, so the mesh follows gently rolling
+/// terrain within about 5 cm (soldiers reach points set on the ground). The
+/// finer voxels also measure slopes more exactly: the steepest walked is then
+/// about 38 degrees, where a step of agent_max_climb over two cells is the limit.
+NavMeshSettings scene_mesh_settings();
+
 /// The result of NavMeshBuilder::build: a mesh, or the reason there is none.
 struct BuildResult {
     std::unique_ptr<NavMesh> mesh;  ///< null on failure

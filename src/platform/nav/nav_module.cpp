@@ -38,7 +38,8 @@ void register_nav_types(engine::Registry& r) {
         .field("size", &NavWalkable::size)
         .field("center", &NavWalkable::center)
         .field("vertices", &NavWalkable::vertices)
-        .field("triangles", &NavWalkable::triangles);
+        .field("triangles", &NavWalkable::triangles)
+        .field("terrain", &NavWalkable::terrain);
     r.component<NavMeshObstacle>("NavMeshObstacle")
         .field("size", &NavMeshObstacle::size)
         .field("center", &NavMeshObstacle::center)

@@ -25,7 +25,8 @@ class NavMeshObstacle;
 
 class NavSystem : public System {
 public:
-    explicit NavSystem(Engine& engine, NavMeshSettings mesh_settings = {}, CrowdSettings crowd_settings = {});
+    explicit NavSystem(Engine& engine, NavMeshSettings mesh_settings = scene_mesh_settings(),
+                       CrowdSettings crowd_settings = {});
     ~NavSystem() override;
 
     /// Builds the mesh now if the geometry changed since the last build. Returns

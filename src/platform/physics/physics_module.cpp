@@ -8,6 +8,8 @@
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/terrain_collider.h"
+#include "platform/core/terrain.h"
 
 namespace engine::physics {
 namespace {
@@ -33,6 +35,15 @@ void register_physics_types(Registry& registry) {
         .field("double_sided", &MeshCollider::double_sided)
         .field("vertices", &MeshCollider::vertices)
         .field("indices", &MeshCollider::indices);
+    // The ground's height grid lives in core (the navmesh and the renderer read
+    // it too); physics, the service that gives it substance, registers it.
+    registry.component<Terrain>("Terrain")
+        .field("origin", &Terrain::origin)
+        .field("cell_size", &Terrain::cell_size)
+        .field("columns", &Terrain::columns)
+        .field("rows", &Terrain::rows)
+        .field("heights", &Terrain::heights);
+    collider_type<TerrainCollider>(registry, "TerrainCollider");
     registry.component<Rigidbody>("Rigidbody")
         .field("mass", &Rigidbody::mass)
         .field("is_kinematic", &Rigidbody::is_kinematic)

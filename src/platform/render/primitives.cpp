@@ -149,14 +149,21 @@ MeshData make_cone(glm::vec3 size, int segments, UvMode uv) {
     return revolve({{0.0f, h.y}, {1.0f, -h.y}, {0.0f, -h.y}}, {h.x, h.z}, segments, uv);
 }
 
-MeshData make_plane(glm::vec3 size, UvMode uv) {
+MeshData make_plane(glm::vec3 size, UvMode uv, int cells) {
     const glm::vec3 h = clamp_size(size) * 0.5f;
+    cells = std::clamp(cells, 1, 64);
     MeshData m;
     const glm::vec2 t = uv == UvMode::PerFace ? glm::vec2(1.0f) : glm::vec2(h.x * 2.0f, h.z * 2.0f);
-    const glm::vec3 a{-h.x, 0, -h.z}, b{h.x, 0, -h.z}, c{h.x, 0, h.z}, d{-h.x, 0, h.z};
-    // Up-facing: cross(d - a, c - a) is +Y.
-    m.add_flat_triangle(a, d, c, {0, 0}, {0, t.y}, {t.x, t.y});
-    m.add_flat_triangle(a, c, b, {0, 0}, {t.x, t.y}, {t.x, 0});
+    // A grid of cells, so per-vertex effects (the fog) stay right across a wide sheet.
+    for (int j = 0; j < cells; ++j)
+        for (int i = 0; i < cells; ++i) {
+            const float u0 = float(i) / cells, u1 = float(i + 1) / cells, v0 = float(j) / cells, v1 = float(j + 1) / cells;
+            const glm::vec3 a{-h.x + 2 * h.x * u0, 0, -h.z + 2 * h.z * v0}, b{-h.x + 2 * h.x * u1, 0, -h.z + 2 * h.z * v0},
+                c{-h.x + 2 * h.x * u1, 0, -h.z + 2 * h.z * v1}, d{-h.x + 2 * h.x * u0, 0, -h.z + 2 * h.z * v1};
+            // Up-facing: cross(d - a, c - a) is +Y.
+            m.add_flat_triangle(a, d, c, {t.x * u0, t.y * v0}, {t.x * u0, t.y * v1}, {t.x * u1, t.y * v1});
+            m.add_flat_triangle(a, c, b, {t.x * u0, t.y * v0}, {t.x * u1, t.y * v1}, {t.x * u1, t.y * v0});
+        }
     return m;
 }
 
@@ -168,7 +175,7 @@ MeshData make_primitive(const PrimitiveSpec& spec) {
         case Shape::Cylinder: return make_cylinder(spec.size, seg, spec.uv);
         case Shape::Capsule: return make_capsule(spec.size, seg, spec.uv);
         case Shape::Cone: return make_cone(spec.size, seg, spec.uv);
-        case Shape::Plane: return make_plane(spec.size, spec.uv);
+        case Shape::Plane: return make_plane(spec.size, spec.uv, spec.segments > 0 ? spec.segments : 1);
         case Shape::Terrain: return Terrain(terrain_spec(spec)).build_mesh();
     }
     return make_box(spec.size, spec.uv);

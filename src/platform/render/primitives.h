@@ -47,6 +47,7 @@ MeshData make_capsule(glm::vec3 size, int segments = 10, UvMode uv = UvMode::Met
 /// A cone along Y, base at -size.y/2, apex at +size.y/2.
 MeshData make_cone(glm::vec3 size, int segments = 10, UvMode uv = UvMode::Metres);
 /// A flat plane at y = 0 facing +Y, size.x by size.z.
-MeshData make_plane(glm::vec3 size, UvMode uv = UvMode::Metres);
+/// A flat sheet facing +Y, split into cells x cells squares (1 to 64).
+MeshData make_plane(glm::vec3 size, UvMode uv = UvMode::Metres, int cells = 1);
 
 }  // namespace engine::render

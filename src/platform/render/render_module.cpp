@@ -5,6 +5,7 @@
 #include "platform/render/render_components.h"
 #include "platform/render/render_system.h"
 #include "platform/render/tracer.h"
+#include "platform/render/terrain_renderer.h"
 #include "platform/core/engine.h"
 
 namespace engine::render {
@@ -25,6 +26,13 @@ void register_render_types(Registry& r) {
         .field("fog", &CameraComponent::fog)
         .field("draw_effects", &CameraComponent::draw_effects)
         .op("is_drawn", &CameraComponent::is_drawn);
+    r.component<TerrainRenderer>("TerrainRenderer")
+        .field("texture", &TerrainRenderer::texture)
+        .field("uv_scale", &TerrainRenderer::uv_scale)
+        .field("colour", &TerrainRenderer::colour)
+        .field("steep_colour", &TerrainRenderer::steep_colour)
+        .field("receive_shadows", &TerrainRenderer::receive_shadows)
+        .field("hidden_below", &TerrainRenderer::hidden_below);
     r.component<MeshRenderer>("MeshRenderer")
         .field("model", &MeshRenderer::model)
         .field("texture", &MeshRenderer::texture)

@@ -4,6 +4,7 @@
 
 #include "platform/render/model_library.h"
 #include "platform/render/render_components.h"
+#include "platform/render/terrain_renderer.h"
 #include "platform/render/renderer.h"
 #include "platform/render/tracer.h"
 #include "platform/log/log.h"
@@ -136,6 +137,7 @@ void RenderSystem::build_frame(Frame& frame, RenderList& list) {
     const int covering = covering_depth();
     for (CameraComponent* c : cameras_)
         if (c->depth >= covering) frame.cameras.push_back(c->to_camera());
+    for (TerrainRenderer* t : terrains_) t->emit(*this, list);
     for (MeshRenderer* r : renderers_) r->emit(*this, list, scratch_);
     for (BillboardComponent* b : billboards_) {
         Billboard bb;
@@ -174,6 +176,7 @@ void RenderSystem::attach(Renderer* renderer) {
     renderer_ = renderer;
     if (renderer_ && preset_set_) renderer_->set_quality(quality_of(preset_));
     library_ = renderer ? std::make_unique<ModelLibrary>(*renderer, models_dir(engine_)) : nullptr;
+    cached_meshes_.clear();
     ++generation_;
 }
 
@@ -227,6 +230,13 @@ void RenderSystem::remove(RenderSettings* s) { erase_one(settings_, s); }
 void RenderSystem::remove(BillboardComponent* b) { erase_one(billboards_, b); }
 void RenderSystem::remove(HealthBar* h) { erase_one(health_bars_, h); }
 void RenderSystem::remove(Tracer* t) { erase_one(tracers_, t); }
+MeshId RenderSystem::cached_mesh(std::size_t key, const std::function<MeshData()>& make) {
+    if (!renderer_) return {};
+    if (auto it = cached_meshes_.find(key); it != cached_meshes_.end()) return it->second;
+    return cached_meshes_[key] = renderer_->add_mesh(make());
+}
+
+void RenderSystem::remove(TerrainRenderer* t) { erase_one(terrains_, t); }
 
 void RenderSystem::end_frame() { particles_.update(engine_.time().delta_time); }
 

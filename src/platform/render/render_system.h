@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/render/frame.h"
+#include "platform/render/mesh_data.h"
 #include "platform/render/model.h"
 #include "platform/render/particles.h"
 #include "platform/render/renderer_presets.h"
@@ -13,6 +14,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +36,7 @@ class RenderSettings;
 class BillboardComponent;
 class HealthBar;
 class Tracer;
+class TerrainRenderer;
 
 class RenderSystem : public System {
 public:
@@ -111,6 +114,11 @@ public:
     void add(BillboardComponent* b) { billboards_.push_back(b); }
     void remove(BillboardComponent* b);
     void add(HealthBar* h) { health_bars_.push_back(h); }
+    /// A mesh made by `make` once per `key` and attached renderer (terrains that
+    /// levels share); none headless.
+    MeshId cached_mesh(std::size_t key, const std::function<MeshData()>& make);
+    void add(TerrainRenderer* t) { terrains_.push_back(t); }
+    void remove(TerrainRenderer* t);
     void remove(HealthBar* h);
     void add(Tracer* t) { tracers_.push_back(t); }
     void remove(Tracer* t);
@@ -142,6 +150,8 @@ private:
     std::vector<BillboardComponent*> billboards_;
     std::vector<HealthBar*> health_bars_;
     std::vector<Tracer*> tracers_;
+    std::vector<TerrainRenderer*> terrains_;
+    std::map<std::size_t, MeshId> cached_meshes_;
     Frame frame_;
     RenderList list_;
     std::vector<glm::mat4> scratch_;

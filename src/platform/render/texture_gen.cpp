@@ -171,6 +171,20 @@ TextureData barrel() {
     });
 }
 
+// Open water: deep blue-green with bright wave crests in bands, so a harbour's
+// water reads as water and not as a blue floor.
+TextureData water() {
+    return paint(128, 128, [](float u, float v, int x, int y) {
+        const float n = tile_noise(u, v, 4, 301u, 3);
+        const float wave = std::sin((v * 8.0f + n * 2.5f) * 6.2831853f);
+        const float crest = std::clamp((wave - 0.72f) * 3.5f, 0.0f, 1.0f);
+        const glm::vec3 deep = glm::vec3(rgb(24, 64, 88)), light = glm::vec3(rgb(52, 112, 130));
+        glm::vec3 c = glm::mix(deep, light, n) + glm::vec3(0.16f, 0.2f, 0.2f) * crest;
+        c *= 0.96f + 0.08f * lattice_value(x, y, 302u);
+        return glm::vec4(c, 1.0f);
+    });
+}
+
 TextureData sky(glm::vec4 top, glm::vec4 horizon, glm::vec4 bottom) {
     // A vertical gradient sampled by elevation: v = 0 straight up, 0.5 the horizon, 1 straight down.
     return paint(4, 256, [&](float, float v, int, int) {
@@ -307,6 +321,7 @@ const std::map<std::string_view, Recipe>& recipes() {
         {"ground_dirt", [] { return noisy(rgb(150, 120, 90), rgb(200, 170, 130), 8, 211u, 0.1f); }},
         {"ground_sand", [] { return noisy(rgb(210, 190, 150), rgb(240, 225, 190), 6, 221u, 0.06f); }},
         {"ground_snow", [] { return noisy(rgb(225, 232, 240), rgb(250, 252, 255), 6, 231u, 0.03f); }},
+        {"water", water},
         {"concrete", concrete},
         {"brick", brick},
         {"wood_crate", wood_crate},

@@ -38,7 +38,9 @@ const std::map<std::string, Refs> kTable = {
     {"BoxCollider", {}}, {"Camera", {}}, {"CapsuleCollider", {}}, {"Image", {}}, {"Light", {}},
     {"MeshRenderer", {}}, {"NavMeshAgent", {}}, {"NavMeshObstacle", {}}, {"NavWalkable", {}},
     {"ParticleEffect", {}}, {"RenderSettings", {}}, {"Rigidbody", {}}, {"ScreenTexture", {}},
-    {"SphereCollider", {}}, {"Text", {}}, {"UIRect", {}}, {"Tracer", {}},
+    {"SphereCollider", {}}, {"Terrain", {}}, {"TerrainCollider", {}}, {"TerrainRenderer", {}}, {"Text", {}}, {"UIRect", {}},
+    {"Tracer", {}},
+    {"Language_Changer", {{}, {"my_text"}}},  // finds its label itself
     // Level flow.
     {"GameManager", {}}, {"GameManager1", {}}, {"AudioPause1", {}}, {"PlayFX", {}}, {"play_fx", {}},
     {"game_starter", {{"prefabs_enemy_objs", "env_array", "env_array_pos", "level_show_text", "start_panel", "start_objs"},

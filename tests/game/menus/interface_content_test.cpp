@@ -18,6 +18,7 @@
 #include "game/scenery/scenery_module.h"
 #include "game/ui/InGameGUI.h"
 #include "game/ui/ui_module.h"
+#include "game/localisation/localisation_module.h"
 #include "platform/anim/anim_module.h"
 #include "platform/core/registry.h"
 #include "platform/log/log.h"
@@ -44,6 +45,7 @@ protected:
         game::register_level_types(r);
         game::register_game_audio_types(r);  // the voice-line captions
         game::register_ui_types(r);
+        game::register_localisation_types(r);  // the captions' language changers
         game::register_menus_types(r);
         game::register_scenery_types(r);
         engine::anim::register_anim_types(r);  // the interface's clips
