@@ -6,6 +6,7 @@
 
 #include "platform/input/input_system.h"
 #include "game/core/level_entry.h"
+#include "game/core/play_state.h"
 #include "game/demo/demo_module.h"
 #include "game/demo/demo_player.h"
 #include "game/demo/demo_run.h"
@@ -39,6 +40,20 @@ std::string play_level(engine::Engine& eng, int level, double max_game_seconds, 
         if (after_frame) after_frame(run.result().frames);
     }
     return run.json_line(wall());
+}
+
+void AttractLoop::after_frame(engine::Engine& eng, float real_seconds) {
+    if (game::play_state.mode != game::mode_over) {
+        over_for_ = 0.0;
+        return;
+    }
+    over_for_ += real_seconds;
+    if (over_for_ < results_seconds) return;
+    over_for_ = 0.0;
+    const int next = game::play_state.level_no >= 30 ? 1 : game::play_state.level_no + 1;
+    eng.time().time_scale = 1.0f;
+    if (!game::start_level(eng, next)) return;
+    eng.create_object("demo_player")->add_component<game::demo_player>();
 }
 
 int run_autoplay(engine::Engine& eng, const Options& o) {

@@ -25,6 +25,21 @@ using FrameHook = std::function<void(long frame)>;
 std::string play_level(engine::Engine& engine, int level, double max_game_seconds, long max_frames = -1,
                        const FrameHook& after_frame = {});
 
+/// Attract mode in a window: the demo player plays one level after another.
+/// A level that has ended (won or lost) stays on its results for a moment,
+/// then the next level starts (after the last, the first), which closes the
+/// prompts with the level's scene.
+class AttractLoop {
+public:
+    static constexpr double results_seconds = 4.0;
+
+    /// After every frame, with the frame's real seconds.
+    void after_frame(engine::Engine& engine, float real_seconds);
+
+private:
+    double over_for_ = 0.0;
+};
+
 /// The --autoplay headless run: plays --level (default 1), prints the JSON line
 /// last on stdout; returns the exit status (0 once a result is printed).
 int run_autoplay(engine::Engine& engine, const Options& options);

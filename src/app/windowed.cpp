@@ -10,7 +10,13 @@
 #include "app/gamepad_driver.h"
 #include "app/modules.h"
 #include "app/options.h"
+#include "game/core/keys.h"
+#include "game/core/level_entry.h"
+#include "game/core/play_state.h"
 #include "game/demo/demo_module.h"
+#include "game/menus/desktop_settings_panel.h"
+#include "game/menus/menu_services.h"
+#include "platform/audio/audio_system.h"
 #include "game/demo/demo_player.h"
 #include "platform/console/console.h"
 #include "platform/console_window/console_window.h"
@@ -92,6 +98,40 @@ void add_window_commands(engine::Console& console, engine::ui::FrontEnd& fe, eng
     });
 }
 
+/// The menus' settings reach the window and the sound through this.
+class WindowDisplay : public game::DesktopDisplay {
+public:
+    WindowDisplay(engine::Engine& eng, engine::ui::FrontEnd& fe) : eng_(eng), fe_(fe) {}
+    void set_fullscreen(bool on) override { fe_.window().set_fullscreen(on); }
+    void set_vsync(bool on) override { fe_.window().set_vsync(on); }
+    void set_master_volume(float v) override {
+        if (auto* a = eng_.system<engine::audio::AudioSystem>()) a->device().set_master_volume(v);
+    }
+    void set_window_size(int w, int h) override {
+        engine::log::info("window: " + std::to_string(w) + "x" + std::to_string(h) + " from the next start");
+    }
+    void keep_screen_awake(bool on) override { fe_.window().keep_screen_awake(on); }
+
+private:
+    engine::Engine& eng_;
+    engine::ui::FrontEnd& fe_;
+};
+
+/// The stored desktop settings where the command line says nothing.
+void apply_stored_window(const engine::store::SettingsStore& store, const Options& o, engine::ui::FrontEndConfig& cfg) {
+    if (!o.fullscreen)
+        cfg.window.fullscreen = game::keys::get(store, game::keys::desktop_fullscreen) == game::keys::yes;
+    if (!o.window_size) {
+        const std::string size = game::keys::get(store, game::keys::desktop_window_size);
+        Options parsed;
+        std::string ignored;
+        if (parse_options({"--window", size}, parsed, ignored) && parsed.window_size) {
+            cfg.window.width = parsed.window_size->first;
+            cfg.window.height = parsed.window_size->second;
+        }
+    }
+}
+
 }  // namespace
 
 int run_windowed(engine::Engine& eng, engine::store::SettingsStore& store, const Options& o) {
@@ -101,6 +141,8 @@ int run_windowed(engine::Engine& eng, engine::store::SettingsStore& store, const
         cfg.window.width = o.window_size->first;
         cfg.window.height = o.window_size->second;
     }
+    // A script's window is the one it asks for (screenshots of a known size).
+    if (o.exec_file.empty()) apply_stored_window(store, o, cfg);
     std::string error;
     auto fe = engine::ui::FrontEnd::open(eng, cfg, &error);
     if (!fe) {
@@ -109,6 +151,12 @@ int run_windowed(engine::Engine& eng, engine::store::SettingsStore& store, const
     }
     engine::log::info("renderer: " + fe->window().gl_description());
     connect_window_gamepad(eng, fe->window());
+    WindowDisplay display(eng, *fe);
+    game::install_desktop_display(&display);
+    struct Uninstall {
+        ~Uninstall() { game::install_desktop_display(nullptr); }
+    } uninstall;
+    game::desktop_settings_panel::apply_stored(eng);
 
     // The console opens with the backquote key; its output is shown in the window
     // (and printed, for a script run with --exec).
@@ -140,13 +188,16 @@ int run_windowed(engine::Engine& eng, engine::store::SettingsStore& store, const
     if (scripted) return run_windowed_script(eng, *fe, console, o);
 
     auto* input = eng.system<engine::input::InputSystem>();
+    AttractLoop attract;
     const auto started = std::chrono::steady_clock::now();
     long frame = 0;
     const long last = o.frames.value_or(-1);
     while (!eng.quit_requested() && fe->pump()) {
         if (input && input->state().key_pressed("`")) console_window.toggle();
         if (input && input->state().key_pressed("f3")) set_frame_rate_shown(*fe, store, !fe->frame_rate_shown());
-        eng.step_frame(fe->frame_seconds());
+        const float frame_seconds = fe->frame_seconds();
+        eng.step_frame(frame_seconds);
+        if (o.autoplay) attract.after_frame(eng, frame_seconds);
         ++frame;
         const bool final_frame = last >= 0 && frame >= last;
         if (final_frame && !o.screenshot.empty()) {

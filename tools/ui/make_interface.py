@@ -515,7 +515,6 @@ def clips():
 FILES = {
     "templates/ingame_gui.json": ingame_gui,
     "templates/env_presets.json": env_presets,
-    "scenes/main_menu.json": main_menu,
     CLIPS: clips,
 }
 

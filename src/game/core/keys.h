@@ -105,3 +105,14 @@ std::string get(const engine::store::SettingsStore& store, const StringKey& key)
 void install_startup_defaults(engine::store::SettingsStore& store);
 
 }  // namespace game::keys
+
+// ---- Desktop settings of our own (the settings panel), beside the game's; captions
+// on/off is "Captions" above ----
+namespace game::keys {
+inline constexpr StringKey desktop_fullscreen{"desktop_fullscreen", "no"};      // "yes": fullscreen
+inline constexpr StringKey desktop_window_size{"desktop_window_size", "1280x720"};  // WIDTHxHEIGHT, from the next start
+inline constexpr StringKey desktop_vsync{"desktop_vsync", "yes"};
+inline constexpr FloatKey desktop_fov_offset{"desktop_fov_offset", 0.0f};       // degrees added to the view, -10 to 10
+inline constexpr StringKey desktop_invert_look{"desktop_invert_look", "no"};
+inline constexpr FloatKey desktop_master_volume{"desktop_master_volume", 1.0f};  // 0 to 1
+}  // namespace game::keys

@@ -7,11 +7,70 @@
 
 #include "platform/core/message.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace game::msg {
 
-inline const engine::Message<> onlick_next_pressed{"onlick_next_pressed"};  // loading_text
-inline const engine::Message<> pressed{"pressed"};  // level_button
-inline const engine::Message<std::string> start_loading{"start_loading"};  // loading_text
+// ---- The loading screen (loading_text) and the old plain level list ----
+inline const engine::Message<> onlick_next_pressed{"onlick_next_pressed"};    // loading_text
+inline const engine::Message<> pressed{"pressed"};                            // level_button
+inline const engine::Message<std::string> start_loading{"start_loading"};     // loading_text
 inline const engine::Message<> start_loading_loaded{"start_loading_loaded"};  // loading_text
+
+// ---- The start-up scene (preloadingscene) ----
+inline const engine::Message<int> yes_consent{"yes_consent"};  // preloadingscene
+inline const engine::Message<> now_start{"now_start"};         // preloadingscene
+
+// ---- The main menu (main_menu_1); it also answers close_main_menu_pressed and
+// share_game and fb_link, declared with the in-level interface (game/ui/ui_messages.h) ----
+inline const engine::Message<> play_btn_presssed{"play_btn_presssed"};
+inline const engine::Message<int> level_btn_pressed{"level_btn_pressed"};
+inline const engine::Message<> back_of_level_selection_pressed{"back_of_level_selection_pressed"};
+inline const engine::Message<> back_of_mission_pressed{"back_of_mission_pressed"};
+inline const engine::Message<> setting_btn_pressed{"setting_btn_pressed"};
+inline const engine::Message<> back_of_setting_pressed{"back_of_setting_pressed"};
+inline const engine::Message<> store_button_pressed{"store_button_pressed"};
+inline const engine::Message<> store_panel_back{"store_panel_back"};
+inline const engine::Message<> open_store_panel{"open_store_panel"};
+inline const engine::Message<> exit{"exit"};
+inline const engine::Message<> close_exit_prompt{"close_exit_prompt"};
+inline const engine::Message<engine::GameObject*> music_clicked{"music_clicked"};
+inline const engine::Message<engine::GameObject*> sound_clicked{"sound_clicked"};
+inline const engine::Message<> music_on_clicked{"music_on_clicked"};
+inline const engine::Message<> music_off_clicked{"music_off_clicked"};
+inline const engine::Message<> sound_on_clicked{"sound_on_clicked"};
+inline const engine::Message<> sound_off_clicked{"sound_off_clicked"};
+inline const engine::Message<int> language_selection_panel{"language_selection_panel"};
+inline const engine::Message<> language_change{"language_change"};
+inline const engine::Message<> rate_us_btn_pressed{"rate_us_btn_pressed"};
+inline const engine::Message<> more_game_pressed{"more_game_pressed"};
+inline const engine::Message<> open_more_games1{"open_more_games1"};
+inline const engine::Message<> privacy_btn{"privacy_btn"};
+inline const engine::Message<> Show_Banner{"Show_Banner"};
+inline const engine::Message<> Hide_Banner{"Hide_Banner"};
+inline const engine::Message<> back_of_shop_pressed{"back_of_shop_pressed"};
+
+// ---- The main menu's companions ----
+inline const engine::Message<> sprite_swap{"sprite_swap"};                 // sprite_switch
+inline const engine::Message<> sprite_swap2{"sprite_swap2"};               // sprite_switch
+inline const engine::Message<> set_value{"set_value"};                     // sensitivity_value
+inline const engine::Message<float> on_slider_change{"on_slider_change"};  // sensitivity_value
+inline const engine::Message<> StartDrag{"StartDrag"};                     // levelSelection_Scroll
+inline const engine::Message<> EndDrag{"EndDrag"};                         // levelSelection_Scroll
+inline const engine::Message<float> LerpToBttn{"LerpToBttn"};              // levelSelection_Scroll
+inline const engine::Message<> send_self{"send_self"};                     // self_button
+inline const engine::Message<> swallow{"swallow"};                         // click_sink
+
+// ---- The desktop settings (desktop_settings_panel) ----
+inline const engine::Message<> toggle_fullscreen{"toggle_fullscreen"};
+inline const engine::Message<> next_window_size{"next_window_size"};
+inline const engine::Message<> toggle_vsync{"toggle_vsync"};
+inline const engine::Message<> fov_up{"fov_up"};
+inline const engine::Message<> fov_down{"fov_down"};
+inline const engine::Message<> toggle_invert_look{"toggle_invert_look"};
+inline const engine::Message<> toggle_captions{"toggle_captions"};
+inline const engine::Message<float> set_master_volume{"set_master_volume"};
 
 }  // namespace game::msg

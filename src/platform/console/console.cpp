@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <unordered_map>
 
 #include "platform/core/engine.h"
 #include "platform/core/registry.h"
@@ -58,6 +59,19 @@ bool parse_vec(std::string_view s, glm::vec3& out) {
         if (c == ',') c = ' ';
     std::istringstream in(tmp);
     return bool(in >> out.x >> out.y >> out.z) && (in >> std::ws).eof();
+}
+
+// Deliveries of the traced messages since their `trace`, by message index.
+std::unordered_map<uint32_t, long>& traced_counts() {
+    static std::unordered_map<uint32_t, long> counts;
+    return counts;
+}
+
+void count_delivery(MessageId message, int receivers) {
+    auto& counts = traced_counts();
+    // One delivery per send that some component answered, however many did.
+    if (receivers == 0) return;
+    if (auto it = counts.find(message.index()); it != counts.end()) ++it->second;
 }
 
 std::string store_value_text(const store::Value& v) {
@@ -200,6 +214,27 @@ void Console::add_builtin_commands() {
         return c.failures() == errors_before;
     });
 
+    add_command("scene", "scene", [](Console& c, auto&, auto) {
+        c.result(Value(c.engine().active_scene()));
+        return true;
+    });
+
+    // Counting the deliveries of a message (to any receiver), for scenarios
+    // that check a button or a component sent what it should.
+    add_command("trace", "trace NAME", [need](Console& c, auto& a, auto) {
+        if (!need(c, a, 1, "trace NAME")) return false;
+        GameObject::set_delivery_observer(&count_delivery);
+        traced_counts()[MessageId(a[0]).index()] = 0;
+        return true;
+    });
+    add_command("traced", "traced NAME", [need](Console& c, auto& a, auto) {
+        if (!need(c, a, 1, "traced NAME")) return false;
+        auto it = traced_counts().find(MessageId(a[0]).index());
+        if (it == traced_counts().end()) return c.fail("traced: " + a[0] + " is not traced (trace " + a[0] + ")");
+        c.result(Value(int(it->second)));
+        return true;
+    });
+
     add_command("step", "step [N]", [](Console& c, auto& a, auto) {
         int n = 1;
         if (!a.empty() && (!parse_int(a[0], n) || n < 0)) return c.fail("step: not a frame count: " + a[0]);
@@ -326,6 +361,8 @@ void Console::add_builtin_commands() {
         GameObject* o = c.resolve_target(a[0]);
         if (!o) return c.fail("no target " + a[0]);
         std::string text(after_words(rest, 3));
+        // The argument form "vec:x,y,z" is accepted for vector fields as well.
+        if (text.rfind("vec:", 0) == 0) text.erase(0, 4);
         Value v;
         std::string err;
         if (a[1] == "Transform") {

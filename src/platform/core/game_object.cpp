@@ -114,6 +114,10 @@ void GameObject::destroy_component(Component* c) {
     if (c && &c->game_object() == this) engine_.destroy_component(*c);
 }
 
+namespace {
+GameObject::DeliveryObserver delivery_observer = nullptr;
+}  // namespace
+
 int GameObject::send_message(MessageId message, const Value& arg, SendOptions options) {
     int receivers = 0;
     // An inactive object hears nothing; on an active one every component that
@@ -129,8 +133,11 @@ int GameObject::send_message(MessageId message, const Value& arg, SendOptions op
     }
     if (receivers == 0 && options == SendOptions::RequireReceiver)
         log::error("SendMessage " + message.name() + " has no receiver! (object " + path() + ")");
+    if (delivery_observer) delivery_observer(message, receivers);
     return receivers;
 }
+
+void GameObject::set_delivery_observer(DeliveryObserver observer) { delivery_observer = observer; }
 
 int GameObject::send_message(std::string_view message, const Value& arg, SendOptions options) {
     return send_message(MessageId(message), arg, options);

@@ -133,6 +133,10 @@ public:
             return send_message(message.id(), Value(arg), options);
         }
     }
+    /// Called after every send_message with the message and its receivers (the
+    /// console's `trace`); nullptr for none.
+    using DeliveryObserver = void (*)(MessageId message, int receivers);
+    static void set_delivery_observer(DeliveryObserver observer);
     /// As send_message, then to every child's subtree (active ones only).
     void broadcast_message(std::string_view message, const Value& arg = {},
                            SendOptions options = SendOptions::DontRequireReceiver);

@@ -40,6 +40,7 @@ struct Sender {
 const std::map<std::string, Sender> kSenders = {
     {"Button", {{"operation", "on_click"}, nullptr}},
     {"Slider", {{"operation"}, "float"}},
+    {"self_button", {{"operation"}, "object"}},  // hands the button itself over
 };
 const std::regex kNamesAnOperation("operation|on_click|message|invoke|method|callback|function");
 // String fields whose names match but that name something else.
@@ -196,7 +197,7 @@ TEST_F(ContentMessages, AnUnknownNameIsReportedWithFileObjectAndName) {
       {"name":"panel","children":[
         {"name":"typo","components":[{"type":"Button","target":"/setup","on_click":"start_the_gmae"}]},
         {"name":"own_op","components":[{"type":"Button","target":"/setup","on_click":"Show_Banner"}]},
-        {"name":"lost","components":[{"type":"Button","target":"/nowhere","operation":"Hide_Banner"}]},
+        {"name":"lost","components":[{"type":"Button","target":"/nowhere","operation":"Hide_Baner"}]},
         {"name":"wrong_argument","components":[{"type":"Button","target":"/setup","on_click":"start_the_game",
           "argument":"3","argument_type":"int"}]},
         {"name":"zoom","components":[{"type":"Slider","target":"/setup","operation":"set_mode"}]}]}]})")});
@@ -204,7 +205,7 @@ TEST_F(ContentMessages, AnUnknownNameIsReportedWithFileObjectAndName) {
     const std::vector<std::string> want = {
         "scenes/broken.json /panel/typo Button.on_click: \"start_the_gmae\" is neither a declared message nor an "
         "operation of the target /setup",
-        "scenes/broken.json /panel/lost Button.operation: \"Hide_Banner\" is not a declared message, and there is "
+        "scenes/broken.json /panel/lost Button.operation: \"Hide_Baner\" is not a declared message, and there is "
         "no target \"/nowhere\" in this file whose components answer it",
         "scenes/broken.json /panel/wrong_argument Button.on_click: \"start_the_game\" is declared with a none "
         "argument but is sent with int",

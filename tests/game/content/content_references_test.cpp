@@ -145,6 +145,21 @@ const std::map<std::string, Refs> kTable = {
     {"scratch_effect", {{"child_image"}, {"my_image"}}},
     {"loading_text", {{"loading_string", "objs", "percentage_loaded", "loading_bar"}, {}}},
     {"level_button", {{"loading_obj"}, {}}},
+    // Start-up and main menu.
+    {"preloadingscene", {{"loading_panel", "dialog", "ads_obj", "date_checker"}, {}}},
+    {"fake_loading", {{"buttonToLoad", "preloadingscene_script"}, {}}},
+    {"main_menu_1", {{"languages_panel", "level_selection_panel", "setting_menu_panel", "main_menu_panel",
+                      "mission_selection_panel", "Weapon_Selection", "adv_panel", "share_panel", "store",
+                      "store_panel", "store_button", "env_obj", "loading_obj"},
+                     {"ads_obj"}}},  // the object tagged "ads_obj", found on the first frame
+    {"sprite_switch", {}}, {"sensitivity_value", {{"sen_slider"}, {}}},
+    {"level_selection_locking", {{"unlocked_levels", "locked_levels"}, {}}},
+    {"mission_sel_locking", {{"mission_locked", "mission_unlocked"}, {}}},
+    {"levelSelection_Scroll", {{"mid_coll", "unlocked", "panel", "bttn"}, {"center"}}},
+    {"scroll_box", {}}, {"self_button", {{"target"}, {}}}, {"menu_keys", {{"menu"}, {}}}, {"backdrop_turn", {}},
+    {"click_sink", {}}, {"Language_Changer", {{}, {"my_text"}}},  // its own label
+    {"desktop_settings_panel", {{"fullscreen_label", "window_label", "vsync_label", "fov_label", "invert_label",
+                                 "captions_label", "volume_slider"}, {}}},
     // Audio.
     {"interactive_sound_player", {{}, {"audio_player"}}},
     {"ingame_music", {}},

@@ -2,7 +2,8 @@
 // env_presets.json): every reference resolves, the buttons reach their
 // operations, and the console scenarios play through it: pause then resume, a
 // victory that stores the coins and unlocks the next level, a failure that
-// stores nothing, and every level's own sky and fog.
+// stores nothing, and every level's own sky and fog. (The main menu's level
+// list is tested with the menus, main_menu_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -181,14 +182,4 @@ TEST_F(InterfaceContentTest, EveryLevelGetsAValidPresetAndFogInRange) {
         EXPECT_GE(p, 0) << level;
         EXPECT_LT(p, 7) << level;
     }
-}
-
-TEST_F(InterfaceContentTest, LevelListSetsTheLevelAndLoadsTheLevelScene) {
-    ASSERT_TRUE(eng->load_scene("main_menu"));
-    eng->step_frame();
-    EXPECT_FALSE(shown("/loading"));
-    click("/levels/level_12");
-    EXPECT_EQ(game::GameManager::level_no, 12);
-    EXPECT_TRUE(shown("/loading"));
-    EXPECT_EQ(text("/levels/level_12"), "12");
 }
