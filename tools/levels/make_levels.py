@@ -1203,6 +1203,8 @@ def scene():
         camera = obj("main_camera", [0, 1.6, 0], tag="MainCamera", components=[comp("AudioListener")])
     if "render" in HAVE:
         camera.setdefault("components", []).append(comp("Camera", field_of_view=60.0, far_clip_plane=1500.0))
+        if "weapon" in HAVE:  # the desktop's field-of-view offset widens this camera
+            camera["components"].append(comp("desktop_view_settings"))
     if "vehicles" in HAVE:
         # Rockets landing near the player shake the view a little (a few
         # centimetres, so the aim is jostled, not thrown); it waits switched off.

@@ -1,5 +1,6 @@
 #include "platform/console/console.h"
 
+#include <cmath>
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
@@ -461,6 +462,22 @@ void Console::add_builtin_commands() {
         std::string want(rest);
         if (!c.has_result_) return c.fail("expected " + want + ", got nothing");
         if (c.last_result_ != want) return c.fail("expected " + want + ", got " + c.last_result_);
+        return true;
+    });
+
+    // Numbers that come out of a simulation (aim noise, easing) are compared within a tolerance.
+    add_command("expect_near", "expect_near VALUE TOLERANCE", [](Console& c, auto& a, std::string_view) {
+        if (a.size() != 2) return c.fail("usage: expect_near VALUE TOLERANCE");
+        char* end = nullptr;
+        const double want = std::strtod(a[0].c_str(), &end);
+        if (end == a[0].c_str() || *end || !std::isfinite(want)) return c.fail("expect_near: not a number: " + a[0]);
+        const double tol = std::strtod(a[1].c_str(), &end);
+        if (end == a[1].c_str() || *end || !(tol >= 0) || !std::isfinite(tol))
+            return c.fail("expect_near: not a tolerance: " + a[1]);
+        if (!c.has_result_) return c.fail("expected " + a[0] + ", got nothing");
+        const double got = std::strtod(c.last_result_.c_str(), &end);
+        if (end == c.last_result_.c_str() || *end || !(std::abs(got - want) <= tol))
+            return c.fail("expected " + a[0] + " within " + a[1] + ", got " + c.last_result_);
         return true;
     });
 

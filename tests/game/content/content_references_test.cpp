@@ -62,6 +62,7 @@ const std::map<std::string, Refs> kTable = {
               "muzzle_for_machinegun", "Shell", "ShellSpawn", "cross_hair_anim", "small_cross_hair_anim",
               "non_zoom_panel",  // optional effects
               "audiosource", "FPSmotor", "zoom_panel", "rot", "enemy_spawner_script"}}},
+    {"desktop_view_settings", {}},
     {"continous_clicked", {{}, {"input_controller_script"}}},
     // HUD readouts.
     {"scope_lens", {{"lens", "left_bar", "right_bar", "bottom_bar", "top_bar"}, {}}},

@@ -81,6 +81,36 @@ TEST_F(ConsoleRun, FailuresPrintBangLines) {
     EXPECT_EQ(con.failures(), int(std::size(cases)) + 1);
 }
 
+TEST_F(ConsoleRun, ExpectNearComparesNumbersWithinATolerance) {
+    ASSERT_TRUE(eng.load_scene("console_arena"));
+    con.run_line("count enemy_soldier");  // = 2
+    struct Case {
+        const char* line;
+        const char* fails_with;  // nullptr: passes
+    };
+    const Case cases[] = {
+        {"expect_near 2.05 0.1", nullptr},
+        {"expect_near 2 0", nullptr},
+        {"expect_near 2.5 0.1", "! expected 2.5 within 0.1, got 2"},
+        {"expect_near two 0.1", "! expect_near: not a number: two"},
+        {"expect_near 2 -1", "! expect_near: not a tolerance: -1"},
+        {"expect_near 2 nan", "! expect_near: not a tolerance: nan"},
+        {"expect_near 2", "! usage: expect_near VALUE TOLERANCE"},
+    };
+    int failures = 0;
+    for (const Case& c : cases) {
+        out.clear();
+        con.run_line(c.line);
+        if (c.fails_with) {
+            ++failures;
+            EXPECT_EQ(out.back(), c.fails_with) << c.line;
+        } else {
+            EXPECT_EQ(out.size(), 1u) << c.line << ": " << out.back();
+        }
+    }
+    EXPECT_EQ(con.failures(), failures);
+}
+
 TEST_F(ConsoleRun, UnansweredSendShowsTheEngineErrorLine) {
     ASSERT_TRUE(eng.load_scene("console_arena"));
     con.run_line("send /soldier hit");

@@ -1,6 +1,8 @@
 // The look control; see MouseLook.h.
 #include "game/player/weapon/MouseLook.h"
 
+#include "game/player/weapon/desktop_view_settings.h"
+
 #include <cmath>
 
 #include "game/level/array_start_pos.h"
@@ -27,6 +29,7 @@ void MouseLook::awake() {
 }
 
 void MouseLook::start() {
+    invert_pitch = desktop_view_settings::invert_look(engine().store());
     if (engine::GameObject* env = engine().find_with_tag("env")) {
         if (auto* rec = env->get_component<array_start_pos>()) {
             minimumX = rec->rot_x_limits.y;
@@ -126,7 +129,7 @@ void MouseLook::fixed_update() {
             noisedeltaX += ts * (noiseX * std::cos(t) * float(r) / 5.0f - noisedeltaX) / 100.0f;
             noisedeltaY += ts * (noiseY * std::sin(t) * float(r) / 5.0f - noisedeltaY) / 100.0f;
             rotationXtemp += move.x * sensitivityX * sensitivity + noisedeltaX;
-            rotationYtemp += move.y * sensitivityY * sensitivity + noisedeltaY;
+            rotationYtemp += (invert_pitch ? -move.y : move.y) * sensitivityY * sensitivity + noisedeltaY;
         }
     }
     // The view keeps easing toward its targets between drags too, so the end

@@ -33,6 +33,7 @@ public:
     float noiseX = 0.1f, noiseY = 0.1f;
     float noisedeltaX = 0.0f, noisedeltaY = 0.0f;
     bool is_flag_ignore_limit = false;  ///< the opening turn is done
+    bool invert_pitch = false;          ///< a drag up looks down ("desktop_invert_look"), read at the start
     float start_x_rot_value = 35.0f;    ///< starting heading, degrees
     float x_max_limit = 360.0f, x_min_limit = -360.0f, y_min_limit = -60.0f, y_max_limit = 60.0f;
     engine::ObjectRef gui_script;  ///< the in-level interface object ("ingamegui")

@@ -9,6 +9,7 @@
 #include "game/player/weapon/Gun.h"
 #include "game/player/weapon/GunHanddle.h"
 #include "game/player/weapon/MouseLook.h"
+#include "game/player/weapon/desktop_view_settings.h"
 #include "game/player/weapon/ZoomInOut.h"
 #include "game/player/weapon/clip_size_manager.h"
 #include "game/player/weapon/continous_clicked.h"
@@ -163,6 +164,7 @@ void register_aiming(engine::Registry& r) {
         .field("last_time_bullets", &clip_size_manager::last_time_bullets)
         .op(msg::set_bullet_active, &clip_size_manager::set_bullet_active);
 
+    r.component<desktop_view_settings>("desktop_view_settings");
     r.component<MouseLook>("MouseLook")
         .field("axes", &MouseLook::axes)
         .field("sensitivityX", &MouseLook::sensitivityX)
