@@ -88,8 +88,10 @@ void LevelAutoplay(benchmark::State& state) {
     state.counters["fps"] = fps;
     state.counters["us_median"] = percentile(us, 0.5);
     state.counters["us_p99"] = percentile(us, 0.99);
-    std::printf("level %d: %zu frames, %.0f frames/s, %.1f us/frame median, %.1f us/frame p99\n  %s\n", level,
-                us.size(), fps, percentile(us, 0.5), percentile(us, 0.99), line.c_str());
+    state.counters["us_worst"] = percentile(us, 1.0);
+    std::printf("level %d (seed %d): %zu frames, %.0f frames/s, %.1f us/frame median, %.1f p99, %.1f worst\n  %s\n",
+                level, level, us.size(), fps, percentile(us, 0.5), percentile(us, 0.99), percentile(us, 1.0),
+                line.c_str());
 }
 
 void LevelLoad(benchmark::State& state) {
