@@ -39,6 +39,9 @@ ClipPtr decode_clip_file(const std::string& path, std::string name, std::string*
     // largest 64-bit count. The samples grow as they decode, up to the cap.
     const size_t channels_in = size_t(info.channels);
     const size_t max_frames = size_t(info.samplerate) * kMaxSeconds;
+    if (info.frames == SF_COUNT_MAX) return fail("its length is unknown: the file is cut short or damaged");
+    if (size_t(info.frames) > max_frames)
+        return fail("longer than " + std::to_string(kMaxSeconds) + " s, the longest sound the game plays");
     std::vector<int16_t> interleaved;
     std::vector<int16_t> chunk(kChunkFrames * channels_in);
     size_t frames = 0;
