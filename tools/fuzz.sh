@@ -5,7 +5,9 @@
 # input slower than 1 s.
 #   tools/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]   (default 12 s; all targets)
 # Inputs found go to build-fuzz/corpus/TARGET (kept between runs); a failing
-# input is written to build-fuzz/crashes/ and named in the output.
+# input is written to build-fuzz/crashes/ and named in the output. SEED (default
+# 1) fixes libFuzzer's choices; TIMEOUT (default 1 s) is the slowest input
+# allowed; SKIP_BUILD=1 runs what is built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-12}
@@ -18,7 +20,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     -DLONGSHOT_FUZZ=ON -DLONGSHOT_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     $(command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache) >/dev/null
 fi
-cmake --build "$build" -j "${JOBS:-4}" --target "${targets[@]}"
+[ "${SKIP_BUILD:-0}" = 1 ] || cmake --build "$build" -j "${JOBS:-4}" --target "${targets[@]}"
 
 seeds() {  # the real files each target reads
   case "$1" in
@@ -35,10 +37,14 @@ mkdir -p "$build/crashes"
 failed=0
 for t in "${targets[@]}"; do
   corpus="$build/corpus/$t"
+  seeddir="$build/seeds/$t"
   mkdir -p "$corpus"
-  # shellcheck disable=SC2046
-  if "$build/tests/fuzz/$t" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 -max_len=65536 \
-      -print_final_stats=1 -artifact_prefix="$build/crashes/$t-" "$corpus" $(seeds "$t") \
+  rm -rf "$seeddir" && mkdir -p "$seeddir"
+  for s in $(seeds "$t"); do
+    if [ -d "$s" ]; then find "$s" -maxdepth 1 -type f -exec cp {} "$seeddir/" \; ; else cp "$s" "$seeddir/"; fi
+  done
+  if "$build/tests/fuzz/$t" -max_total_time="$seconds" -seed="${SEED:-1}" -timeout="${TIMEOUT:-1}" -rss_limit_mb=2048 -max_len=65536 \
+      -print_final_stats=1 -artifact_prefix="$build/crashes/$t-" "$corpus" "$seeddir" \
       >"$build/$t.log" 2>&1; then
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/$t.log" | grep -o '[0-9]*$' || echo '?')
     cov=$(grep -o 'cov: [0-9]*' "$build/$t.log" | tail -1 | grep -o '[0-9]*' || echo '?')
