@@ -12,6 +12,7 @@ if [ "${SANITIZE:-0}" = 1 ]; then
   flags+=(-DLONGSHOT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
   # Third-party reports we cannot fix, each named with its file (see the file).
   export UBSAN_OPTIONS="suppressions=$PWD/tools/sanitizers/ubsan.supp:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+  export LSAN_OPTIONS="suppressions=$PWD/tools/sanitizers/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 fi
 jobs=$(nproc)
 cmake -S . -B "$build" -G Ninja "${flags[@]}"
