@@ -7,7 +7,8 @@
 #
 # LONGSHOT_BINARY defaults to build/src/app/longshot; SEED (default 1) is
 # added to the level number for each level's seed. MAX_GAME_SECONDS (default
-# 900) bounds each level. Exit status 0 only when every level was won.
+# 900) bounds each level. Exit status 0 only when every level was won. A run
+# that could not play shows "error" and its reason.
 set -euo pipefail
 bin=${1:-build/src/app/longshot}
 seed=${2:-1}
@@ -20,13 +21,21 @@ printf '%-5s %-8s %8s %9s %8s %7s %8s %6s\n' level result frames game_s wall_s k
 won=0
 start=$(date +%s.%N)
 for level in $(seq 1 30); do
+    # A failed run still prints its result line; the status is read from it.
     line=$("$bin" --headless --level "$level" --autoplay --seed $((seed + level)) \
-        --max-game-seconds "$max" --data-dir "$data" 2>/dev/null | tail -n 1)
-    python3 - "$line" <<'PY'
+        --max-game-seconds "$max" --data-dir "$data" 2>/dev/null | tail -n 1) || true
+    python3 - "$level" "$line" <<'PY'
 import json, sys
-r = json.loads(sys.argv[1])
-print(f'{r["level"]:<5} {r["result"]:<8} {r["frames"]:>8} {r["game_seconds"]:>9.1f} {r["wall_seconds"]:>8.2f} '
-      f'{r["soldiers_killed"]:>7} {r["vehicles_destroyed"]:>8} {r["coins_after"]:>6}')
+try:
+    r = json.loads(sys.argv[2])
+except ValueError:
+    r = {"level": int(sys.argv[1]), "result": "error", "reason": "no result line (the program crashed?)"}
+row = (f'{r["level"]:<5} {r["result"]:<8} {r.get("frames", 0):>8} {r.get("game_seconds", 0):>9.1f} '
+       f'{r.get("wall_seconds", 0):>8.2f} {r.get("soldiers_killed", 0):>7} {r.get("vehicles_destroyed", 0):>8} '
+       f'{r.get("coins_after", 0):>6}')
+if r["result"] == "error":
+    row += "  " + r.get("reason", "")
+print(row)
 PY
     case "$line" in *'"result":"victory"'*) won=$((won + 1)) ;; esac
 done

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "app/asset_paths.h"
 #include "app/autoplay.h"
@@ -54,6 +55,27 @@ private:
     int sink_ = 0;
 };
 
+/// In a console run the log goes through the console, in order, on stdout;
+/// warnings and errors go to stderr as well, so a problem met before the script
+/// starts (the store, the first scene) is never only in the log file.
+class ProblemsToStderr {
+public:
+    ProblemsToStderr() {
+        engine::log::set_stderr_enabled(false);
+        sink_ = engine::log::add_sink([](engine::log::Level l, std::string_view text) {
+            if (l == engine::log::Level::Info) return;
+            std::fprintf(stderr, "%s: %.*s\n", std::string(engine::log::level_name(l)).c_str(), int(text.size()),
+                         text.data());
+        });
+    }
+    ~ProblemsToStderr() { engine::log::remove_sink(sink_); }
+    ProblemsToStderr(const ProblemsToStderr&) = delete;
+    ProblemsToStderr& operator=(const ProblemsToStderr&) = delete;
+
+private:
+    int sink_ = 0;
+};
+
 }  // namespace
 
 bool load_first_scene(engine::Engine& eng, const Options& o) {
@@ -94,13 +116,22 @@ int run(const Options& o) {
         std::fprintf(stderr, "%s\n", assets_error.c_str());
         return o.assets_dir.empty() ? 1 : 2;  // a wrong --assets is a bad value
     }
-    // Headless console runs print log lines through the console, in order.
-    if (!o.exec_file.empty()) engine::log::set_stderr_enabled(false);
+    std::optional<ProblemsToStderr> problems_to_stderr;
+    if (!o.exec_file.empty()) problems_to_stderr.emplace();
 
     std::filesystem::path data_dir =
         o.data_dir.empty() ? engine::store::SettingsStore::default_data_dir() : std::filesystem::path(o.data_dir);
     engine::store::SettingsStore store(data_dir);
     engine::log::info("Data directory: " + data_dir.string());
+    // A store file that exists but cannot be used (unreadable, a FIFO, a
+    // directory) has had its one error line: a scripted or demo run that would
+    // read or save progress stops there instead of passing on made-up data.
+    // A person playing goes on with settings in memory.
+    if (!store.open_error().empty() && (o.headless || !o.exec_file.empty() || o.autoplay)) {
+        if (o.headless && o.autoplay && o.exec_file.empty())
+            std::cout << error_result_line(o.level.value_or(1), store.open_error()) << std::endl;
+        return 1;
+    }
 
     engine::EngineConfig cfg;
     cfg.seed = o.seed;

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 #include "platform/input/input_system.h"
 #include "game/core/level_entry.h"
@@ -14,6 +15,40 @@
 #include "platform/core/engine.h"
 
 namespace app {
+namespace {
+
+/// The first error line logged while it lives: a run that logs one did not play
+/// the level it was asked to (a scene or template refused, a missing part).
+class FirstError {
+public:
+    FirstError()
+        : sink_(engine::log::add_sink([this](engine::log::Level level, std::string_view text) {
+              if (level == engine::log::Level::Error && text_.empty()) text_ = std::string(text);
+          })) {}
+    ~FirstError() { engine::log::remove_sink(sink_); }
+    FirstError(const FirstError&) = delete;
+    FirstError& operator=(const FirstError&) = delete;
+    bool seen() const { return !text_.empty(); }
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+    int sink_;
+};
+
+/// The result line with "result":"error" and the reason added last.
+std::string error_line(const std::string& line, const std::string& reason) {
+    auto j = nlohmann::ordered_json::parse(line);
+    j["result"] = "error";
+    j["reason"] = reason;
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
+std::string error_result_line(int level, const std::string& reason) {
+    return error_line(game::demo_run(level, 0.0, 0).json_line(0.0), reason);
+}
 
 std::string play_level(engine::Engine& eng, int level, double max_game_seconds, long max_frames,
                        const FrameHook& after_frame) {
@@ -26,19 +61,22 @@ std::string play_level(engine::Engine& eng, int level, double max_game_seconds, 
     // level left frozen would never end by game time at all.
     const long frame_bound = max_frames >= 0 ? max_frames : static_cast<long>(max_game_seconds * 60.0 * 20.0) + 3600;
     game::demo_run run(level, max_game_seconds, frame_bound);
+    FirstError first_error;
 
     // The demo player starts from exactly the stock a person has on reaching the level.
     if (!game::start_level(eng, level)) {
-        engine::log::error("autoplay: cannot load the level scene");
-        return run.json_line(wall());
+        std::string reason = first_error.seen() ? first_error.text() : "cannot load the level scene";
+        engine::log::error("autoplay: cannot load level " + std::to_string(level));
+        return error_line(run.json_line(wall()), reason);
     }
     eng.create_object("demo_player")->add_component<game::demo_player>();
     if (after_frame) after_frame(0);
-    while (!run.finished() && !eng.quit_requested()) {
+    while (!run.finished() && !eng.quit_requested() && !first_error.seen()) {
         eng.step_frame(1.0f / 60.0f);
         run.observe(eng);
         if (after_frame) after_frame(run.result().frames);
     }
+    if (first_error.seen()) return error_line(run.json_line(wall()), first_error.text());
     return run.json_line(wall());
 }
 
@@ -60,7 +98,7 @@ int run_autoplay(engine::Engine& eng, const Options& o) {
     const std::string line = play_level(eng, o.level.value_or(1), o.max_game_seconds, o.frames.value_or(-1));
     std::cerr.flush();
     std::cout << line << std::endl;
-    return 0;
+    return line.find("\"result\":\"error\"") == std::string::npos ? 0 : 1;
 }
 
 }  // namespace app

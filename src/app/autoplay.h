@@ -22,6 +22,9 @@ using FrameHook = std::function<void(long frame)>;
 /// until the level ends, `max_game_seconds` of game time pass, or `max_frames`
 /// frames (negative: a generous bound, so a level that never starts still
 /// ends). Frames step at 1/60 s. Returns the JSON result line (no newline).
+/// A run that cannot play (the level does not load, or any error line is
+/// logged on the way) stops there with "result":"error" and "reason", the
+/// first error line.
 std::string play_level(engine::Engine& engine, int level, double max_game_seconds, long max_frames = -1,
                        const FrameHook& after_frame = {});
 
@@ -40,8 +43,12 @@ private:
     double over_for_ = 0.0;
 };
 
+/// The result line of a run that could not start: "result":"error" with `reason`.
+std::string error_result_line(int level, const std::string& reason);
+
 /// The --autoplay headless run: plays --level (default 1), prints the JSON line
-/// last on stdout; returns the exit status (0 once a result is printed).
+/// last on stdout; returns the exit status (0 once a result is printed, 1 when
+/// that result is "error").
 int run_autoplay(engine::Engine& engine, const Options& options);
 
 }  // namespace app

@@ -55,6 +55,7 @@ std::string usage_text() {
            "  --data-dir DIR         keep progress and settings in DIR\n"
            "  --assets DIR           read the game data (scenes, models, sounds) from DIR\n"
            "  --exec FILE            run the developer console script FILE, then exit\n"
+           "                         (a plain file of at most 16 MiB, lines of at most 64 KiB)\n"
            "                         (status 0 only when no command failed)\n"
            "  --frames N             stop after N frames\n"
            "  --screenshot PATH      write the last frame as a PNG (windowed)\n"
@@ -145,6 +146,10 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
     }
     if (o.level && !o.scene.empty()) {
         error = "longshot: --level and --scene cannot be used together";
+        return false;
+    }
+    if (o.headless && !o.screenshot.empty()) {
+        error = "longshot: --screenshot needs a window; it cannot be used with --headless";
         return false;
     }
     return true;

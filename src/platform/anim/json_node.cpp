@@ -114,6 +114,11 @@ nlohmann::json parse_json(std::string_view text) {
         std::string what = e.what();
         auto p = what.find("] ");
         throw FieldError{"", "malformed JSON: " + (p == std::string::npos ? what : what.substr(p + 2))};
+    } catch (const nlohmann::json::exception& e) {
+        // A number too large for a double (1e999) is an out_of_range, not a parse_error.
+        std::string what = e.what();
+        auto p = what.find("] ");
+        throw FieldError{"", "malformed JSON: " + (p == std::string::npos ? what : what.substr(p + 2))};
     }
 }
 

@@ -3,12 +3,19 @@
 #include <sndfile.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/log/log.h"
 
 namespace engine::audio {
 namespace {
+
+// Decoded sounds are held whole in memory; these bound what one file may cost.
+constexpr int kMaxChannels = 16;
+constexpr int kMaxSampleRate = 384000;
+constexpr size_t kMaxSeconds = 600;
+constexpr size_t kChunkFrames = 4096;
 
 struct SndFileCloser {
     void operator()(SNDFILE* f) const { sf_close(f); }
@@ -17,31 +24,39 @@ struct SndFileCloser {
 }  // namespace
 
 ClipPtr decode_clip_file(const std::string& path, std::string name, std::string* error, std::string caption) {
+    auto fail = [&](std::string why) {
+        if (error) *error = std::move(why);
+        return nullptr;
+    };
     SF_INFO info{};
     std::unique_ptr<SNDFILE, SndFileCloser> file(sf_open(path.c_str(), SFM_READ, &info));
-    if (!file) {
-        if (error) *error = sf_strerror(nullptr);
-        return nullptr;
-    }
-    if (info.channels <= 0 || info.samplerate <= 0 || info.frames < 0) {
-        if (error) *error = "not a sound file";
-        return nullptr;
-    }
+    if (!file) return fail(sf_strerror(nullptr));
+    if (info.channels <= 0 || info.channels > kMaxChannels || info.samplerate <= 0 ||
+        info.samplerate > kMaxSampleRate || info.frames < 0)
+        return fail("not a sound file");
     // Vorbis decodes to float internally; let libsndfile scale it to 16 bits without clipping wraps.
     sf_command(file.get(), SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
 
+    // The header's frame count is not trusted: a truncated Ogg reports the
+    // largest 64-bit count. The samples grow as they decode, up to the cap.
+    const size_t channels_in = size_t(info.channels);
+    const size_t max_frames = size_t(info.samplerate) * kMaxSeconds;
+    if (info.frames == SF_COUNT_MAX) return fail("its length is unknown: the file is cut short or damaged");
+    if (size_t(info.frames) > max_frames)
+        return fail("longer than " + std::to_string(kMaxSeconds) + " s, the longest sound the game plays");
     std::vector<int16_t> interleaved;
-    interleaved.reserve(size_t(info.frames) * size_t(info.channels));
-    std::vector<int16_t> chunk(4096 * size_t(info.channels));
+    std::vector<int16_t> chunk(kChunkFrames * channels_in);
+    size_t frames = 0;
     for (;;) {
-        sf_count_t got = sf_readf_short(file.get(), chunk.data(), 4096);
+        sf_count_t got = sf_readf_short(file.get(), chunk.data(), sf_count_t(kChunkFrames));
         if (got <= 0) break;
-        interleaved.insert(interleaved.end(), chunk.begin(), chunk.begin() + got * info.channels);
+        frames += size_t(got);
+        if (frames > max_frames)
+            return fail("longer than " + std::to_string(kMaxSeconds) + " s, the longest sound the game plays");
+        interleaved.insert(interleaved.end(), chunk.begin(), chunk.begin() + got * sf_count_t(channels_in));
     }
-    if (sf_error(file.get()) != SF_ERR_NO_ERROR) {
-        if (error) *error = sf_strerror(file.get());
-        return nullptr;
-    }
+    if (sf_error(file.get()) != SF_ERR_NO_ERROR) return fail(sf_strerror(file.get()));
+    if (info.frames > 0 && frames == 0) return fail("no sound could be decoded (a cut or damaged file?)");
 
     int channels = info.channels;
     if (channels > 2) {
@@ -66,7 +81,9 @@ ClipPtr open_clip_file(const std::string& path, std::string name, std::string* e
     }
     file.reset();
     // What the header cannot vouch for is decoded at once, as before.
-    if (info.channels <= 0 || info.samplerate <= 0 || info.frames <= 0 || info.frames == SF_COUNT_MAX)
+    if (info.channels <= 0 || info.channels > kMaxChannels || info.samplerate <= 0 ||
+        info.samplerate > kMaxSampleRate || info.frames <= 0 || info.frames == SF_COUNT_MAX ||
+        size_t(info.frames) > size_t(info.samplerate) * kMaxSeconds)
         return decode_clip_file(path, std::move(name), error, std::move(caption));
     const int channels = info.channels > 2 ? 1 : info.channels;  // as decode_clip_file mixes down
     std::string label = name;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -16,18 +17,27 @@
 namespace engine {
 namespace {
 
+// One meaning of white space for trimming and splitting alike: a line of only
+// a form feed or a vertical tab must be blank to both, never empty to one.
+constexpr std::string_view kSpace = " \t\r\n\f\v";
+
+bool is_space(char c) { return kSpace.find(c) != std::string_view::npos; }
+
 std::vector<std::string> split_words(std::string_view s) {
     std::vector<std::string> out;
-    std::istringstream in{std::string(s)};
-    std::string w;
-    while (in >> w) out.push_back(w);
+    size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && is_space(s[i])) ++i;
+        size_t start = i;
+        while (i < s.size() && !is_space(s[i])) ++i;
+        if (i > start) out.emplace_back(s.substr(start, i - start));
+    }
     return out;
 }
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
-        s.remove_suffix(1);
+    while (!s.empty() && is_space(s.front())) s.remove_prefix(1);
+    while (!s.empty() && is_space(s.back())) s.remove_suffix(1);
     return s;
 }
 
@@ -35,7 +45,7 @@ std::string_view trim(std::string_view s) {
 std::string_view after_words(std::string_view s, int n) {
     s = trim(s);
     for (int i = 0; i < n; ++i) {
-        size_t sp = s.find_first_of(" \t");
+        size_t sp = s.find_first_of(kSpace);
         if (sp == std::string_view::npos) return {};
         s = trim(s.substr(sp));
     }
@@ -178,6 +188,7 @@ void Console::run_line(std::string_view raw) {
     if (line.empty() || line[0] == '#') return;
     print("> " + std::string(line));
     auto words = split_words(line);
+    if (words.empty()) return;
     auto it = commands_.find(words[0]);
     if (it == commands_.end()) {
         fail("unknown command " + words[0]);
@@ -188,11 +199,45 @@ void Console::run_line(std::string_view raw) {
 }
 
 bool Console::run_file(const std::string& path) {
-    std::ifstream in(path);
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) return fail("cannot read " + path + ": no such file");
+    if (std::filesystem::is_directory(status)) return fail("cannot read " + path + ": it is a directory");
+    if (!std::filesystem::is_regular_file(status)) return fail("cannot read " + path + ": not a regular file");
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > kMaxScriptBytes)
+        return fail("cannot read " + path + ": larger than " + std::to_string(kMaxScriptBytes) + " bytes");
+    std::ifstream in(path, std::ios::binary);
     if (!in) return fail("cannot read " + path);
     int before = failures_;
+    // The file may grow while it is read: the caps hold for what is read, not the size first seen.
+    size_t total = 0;
+    int number = 0;
     std::string line;
-    while (std::getline(in, line) && !engine_.quit_requested()) run_line(line);
+    while (!engine_.quit_requested()) {
+        line.clear();
+        bool ended = false;
+        for (int c; (c = in.get()) != std::char_traits<char>::eof();) {
+            if (c == '\n') {
+                ended = true;
+                break;
+            }
+            if (line.size() >= kMaxLineBytes) {
+                ++number;
+                return fail(path + ":" + std::to_string(number) + ": line longer than " +
+                            std::to_string(kMaxLineBytes) + " bytes");
+            }
+            line.push_back(char(c));
+        }
+        if (!ended && line.empty()) break;
+        ++number;
+        total += line.size() + 1;
+        if (total > kMaxScriptBytes + 1)
+            return fail("cannot read " + path + ": larger than " + std::to_string(kMaxScriptBytes) + " bytes");
+        run_line(line);
+        if (!ended) break;
+    }
+    if (in.bad()) return fail("cannot read " + path + ": read error");
     return failures_ == before;
 }
 

@@ -29,6 +29,11 @@ public:
     /// line is also given whole); prints through the console; returns false after fail().
     using Handler = std::function<bool(Console&, const std::vector<std::string>& args, std::string_view rest)>;
 
+    /// A script file is at most this large and its lines at most this long;
+    /// past either it is refused with one "!" line naming the cap.
+    static constexpr size_t kMaxScriptBytes = 16u << 20;
+    static constexpr size_t kMaxLineBytes = 64u << 10;
+
     Console(Engine& engine, store::SettingsStore* store, Output output);
     ~Console();
     Console(const Console&) = delete;
@@ -36,7 +41,8 @@ public:
 
     /// Runs one line (blank lines and "#" comments are skipped).
     void run_line(std::string_view line);
-    /// Runs every line of a file; false when the file cannot be read or any "!" line was printed.
+    /// Runs every line of a file; false when the file cannot be read (missing, a
+    /// directory, a device or FIFO, past a cap) or any "!" line was printed.
     bool run_file(const std::string& path);
     void add_command(std::string name, std::string usage, Handler handler);
 

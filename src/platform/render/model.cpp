@@ -214,7 +214,8 @@ std::optional<ModelDef> parse_model(std::string_view json_text, const std::strin
     json root;
     try {
         root = json::parse(json_text.begin(), json_text.end());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // parse_error, or out_of_range for a number no double holds (1e999).
         return fail(std::string("not valid JSON (") + e.what() + ")");
     }
     try {

@@ -24,6 +24,27 @@ public:
     json root;
 };
 
+/// Templates being built, outermost first, and how deep objects nest across
+/// them: a template that includes itself, directly or through others, or a
+/// tree past kMaxDepth is refused before the stack runs out.
+struct BuildChain {
+    std::vector<std::string> templates;
+    int depth = 0;
+};
+thread_local BuildChain chain;
+
+std::string chain_text(const std::vector<std::string>& names, const std::string& last) {
+    std::string out;
+    for (const auto& n : names) out += n + " -> ";
+    return out + last;
+}
+
+/// Counts one level of nesting while it lives.
+struct DepthGuard {
+    DepthGuard() { ++chain.depth; }
+    ~DepthGuard() { --chain.depth; }
+};
+
 const std::vector<std::string> kObjectKeys = {"name", "tag", "active", "position", "rotation", "scale",
                                                "persistent", "components", "children", "template", "layer"};
 
@@ -251,6 +272,15 @@ bool build_children(Document& doc, GameObject& o, const json& j, const std::stri
 }
 
 GameObject* build_object(Document& doc, const json& j, GameObject* parent, const std::string& parent_path) {
+    DepthGuard depth;
+    if (chain.depth > kMaxDepth) {
+        std::string where = parent_path.empty() ? "/" : parent_path;
+        // The path of a deep tree is long: its start and its end say where it is.
+        if (where.size() > 200) where = where.substr(0, 100) + "/.../" + where.substr(where.size() - 80);
+        doc.fail(where, "objects nest deeper than " + std::to_string(kMaxDepth) + " levels" +
+                            (chain.templates.empty() ? "" : " (templates " + chain_text(chain.templates, "...") + ")"));
+        return nullptr;
+    }
     if (!j.is_object()) {
         doc.fail(parent_path.empty() ? "/" : parent_path, "expected an object description");
         return nullptr;
@@ -412,6 +442,15 @@ GameObject* build_template(Engine& engine, const TemplateAsset& tmpl, std::vecto
         error = tmpl.file() + ": not a template the JSON loader read";
         return nullptr;
     }
+    if (std::find(chain.templates.begin(), chain.templates.end(), tmpl.name()) != chain.templates.end()) {
+        error = tmpl.file() + ": template \"" + tmpl.name() + "\" includes itself: " +
+                chain_text(chain.templates, tmpl.name());
+        return nullptr;
+    }
+    chain.templates.push_back(tmpl.name());
+    struct Pop {
+        ~Pop() { chain.templates.pop_back(); }
+    } pop;
     size_t start = created.size();
     Document doc{engine, tmpl.file(), {}, created, {}, {}};
     GameObject* root = nullptr;

@@ -20,7 +20,7 @@
 // templates by name.
 //
 // Any fault (malformed JSON, unknown component or field, wrong type, dangling
-// reference) fails the whole build with one error naming the file, the object
+// reference, a template that includes itself, nesting past kMaxDepth) fails the whole build with one error naming the file, the object
 // path and the field, and leaves no object behind.
 #pragma once
 
@@ -39,6 +39,11 @@ class Engine;
 class GameObject;
 
 namespace loader {
+
+/// Objects nest at most this deep, counting through the templates they place;
+/// a template may not place itself, directly or through other templates. Either
+/// fault is one error naming the file, the path and the chain of templates.
+constexpr int kMaxDepth = 100;
 
 /// Builds the objects of a scene document. On success `created` lists every new
 /// object (roots and children) in document order; awake/on_enable are not yet called.

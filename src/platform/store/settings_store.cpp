@@ -63,6 +63,8 @@ struct SettingsStore::Impl {
     detail::SqliteFile file;
     std::filesystem::path path;
     std::filesystem::path moved_aside_to;
+    std::string open_error;
+    bool read_only = false;
     bool write_failing = false;
 
     void open(const std::filesystem::path& dir);
@@ -89,6 +91,7 @@ struct SettingsStore::Impl {
 void SettingsStore::Impl::keep_in_memory() {
     file.close();
     path.clear();
+    if (!open_error.empty()) return;  // the error line already says so
     log::warning(
         "settings store: keeping settings in memory only; changes made in this run will not be "
         "saved");
@@ -113,6 +116,22 @@ void SettingsStore::Impl::open(const std::filesystem::path& dir) {
     std::vector<KeyInfo> rows;
     detail::OpenResult r = file.open(p, rows);
     if (r.status == detail::OpenStatus::Ok) return use_file(p, rows);
+    if (r.status == detail::OpenStatus::ReadOnly) {
+        read_only = true;
+        use_file(p, rows);
+        log::warning("settings store: " + p.string() + " is read-only (" + r.reason +
+                     "); progress is read from it but changes in this run are kept in memory only; "
+                     "to save them, make the file and its folder writable by you (chmod u+w, or chown "
+                     "to your user)");
+        return;
+    }
+    if (r.status == detail::OpenStatus::Unreadable) {
+        // Permissions or a path, not the bytes: a healthy store is never moved for that.
+        open_error = "settings store: cannot use " + p.string() + ": " + r.reason +
+                     "; settings are kept in memory for this run";
+        log::error(open_error);
+        return keep_in_memory();
+    }
 
     if (r.status != detail::OpenStatus::Broken) {
         // Locked by another process or from a newer game: not ours to move.
@@ -146,7 +165,7 @@ void SettingsStore::Impl::write(std::string_view key, Value value) {
     auto it = cache.find(key);
     if (it != cache.end() && it->second.saved && same_value(it->second.value, value)) return;
     bool saved = true;
-    if (file.is_open()) {
+    if (file.is_open() && !read_only) {
         std::string error;
         saved = file.put(key, value, error);
         // One line when saving starts failing and one when it works again,
@@ -238,7 +257,11 @@ std::vector<KeyInfo> SettingsStore::keys() const {
     return out;
 }
 
-bool SettingsStore::persistent() const { return impl_->file.is_open(); }
+bool SettingsStore::persistent() const { return impl_->file.is_open() && !impl_->read_only; }
+
+bool SettingsStore::read_only() const { return impl_->read_only; }
+
+const std::string& SettingsStore::open_error() const { return impl_->open_error; }
 
 const std::filesystem::path& SettingsStore::path() const { return impl_->path; }
 

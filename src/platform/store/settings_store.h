@@ -2,9 +2,10 @@
 // "settings.db" in the player's data directory. Reads come from a cache in
 // memory; every set is written through to SQLite in its own committed
 // transaction before it returns, so a value that was set survives a crash or a
-// kill of the process. A broken store file is moved aside and a fresh one
-// started; when nothing can be written at all the store keeps its keys in
-// memory for the run, so the game always goes on.
+// kill of the process. A store file SQLite finds corrupt or not a database is
+// moved aside and a fresh one started; one that can be read but not written
+// opens read-only; one that cannot be read is left alone. When nothing can be
+// written the store keeps its changes in memory, so the game always goes on.
 //
 // One process owns the file while its store is open: a second game process
 // finds it busy and keeps its settings in memory. Not thread-safe: use one
@@ -83,8 +84,18 @@ public:
     /// Every key with its value and type, sorted by name.
     std::vector<KeyInfo> keys() const;
 
-    /// Whether sets reach a file (false for a store kept in memory).
+    /// Whether sets reach a file (false for a store kept in memory or read-only).
     bool persistent() const;
+
+    /// Whether the store file was read but cannot be written (its permissions,
+    /// owner or disk): keys come from it, sets are kept in memory. One warning
+    /// at open says why and how to fix it.
+    bool read_only() const;
+
+    /// The error line logged when the store file exists but cannot be used at
+    /// all (unreadable, not a plain file, an I/O error); empty otherwise. Such a
+    /// file is left where it is and the store keeps its keys in memory.
+    const std::string& open_error() const;
 
     /// The store file in use; empty when the store is kept in memory.
     const std::filesystem::path& path() const;

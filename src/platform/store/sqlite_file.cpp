@@ -17,6 +17,11 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -27,13 +32,81 @@
 namespace engine::store::detail {
 namespace {
 
+// Only SQLite's own verdict on the bytes makes a file broken: a permission,
+// a path or an I/O problem leaves a healthy store where it is.
 OpenStatus classify(int rc) {
     switch (rc & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return OpenStatus::Broken;
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
         case SQLITE_NOMEM: return OpenStatus::Busy;
-        default: return OpenStatus::Broken;
+        default: return OpenStatus::Unreadable;
     }
+}
+
+std::string kind_of(mode_t mode) {
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "not a plain file";
+}
+
+// Before SQLite opens anything: the store and its journals must be plain files
+// (opening a FIFO would block for ever), and the store readable. Empty when fine.
+std::string check_paths(const std::filesystem::path& path) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::string p = path.string() + suffix;
+        struct stat st {};
+        if (::stat(p.c_str(), &st) != 0) {
+            if (errno == ENOENT) continue;
+            return "cannot look at " + p + ": " + std::strerror(errno);
+        }
+        if (!S_ISREG(st.st_mode)) return p + " is " + kind_of(st.st_mode) + ", not a file";
+    }
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return {};
+        return "cannot read it: " + std::string(std::strerror(errno));
+    }
+    ::close(fd);
+    return {};
+}
+
+// A path as the path part of a file: URI (%, ? and # would end or change it).
+std::string escape_uri_path(const std::string& path) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += char(c);
+        }
+    }
+    return out;
+}
+
+// Why the store (or a new one in its folder) cannot be written; empty when it can.
+std::string why_not_writable(const std::filesystem::path& path) {
+    for (const char* suffix : {"", "-wal"}) {
+        const std::string p = path.string() + suffix;
+        int fd = ::open(p.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) {
+            ::close(fd);
+            continue;
+        }
+        if (errno == ENOENT) continue;
+        return "cannot write " + p + ": " + std::strerror(errno);
+    }
+    // The journal is made beside the store, so its folder must take new files.
+    const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
+    if (::access(dir.c_str(), W_OK | X_OK) != 0)
+        return "cannot write in the folder " + dir.string() + ": " + std::strerror(errno);
+    return {};
 }
 
 // Runs `sql` and keeps the first column of its first row as text.
@@ -151,11 +224,29 @@ OpenResult SqliteFile::fail(int rc, std::string what) {
 OpenResult SqliteFile::open(const std::filesystem::path& path, std::vector<KeyInfo>& rows) {
     close();
     path_ = path;
-    std::string why;
+    std::string why = check_paths(path);
+    if (!why.empty()) return {OpenStatus::Unreadable, why};
     if (!has_sqlite_header(path, why)) return {OpenStatus::Broken, why};
-    int rc =
-        sqlite3_open_v2(path.c_str(), &db_,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const bool exists = ::access(path.c_str(), F_OK) == 0;
+    const std::string unwritable = why_not_writable(path);
+    if (!unwritable.empty() && !exists) return {OpenStatus::Unreadable, "cannot create it: " + unwritable};
+    const bool read_only = !unwritable.empty();
+    const int flags = (read_only ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+                      SQLITE_OPEN_NOMUTEX;
+    // Reading a WAL store without write access: with no journal beside it the
+    // file alone is the whole store, and SQLite reads it as immutable (no
+    // locks, no index files to make). A journal with commits in it needs
+    // SQLite's own read-only path.
+    std::string target = path.string();
+    int extra = 0;
+    struct stat wal {};
+    if (read_only && (::stat((target + "-wal").c_str(), &wal) != 0 || wal.st_size == 0)) {
+        char* uri = sqlite3_mprintf("file:%q?immutable=1", escape_uri_path(target).c_str());
+        target = uri ? uri : target;
+        sqlite3_free(uri);
+        extra = SQLITE_OPEN_URI;
+    }
+    int rc = sqlite3_open_v2(target.c_str(), &db_, flags | extra, nullptr);
     OpenResult result;
     if (rc != SQLITE_OK) {
         result = fail(rc, "cannot open the file");
@@ -168,19 +259,21 @@ OpenResult SqliteFile::open(const std::filesystem::path& path, std::vector<KeyIn
         // before the first access to avoid the shared-memory index, and the
         // page size only takes on a new file.
         sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
-        sqlite3_exec(db_, "PRAGMA page_size=1024", nullptr, nullptr, nullptr);
-        result = check_and_load(rows);
+        if (!read_only) sqlite3_exec(db_, "PRAGMA page_size=1024", nullptr, nullptr, nullptr);
+        result = check_and_load(rows, read_only);
     }
     if (result.status != OpenStatus::Ok) {
         close();
         return result;
     }
+    if (read_only) return {OpenStatus::ReadOnly, unwritable};
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return result;
 }
 
-OpenResult SqliteFile::check_and_load(std::vector<KeyInfo>& rows) {
-    if (sqlite3_db_readonly(db_, "main") == 1) return {OpenStatus::Broken, "the file is read-only"};
+OpenResult SqliteFile::check_and_load(std::vector<KeyInfo>& rows, bool read_only) {
+    if (!read_only && sqlite3_db_readonly(db_, "main") == 1)
+        return {OpenStatus::Unreadable, "SQLite opened it read-only"};
 
     // Every check reads only, so that a file we refuse keeps its bytes.
     std::string check;
@@ -202,8 +295,36 @@ OpenResult SqliteFile::check_and_load(std::vector<KeyInfo>& rows) {
     if (!why.empty())
         return {OpenStatus::Broken, "the settings table has an unexpected layout: " + why};
 
+    if (read_only) {
+        // Nothing is set up or created: an empty file simply has no keys yet.
+        std::string has_table;
+        rc = query_text(db_, "SELECT name FROM sqlite_master WHERE type='table' AND name='settings'", has_table);
+        if (rc != SQLITE_OK) return fail(rc, "cannot read the file layout");
+        if (has_table.empty()) return {};
+    } else {
+        if (OpenResult r = set_up(version); r.status != OpenStatus::Ok) return r;
+    }
+
+    sqlite3_stmt* select = nullptr;
+    rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM settings", -1, &select, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "the settings table has an unexpected layout");
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        KeyInfo row;
+        std::string row_why;
+        if (parse_row(select, row, row_why))
+            rows.push_back(std::move(row));
+        else
+            log::warning("settings store: skipping key \"" + row.name + "\" in " + path_.string() +
+                         ": " + row_why + " (the row is kept in the file)");
+    }
+    sqlite3_finalize(select);
+    if (rc != SQLITE_DONE) return fail(rc, "cannot read the settings table");
+    return {};
+}
+
+OpenResult SqliteFile::set_up(long version) {
     std::string mode;
-    rc = query_text(db_, "PRAGMA journal_mode=WAL", mode);
+    int rc = query_text(db_, "PRAGMA journal_mode=WAL", mode);
     if (rc != SQLITE_OK) return fail(rc, "cannot set up the file");
     if (mode != "wal") {
         // Some file systems cannot share the WAL index; the rollback journal
@@ -234,26 +355,11 @@ OpenResult SqliteFile::check_and_load(std::vector<KeyInfo>& rows) {
                             "value = excluded.value",
                             -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "the settings table has an unexpected layout");
-
-    sqlite3_stmt* select = nullptr;
-    rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM settings", -1, &select, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, "the settings table has an unexpected layout");
-    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        KeyInfo row;
-        std::string row_why;
-        if (parse_row(select, row, row_why))
-            rows.push_back(std::move(row));
-        else
-            log::warning("settings store: skipping key \"" + row.name + "\" in " + path_.string() +
-                         ": " + row_why + " (the row is kept in the file)");
-    }
-    sqlite3_finalize(select);
-    if (rc != SQLITE_DONE) return fail(rc, "cannot read the settings table");
     return {};
 }
 
 bool SqliteFile::put(std::string_view key, const Value& value, std::string& error) {
-    if (!db_) {
+    if (!db_ || !upsert_) {
         error = "the store file is not open";
         return false;
     }

@@ -17,9 +17,11 @@ namespace engine::store::detail {
 /// How opening a store file went.
 enum class OpenStatus {
     Ok,
-    Broken,  ///< corrupt, not a store, or unreadable: move it aside and start afresh
-    Busy,    ///< locked by another process, or out of memory: leave it alone
-    Newer,   ///< written by a newer version of the game: leave it alone
+    ReadOnly,    ///< read, but it cannot be written (permissions, owner, read-only disk)
+    Broken,      ///< SQLite says corrupt or not a database, or not our layout: move it aside
+    Busy,        ///< locked by another process, or out of memory: leave it alone
+    Newer,       ///< written by a newer version of the game: leave it alone
+    Unreadable,  ///< cannot be read (permissions, not a plain file, an I/O error): leave it alone
 };
 
 struct OpenResult {
@@ -39,7 +41,9 @@ public:
 
     /// Opens or creates the file, checks it and appends every well-formed key
     /// to `rows`. Malformed rows are skipped with a warning and left in the
-    /// file. On failure the file is closed without being changed.
+    /// file. A file that can be read but not written opens read-only (status
+    /// ReadOnly, rows loaded, put() refuses). On failure the file is closed
+    /// without being changed.
     OpenResult open(const std::filesystem::path& path, std::vector<KeyInfo>& rows);
 
     /// Writes one key in its own committed transaction. False with the reason
@@ -50,7 +54,8 @@ public:
     bool is_open() const { return db_ != nullptr; }
 
 private:
-    OpenResult check_and_load(std::vector<KeyInfo>& rows);
+    OpenResult check_and_load(std::vector<KeyInfo>& rows, bool read_only);
+    OpenResult set_up(long version);
     OpenResult fail(int rc, std::string what);
 
     sqlite3* db_ = nullptr;

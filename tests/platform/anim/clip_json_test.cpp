@@ -90,3 +90,14 @@ TEST(ClipJson, LibraryReplacesByName) {
     EXPECT_FLOAT_EQ(lib.find("a")->length(), 2.0f);
     EXPECT_FALSE(lib.find("b"));
 }
+
+// A number no double holds is one clear error, never an abort.
+TEST(ClipJson, ANumberPastEveryDoubleIsOneError) {
+    engine::log::set_stderr_enabled(false);
+    engine::log::Capture capture;
+    const std::string path = std::string(LONGSHOT_TEST_DATA_DIR) + "/platform/anim/data/huge_number_clips.json";
+    const auto lib = load_clips(path);
+    EXPECT_FALSE(lib);
+    EXPECT_EQ(lib.error.rfind(path + ": malformed JSON: number overflow", 0), 0u) << lib.error;
+    EXPECT_EQ(capture.lines().size(), 1u);
+}

@@ -133,3 +133,12 @@ TEST(ControllerJson, EveryTruncationFailsCleanly) {
         EXPECT_EQ(c.error.rfind("cut.json: ", 0), 0u) << c.error;
     }
 }
+
+TEST(ControllerJson, ANumberPastEveryDoubleIsOneError) {
+    engine::log::set_stderr_enabled(false);
+    engine::log::Capture capture;
+    const auto c = load_controller(kData + "huge_number.controller.json");
+    EXPECT_FALSE(c);
+    EXPECT_EQ(c.error.rfind(kData + "huge_number.controller.json: malformed JSON: number overflow", 0), 0u) << c.error;
+    EXPECT_EQ(capture.lines().size(), 1u);
+}

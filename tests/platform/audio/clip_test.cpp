@@ -218,3 +218,24 @@ TEST(ClipMaking, BadShapesGiveEmptyClips) {
 
 }  // namespace
 }  // namespace engine::audio
+
+namespace engine::audio {
+namespace {
+
+// A sound cut short (the first 30 % of a shipped one): libsndfile cannot tell its
+// length. One warning naming the file, and a silent clip that plays nothing.
+TEST_F(ClipTest, CutShortFileIsOneWarningAndASilentClip) {
+    const std::string fixtures = std::string(LONGSHOT_TEST_DATA_DIR) + "/platform/audio/fixtures";
+    ClipCache cache(fixtures);
+    ClipPtr clip = cache.get("air_strike_cut");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(clip->is_empty());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, Level::Warning);
+    EXPECT_EQ(log.lines()[0].text, "audio clip \"air_strike_cut\" could not be decoded from " + fixtures +
+                                       "/air_strike_cut.ogg: its length is unknown: the file is cut short or damaged; "
+                                       "using an empty clip");
+}
+
+}  // namespace
+}  // namespace engine::audio

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/console/console.h"
 #include "platform/core/engine.h"
@@ -131,4 +135,40 @@ TEST_F(ConsoleRun, TargetsByTagPathAndType) {
     ASSERT_TRUE(con.parse_arg("obj:/ingamegui", v));
     EXPECT_EQ(v.as_object()->name(), "ingamegui");
     EXPECT_FALSE(con.parse_arg("int:x", v));
+}
+
+// A line of only a form feed or a vertical tab is blank; between words they separate.
+TEST_F(ConsoleRun, FormFeedAndVerticalTabLinesAreBlank) {
+    ASSERT_TRUE(con.run_file(std::string(CONSOLE_FIXTURES) + "/form_feed.txt")) << ::testing::PrintToString(out);
+    EXPECT_EQ(out, (std::vector<std::string>{"> echo\fafter", "after"}));
+}
+
+// Files that are no script, or past a cap: one "!" line and a failed run.
+TEST_F(ConsoleRun, ScriptsThatCannotBeReadFailWithOneLine) {
+    const std::string dir = ::testing::TempDir() + "console_caps_" + std::to_string(::getpid());
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream long_line(dir + "/long_line.txt");
+        long_line << "echo " << std::string(engine::Console::kMaxLineBytes, 'x') << "\n";
+        std::ofstream big(dir + "/big.txt");
+        const std::string comment = "#" + std::string(1023, 'c') + "\n";
+        for (size_t n = 0; n <= engine::Console::kMaxScriptBytes / comment.size(); ++n) big << comment;
+    }
+    struct Case {
+        std::string path;
+        std::string line;
+    };
+    const Case cases[] = {
+        {dir, "! cannot read " + dir + ": it is a directory"},
+        {"/dev/zero", "! cannot read /dev/zero: not a regular file"},
+        {dir + "/none.txt", "! cannot read " + dir + "/none.txt: no such file"},
+        {dir + "/long_line.txt", "! " + dir + "/long_line.txt:1: line longer than 65536 bytes"},
+        {dir + "/big.txt", "! cannot read " + dir + "/big.txt: larger than 16777216 bytes"},
+    };
+    for (const Case& c : cases) {
+        out.clear();
+        EXPECT_FALSE(con.run_file(c.path)) << c.path;
+        EXPECT_EQ(out, std::vector<std::string>{c.line});
+    }
+    std::filesystem::remove_all(dir);
 }

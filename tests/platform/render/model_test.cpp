@@ -145,3 +145,11 @@ TEST(Model, EveryGameModelLoadsWithItsAnimatedParts) {
         EXPECT_TRUE(load_model_file(f.path().string(), &err)) << err;
     }
 }
+
+TEST(Model, ANumberPastEveryDoubleIsOneError) {
+    const std::string path = std::string(LONGSHOT_TEST_DATA_DIR) + "/platform/render/fixtures/huge_number_model.json";
+    std::string err;
+    EXPECT_FALSE(load_model_file(path, &err));
+    EXPECT_EQ(err.rfind(path + ": not valid JSON", 0), 0u) << err;
+    EXPECT_NE(err.find("number overflow"), std::string::npos) << err;
+}

@@ -142,3 +142,45 @@ TEST_F(Loader, ConsoleValuesFromText) {
     EXPECT_EQ(v.as_object(), eng.find("/s1/head"));
     EXPECT_FALSE(engine::loader::value_from_text(eng, engine::Codec<int>::type(), "abc", v, err));
 }
+
+// A template that places itself, directly or through another, and a tree past
+// the depth limit are each one error naming the chain; the current scene stays.
+TEST_F(Loader, TemplateCyclesAndDeepTreesAreOneErrorNamingTheChain) {
+    ASSERT_TRUE(eng.load_scene("arena"));
+    struct Case {
+        const char* scene;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"self_loop", "template \"self_loop\" includes itself: self_loop -> self_loop"},
+        {"template_loop", "template \"loop_a\" includes itself: loop_a -> loop_b -> loop_a"},
+    };
+    for (const Case& c : cases) {
+        engine::log::Capture cap;
+        EXPECT_FALSE(eng.load_scene(c.scene));
+        ASSERT_EQ(cap.lines().size(), 1u) << c.scene;
+        EXPECT_NE(cap.lines()[0].text.find(std::string("scenes/") + c.scene + ".json"), std::string::npos)
+            << cap.lines()[0].text;
+        EXPECT_NE(cap.lines()[0].text.find(c.line), std::string::npos) << cap.lines()[0].text;
+        EXPECT_NE(eng.find_with_tag("ingamegui"), nullptr) << "the current scene stays";
+    }
+
+    // 20,000 objects each inside the last; and one just inside the limit builds.
+    auto nested = [](int depth) {
+        std::string text = "{\"objects\": [";
+        for (int i = 0; i < depth; ++i) text += "{\"name\": \"n\", \"children\": [";
+        for (int i = 0; i < depth; ++i) text += "]}";
+        return text + "]}";
+    };
+    std::vector<GameObject*> created;
+    std::string error;
+    EXPECT_FALSE(engine::loader::build_scene(eng, "deep.json", nested(20000), created, error));
+    EXPECT_EQ(error.rfind("deep.json: /n/n/n", 0), 0u) << error.substr(0, 300);
+    EXPECT_NE(error.find(": objects nest deeper than 100 levels"), std::string::npos) << error.substr(0, 300);
+    EXPECT_LT(error.size(), 400u);
+    EXPECT_TRUE(created.empty());
+    ASSERT_TRUE(engine::loader::build_scene(eng, "deep.json", nested(engine::loader::kMaxDepth), created, error))
+        << error.substr(0, 300);
+    EXPECT_EQ(created.size(), size_t(engine::loader::kMaxDepth));
+    eng.activate_new_objects(created);
+}
