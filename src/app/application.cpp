@@ -11,6 +11,7 @@
 #include "app/list_types.h"
 #include "app/modules.h"
 #include "app/windowed.h"
+#include "game/core/app_platform.h"
 #include "game/core/level_entry.h"
 #include "platform/console/console.h"
 #include "platform/core/engine.h"
@@ -65,7 +66,20 @@ bool load_first_scene(engine::Engine& eng, const Options& o) {
     return false;
 }
 
+namespace {
+
+/// What the game's code is told of the program: --platform and --debug.
+void tell_the_game(const Options& o) {
+    game::app_info.debug_build = o.debug;
+    game::app_info.platform = o.platform == "android" ? game::AppPlatform::android
+                              : o.platform == "ios"   ? game::AppPlatform::ios
+                                                      : game::AppPlatform::desktop;
+}
+
+}  // namespace
+
 int run(const Options& o) {
+    tell_the_game(o);
     if (o.list_types) {
         register_all_types(engine::Registry::instance());
         if (!engine::Registry::instance().problems().empty()) return 1;  // each already logged

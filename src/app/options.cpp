@@ -56,7 +56,10 @@ std::string usage_text() {
            "  --frames N             stop after N frames\n"
            "  --screenshot PATH      write the last frame as a PNG (windowed)\n"
            "  --autoplay             let the demo player play\n"
-           "  --max-game-seconds T   end an autoplay run after T game seconds (default 900)\n";
+           "  --max-game-seconds T   end an autoplay run after T game seconds (default 900)\n"
+           "  --platform P           desktop (default), android or ios: the platform the game behaves as on\n"
+           "  --debug                the debug build's testing mode (test placements, date gates\n"
+           "                         open, debug coins for a new player)\n";
 }
 
 bool parse_options(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -78,6 +81,15 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--windowed") o.fullscreen = false;
         else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--debug") o.debug = true;
+        else if (a == "--platform") {
+            if (!value(v)) return false;
+            if (v != "desktop" && v != "android" && v != "ios") {
+                error = "longshot: --platform needs desktop, android or ios, got '" + v + "'";
+                return false;
+            }
+            o.platform = v;
+        }
         else if (a == "--scene") {
             if (!value(o.scene)) return false;
         } else if (a == "--level") {

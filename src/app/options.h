@@ -29,6 +29,9 @@ struct Options {
     // Desktop display.
     std::optional<std::pair<int, int>> window_size;  // --window WxH
     std::string graphics;            // --graphics low|medium|high|auto; empty: the stored choice
+    // What the game's code is told it runs on.
+    std::string platform = "desktop";  // --platform desktop|android|ios
+    bool debug = false;                // --debug: the debug build's testing mode
 };
 
 /// Parses argv; on a bad option or value returns false and sets `error` to one clear line.
