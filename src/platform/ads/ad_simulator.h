@@ -55,6 +55,7 @@ public:
     float load_seconds = 1.0f;     ///< real seconds a load takes
     float video_seconds = 5.0f;    ///< real seconds of a simulated video
     bool native_impressions = true;  ///< a shown native ad logs its impression
+    bool configured = false;         ///< the game's settings were applied (once per run)
     void set_fill_rate(Network n, float rate);
     float fill_rate(Network n) const;
 

@@ -95,7 +95,7 @@ void Interstitial::release() {
 // ---- Ad view ----------------------------------------------------------------
 
 AdView::AdView(std::string placement)
-    : placement_(std::move(placement)), id_("F rect " + std::to_string(next_view_id++)) {}
+    : placement_(std::move(placement)), id_("rect " + std::to_string(next_view_id++)) {}
 
 AdView::~AdView() {
     *alive_ = false;
