@@ -47,8 +47,13 @@ public:
         ::shutdown(listener_, SHUT_RDWR);
         ::close(listener_);
         acceptor_.join();
-        std::lock_guard lock(mutex_);
-        for (auto& t : workers_) t.join();
+        // Joined outside the lock: a worker may still be reading its reply under it.
+        std::vector<std::thread> workers;
+        {
+            std::lock_guard lock(mutex_);
+            workers.swap(workers_);
+        }
+        for (auto& t : workers) t.join();
     }
 
     void on(const std::string& path, Reply reply) {
