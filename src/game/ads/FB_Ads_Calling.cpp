@@ -71,9 +71,9 @@ void FB_Ads_Calling::LoadFillInterstitial() {
 void FB_Ads_Calling::ShowInterstitial_Fb() {
     if (!ads::on_android()) return;
     if (isLoaded && interstitialAd) {
-        interstitialAd->show();
         isLoaded = false;
-        return;
+        // A show the network refuses (its advertisement expired) passes on like an empty entry.
+        if (interstitialAd->show()) return;
     }
     LoadInterstitial();
     game_object().send(msg::rotate_ads);
@@ -82,9 +82,8 @@ void FB_Ads_Calling::ShowInterstitial_Fb() {
 void FB_Ads_Calling::ShowFill_Fb() {
     if (!ads::on_android()) return;
     if (fill_ad_loaded && interstitial_fill_Ad) {
-        interstitial_fill_Ad->show();
         fill_ad_loaded = false;
-        return;
+        if (interstitial_fill_Ad->show()) return;
     }
     LoadFillInterstitial();
     game_object().send(msg::rotate_ads);

@@ -132,6 +132,16 @@ TEST_F(AdsTest, NetworkFMainInterstitialReloadsAfterAShowAndAClose) {
     send("/ads", "ShowInterstitial_Fb");
     EXPECT_EQ(heard->count("rotate_ads"), 0);
     EXPECT_EQ(sim().describe(), "F interstitial");
+    // Loaded, but gone by the time of the show (the network took it back): the request passes on.
+    sim().close();
+    settle();
+    ASSERT_TRUE(f->isLoaded);
+    sim().clear();
+    heard->heard.clear();
+    send("/ads", "ShowInterstitial_Fb");
+    ASSERT_GE(heard->heard.size(), 2u);
+    EXPECT_EQ(heard->heard[1], "rotate_ads");
+    EXPECT_EQ(sim().describe(), "none");
 }
 
 TEST_F(AdsTest, CallbacksArriveOnALaterFrameNeverInsideTheCall) {
