@@ -61,12 +61,12 @@ void release_date_gate::decide(bool& dev_release) {
     }
 }
 
-void read_date::awake() {
+void read_date::start() {
     install_ads_gates();
     decide(dev_release);
 }
 
-void read_date_starter::awake() {
+void read_date_starter::start() {
     install_ads_gates();
     decide(dev_release);
 }

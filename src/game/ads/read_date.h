@@ -1,6 +1,7 @@
 // The release-date gates, on the date checker: read_date holds banners and ad
 // buttons back, read_date_starter the level-start advertisement. Each is
-// decided once, when the component is created: open for good once "dev_rel" is
+// decided once, on the component's first frame (after every awake of the
+// start-up scene, so that its debug testing mode may move the expected year): open for good once "dev_rel" is
 // 1; otherwise open from the expected UTC date on, in a country where the
 // country gate is open, which also stores "dev_rel" 1.
 #pragma once
@@ -29,13 +30,13 @@ public:
 class read_date : public release_date_gate {
 public:
     static inline bool dev_release = false;
-    void awake() override;
+    void start() override;
 };
 
 class read_date_starter : public release_date_gate {
 public:
     static inline bool dev_release = false;
-    void awake() override;
+    void start() override;
 };
 
 /// Installs the gates' answers for the level and the interface (core/ad_gates.h).

@@ -32,6 +32,7 @@ TEST_F(AdsTest, TheReleaseDateGateOpensFromTheExpectedDay) {
         game::read_date_starter::dev_release = false;
         game::release_date_gate::today = [d = c.today] { return d; };
         ASSERT_TRUE(load(kDateChecker));
+        steps(1);
         const std::string day = std::to_string(c.today.day) + "." + std::to_string(c.today.month) + "." +
                                 std::to_string(c.today.year);
         EXPECT_EQ(game::read_date::dev_release, c.open) << day;
@@ -46,12 +47,14 @@ TEST_F(AdsTest, TheRestrictedCountryKeepsTheGateClosedUntilALaunchElsewhere) {
     game::release_date_gate::today = [] { return game::UtcDate{1, 1, 2027}; };
     country("Pakistan");
     ASSERT_TRUE(load(kDateChecker));
+    steps(1);
     EXPECT_FALSE(game::read_date::dev_release);
     EXPECT_EQ(store.get_int("dev_rel"), 0);
     // A later launch elsewhere opens it for good: in every country, before the date too.
     country("Norway");
     boot();
     ASSERT_TRUE(load(kDateChecker));
+    steps(1);
     EXPECT_TRUE(game::read_date::dev_release);
     EXPECT_EQ(store.get_int("dev_rel"), 1);
     country("Pakistan");
@@ -59,6 +62,7 @@ TEST_F(AdsTest, TheRestrictedCountryKeepsTheGateClosedUntilALaunchElsewhere) {
     game::read_date::dev_release = false;
     boot();
     ASSERT_TRUE(load(kDateChecker));
+    steps(1);
     EXPECT_TRUE(game::read_date::dev_release);
     // Debug builds ignore the country.
     store.set_int("dev_rel", 0);
@@ -66,6 +70,7 @@ TEST_F(AdsTest, TheRestrictedCountryKeepsTheGateClosedUntilALaunchElsewhere) {
     game::app_info.debug_build = true;
     boot();
     ASSERT_TRUE(load(kDateChecker));
+    steps(1);
     EXPECT_TRUE(game::read_date::dev_release);
 }
 
