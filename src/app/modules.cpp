@@ -19,6 +19,8 @@
 #include "game/player/weapon/player_input.h"
 #include "game/scenery/scenery_module.h"
 #include "game/ui/ui_module.h"
+#include "game/ads/ads_module.h"
+#include "platform/ads/ads_console.h"
 #include "platform/anim/anim_module.h"
 #include "platform/audio/audio_module.h"
 #include "platform/input/input_system.h"
@@ -52,6 +54,7 @@ void register_all_types(engine::Registry& registry) {
     game::register_localisation_types(registry);
     game::register_menus_types(registry);
     game::register_demo_types(registry);
+    game::register_ads_types(registry);
 }
 
 void install_services(engine::Engine& engine, const Options& options) {
@@ -83,6 +86,7 @@ void add_console_commands(engine::Console& console) {
     game::add_weapon_commands(console);
     add_input_commands(console);
     add_pad_commands(console);
+    engine::ads::add_ads_commands(console);
 }
 
 }  // namespace app

@@ -9,6 +9,9 @@
     scenes/main_menu.json       a plain list of the thirty levels (until the
                                 main menu proper exists) with its loading screen
     animation/interface_clips.json  the interface's and the scene dressing's clips
+    templates/ads_obj.json      the ads object ("ads_obj") the start-up scene makes
+    templates/date_checker.json the release-date gates' object
+    scenes/ads_boot.json        the two alone, for console runs without the start-up scene
 
     tools/ui/make_interface.py            # write the files
     tools/ui/make_interface.py --check    # exit 1 when a written file is out of date
@@ -327,8 +330,10 @@ def results(name, title, colour, victory):
             label("kills", "centre", [150, 90], [120, 40], "0", FONT_NUMBER, GOLD),
             label("coins_caption", "centre", [-110, 40], [220, 40], "REWARD", FONT_COUNT, INK, "left"),
             label("coins", "centre", [150, 40], [120, 40], "0", FONT_NUMBER, GOLD),
-            button("double", "centre", [-WIDE_OFFSET, -70], WIDE_BUTTON, "", "DOUBLE COINS", GREEN,
-                   tag="double_coins"),
+            # A rewarded video doubles the reward (the ads' double_coins answers its own press).
+            button("double", "centre", [-WIDE_OFFSET, -70], WIDE_BUTTON, "double_coins_pressed", "DOUBLE COINS",
+                   GREEN, target=f"{GUI}/{name}/card/double", tag="double_coins",
+                   extra=[{"type": "double_coins"}]),
             button("share", "centre", [WIDE_OFFSET, -70], WIDE_BUTTON, "share_game", "SHARE +100"),
             button("next", "centre", [0, -150], MAIN_BUTTON, "next_button_pressed", "NEXT LEVEL", ACCENT),
             button("home", "bottom_left", left, CORNER_BUTTON, "home_btn_pressed", "MENU"),
@@ -512,7 +517,30 @@ def clips():
     ]}
 
 
+# ---- The ads object and the date checker --------------------------------------
+# Made in the start-up scene and kept for the whole run; the level finds the
+# ads object by its tag. ads_boot is a small scene of the two for console runs
+# that start without the start-up scene.
+
+def ads_object():
+    kinds = ["infinite_object", "ads_calling", "Banner_Manager", "FB_Ads_Calling", "VantorAdsExample",
+             "vantor_ads_calling", "VantorBanner", "chartboost_implementation", "GeoData"]
+    return node("ads_obj", [{"type": k} for k in kinds], tag="ads_obj")
+
+
+def date_checker():
+    return node("date_checker", [{"type": "read_date"}, {"type": "read_date_starter"}])
+
+
+def ads_boot():
+    return {"objects": [{"name": "ads_obj", "template": "ads_obj"},
+                        {"name": "date_checker", "template": "date_checker"}]}
+
+
 FILES = {
+    "templates/ads_obj.json": ads_object,
+    "templates/date_checker.json": date_checker,
+    "scenes/ads_boot.json": ads_boot,
     "templates/ingame_gui.json": ingame_gui,
     "templates/env_presets.json": env_presets,
     CLIPS: clips,

@@ -95,6 +95,21 @@ bool init_if_missing(engine::store::SettingsStore& store, const IntKey& key);
 bool init_if_missing(engine::store::SettingsStore& store, const FloatKey& key);
 bool init_if_missing(engine::store::SettingsStore& store, const StringKey& key);
 
+// ---- Advertising: the country lookup's address, each network's placements, the simulated networks ----
+// Read with these defaults; a player's store may name others. The placements
+// default to the simulated networks' test placements.
+inline constexpr StringKey geoip_url{"geoip_url", ""};  // empty: no lookup, "which_country" stays
+inline constexpr StringKey fb_ins_id{"fb_ins_id", "f_interstitial"};
+inline constexpr StringKey fb_fill_id{"fb_fill_id", "f_fill"};
+inline constexpr StringKey rect_fb_id{"rect_fb_id", "f_rect"};
+inline constexpr StringKey native_banner_id{"native_banner_id", "f_native"};
+inline constexpr StringKey vantor_android_game_id{"vantor_android_game_id", "sim-game-android"};
+inline constexpr StringKey vantor_ios_game_id{"vantor_ios_game_id", "sim-game-ios"};
+inline constexpr StringKey vantor_zone_id{"vantor_zone_id", "rewardedVideo"};
+inline constexpr StringKey vantor_banner_placement{"vantor_banner_placement", "banner"};
+inline constexpr FloatKey ads_sim_load_seconds{"ads_sim_load_seconds", 1.0f};  // real seconds a load takes
+inline constexpr FloatKey ads_sim_fill_rate{"ads_sim_fill_rate", 1.0f};        // 0..1, every network
+
 /// Reads with the key's default (for keys that have no initialiser).
 int get(const engine::store::SettingsStore& store, const IntKey& key);
 float get(const engine::store::SettingsStore& store, const FloatKey& key);

@@ -3,6 +3,7 @@
 // send through these declarations; the answering operations register under them.
 #pragma once
 
+#include "game/ads/ads_messages.h"  // the requests to the ads object
 #include "platform/core/message.h"
 
 namespace engine {
@@ -20,10 +21,5 @@ inline const engine::Message<> player_dead{"player_dead"};  // GameManager
 inline const engine::Message<> send_msg_for_game_end{"send_msg_for_game_end"};  // GameManager
 inline const engine::Message<> start_the_game{"start_the_game"};  // game_starter
 
-// Sent by the level set-up to the ads object ("ads_obj"); the ads module will
-// answer them. Until it is built, nothing in the scenes answers.
-inline const engine::Message<> show_banner{"show_banner"};
-inline const engine::Message<> hide_banner{"hide_banner"};
-inline const engine::Message<> show_vantro_ad_dev{"show_vantro_ad_dev"};  // the level-start advertisement
 
 }  // namespace game::msg

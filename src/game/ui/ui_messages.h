@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "game/ads/ads_messages.h"  // the requests to the ads object
 #include "platform/core/message.h"
 
 namespace engine {
@@ -60,8 +61,5 @@ inline const engine::Message<> switch_gun{"switch_gun"};  // InGameGUI
 inline const engine::Message<int> update_rocket_count_left{"update_rocket_count_left"};  // InGameGUI
 inline const engine::Message<> update_soldier_killed{"update_soldier_killed"};  // InGameGUI
 
-// Sent to the ads object (tagged "ads_obj"), as are the banner requests of
-// level_messages.h; the ads module will answer it.
-inline const engine::Message<> start_ad{"start_ad"};
 
 }  // namespace game::msg

@@ -134,6 +134,11 @@ const std::map<std::string, Refs> kTable = {
     {"share_panel", {{"added_coins_panel"}, {}}},
     {"item_shop_notice", {{"default_panel"}, {"prev_panel"}}},
     {"caption_label", {{"label", "panel"}, {}}},
+    // Advertising: the ads object finds what it needs at run time.
+    {"ads_calling", {{}, {"ingameGUI_script", "is_double_coins"}}}, {"Banner_Manager", {}},
+    {"FB_Ads_Calling", {}}, {"VantorAdsExample", {}}, {"vantor_ads_calling", {}}, {"VantorBanner", {}},
+    {"chartboost_implementation", {}}, {"GeoData", {}}, {"infinite_object", {}}, {"read_date", {}},
+    {"read_date_starter", {}}, {"double_coins", {}},
     {"show_values", {{}, {"text"}}},  // its own label unless set
     {"popup_scaling", {{"next_obj"}, {"sound_player", "sound_end_effect"}}},
     {"popup_scaling_disable", {{"next_obj"}, {"sound_player", "sound_end_effect"}}},

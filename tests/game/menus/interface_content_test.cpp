@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "game/ads/ads_module.h"
 #include "game/core/play_state.h"
 #include "game/audio/audio_module.h"
 #include "game/level/GameManager.h"
@@ -47,6 +48,7 @@ protected:
         game::register_ui_types(r);
         game::register_localisation_types(r);  // the captions' language changers
         game::register_menus_types(r);
+        game::register_ads_types(r);  // the results panel's double-coins button
         game::register_scenery_types(r);
         engine::anim::register_anim_types(r);  // the interface's clips
         game::register_weapon_types(r);  // the HUD's fire button, scope button and clip display
