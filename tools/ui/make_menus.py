@@ -111,7 +111,9 @@ def startup():
                              "date_checker": "/startup_objects/date_holder/date_checker"}],
                 [dialog, bar, title])
     # Moved to the top by the start-up scene (the ads and the release-date gates live there).
-    holders = node("startup_objects", children=[node("ads_obj"), node("date_holder", children=[node("date_checker")])])
+    holders = node("startup_objects", children=[
+        {"template": "ads_obj", "name": "ads_obj"},
+        node("date_holder", children=[{"template": "date_checker", "name": "date_checker"}])])
     camera = {"template": "main_camera_sounds", "name": "main_camera", "components": [{"type": "Camera"}]}
     return {"objects": [camera, holders, root]}
 

@@ -4,7 +4,6 @@
 #include <ctime>
 
 #include "game/core/ad_gates.h"
-#include "game/core/app_platform.h"
 #include "game/core/keys.h"
 #include "platform/core/engine.h"
 #include "platform/store/settings_store.h"
@@ -24,8 +23,6 @@ class DateGates : public AdGates {
 public:
     bool banner_released() const override { return read_date::dev_release; }
     bool level_start_released() const override { return read_date_starter::dev_release; }
-    // The start-up scene turns the country gate off in debug builds.
-    bool ignore_country() const override { return app_info.debug_build; }
 };
 
 }  // namespace

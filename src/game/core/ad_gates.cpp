@@ -2,6 +2,7 @@
 #include "game/core/ad_gates.h"
 
 #include "game/core/keys.h"
+#include "game/core/play_state.h"
 #include "platform/store/settings_store.h"
 
 namespace game {
@@ -19,7 +20,7 @@ void install_ad_gates(const AdGates* gates) { installed = gates; }
 
 bool country_gate_open(const engine::store::SettingsStore* store) {
     std::string country = store ? keys::get(*store, keys::which_country) : std::string();
-    return country != kRestrictedCountry || ad_gates().ignore_country();
+    return country != kRestrictedCountry || play_state.ignore_country;
 }
 
 bool banner_gate_open() { return ad_gates().banner_released(); }

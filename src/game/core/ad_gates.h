@@ -1,10 +1,9 @@
 // The switches that hold the advertisements back. Parts of the game that are
 // not built yet keep them: the release-date gates ("read_date" for banners,
 // "read_date_starter" for the level-start advertisement, each with its
-// dev_release switch) and the main menu's override of the country gate
-// (main_menu_1's ignore_country). Until such a part installs its own answers,
-// every gate answers as when that part is absent: both date gates closed, no
-// override. The level flow and the interface ask here, by type.
+// dev_release switch), installed by the advertising module; until it does,
+// both are closed. The country gate's override is in the play state. The level
+// flow, the interface and the menus ask here, by type.
 #pragma once
 
 namespace engine::store {
@@ -20,8 +19,6 @@ public:
     virtual bool banner_released() const { return false; }
     /// read_date_starter.dev_release: the level-start advertisement may show.
     virtual bool level_start_released() const { return false; }
-    /// main_menu_1.ignore_country: the country gate is open everywhere.
-    virtual bool ignore_country() const { return false; }
 };
 
 /// The installed gates, or the closed defaults above.
@@ -30,7 +27,8 @@ const AdGates& ad_gates();
 void install_ad_gates(const AdGates* gates);
 
 /// The country gate: open unless "which_country" is "Pakistan", or when the
-/// override is on. No store reads as no country.
+/// override is on (play_state.ignore_country, main_menu_1's ignore_country).
+/// No store reads as no country.
 bool country_gate_open(const engine::store::SettingsStore* store);
 /// The release-date gate for banners.
 bool banner_gate_open();

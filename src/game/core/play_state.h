@@ -42,6 +42,7 @@ struct PlayState {
     bool sound_mute = false;
     bool make_weapon_selection = false;  ///< the interface asks the main menu to open the weapon selection
     int rate_us_iterator = 1;            ///< level ends in this run of the application
+    bool ignore_country = false;         ///< the country gate is switched off (the start-up scene's debug mode)
 };
 
 /// The one play state of the process.

@@ -7,7 +7,6 @@
 #include "game/core/level_entry.h"
 #include "game/core/play_state.h"
 #include "game/level/level_messages.h"
-#include "game/menus/menu_gates.h"
 #include "game/menus/menu_messages.h"
 #include "game/menus/menu_services.h"
 #include "game/ui/ui_services.h"
@@ -44,7 +43,6 @@ MenuInfo menu_info;
 }  // namespace
 
 void main_menu_1::awake() {
-    install_menu_gates();
     install_main_menu_info(&menu_info);
     // The level list's buttons carry no falling bodies here (no 2-D gravity to switch off).
 }

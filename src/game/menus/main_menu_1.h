@@ -5,6 +5,8 @@
 // through the loading screen (the shops will stand between them later).
 #pragma once
 
+#include "game/core/play_state.h"
+
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
@@ -13,8 +15,7 @@ namespace game {
 class main_menu_1 : public engine::Component {
   public:
     // ---- Process-wide ----
-    static inline bool ignore_country =
-        false;  ///< switches the country gate off (set by the start-up scene)
+    static inline bool& ignore_country = play_state.ignore_country;  ///< switches the country gate off (set by the start-up scene)
     static inline int mission_no = 0;          ///< the mission the level list shows
     static inline int levels_in_mission = 30;  ///< levels per mission (the value displays read it)
 

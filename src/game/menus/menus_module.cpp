@@ -23,11 +23,9 @@ namespace game {
 namespace {
 
 void reset_menu_statics() {
-    main_menu_1::ignore_country = false;
     main_menu_1::mission_no = 0;
     main_menu_1::levels_in_mission = 30;
     mission_sel_locking::levels_in_mission = 30;
-    preloadingscene::date_gates_opened = false;
 }
 
 void register_startup(engine::Registry& r) {

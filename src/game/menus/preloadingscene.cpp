@@ -4,7 +4,8 @@
 #include "game/core/app_platform.h"
 #include "game/core/keys.h"
 #include "game/menus/main_menu_1.h"
-#include "game/menus/menu_gates.h"
+#include "game/ads/read_date.h"
+#include "game/ads/vantor_ads.h"
 #include "game/ui/show_values.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
@@ -21,7 +22,6 @@ void show(const engine::ObjectRef& o, bool on) {
 }  // namespace
 
 void preloadingscene::awake() {
-    install_menu_gates();
     if (app_info.debug_build) {
         testing_mode();
     } else {
@@ -39,10 +39,12 @@ void preloadingscene::awake() {
 
 void preloadingscene::testing_mode() {
     can_ignore_country = true;
-    // The ad networks' test placements belong to the ads; with none built
-    // there is nothing to switch.
-    if (ads_obj && !doNotReplaceTestingIds) engine::log::info("preloadingscene: ads in test mode");
-    if (date_checker && !doNotAlterDateChecker) date_gates_opened = true;
+    // Network V's test placements; the others' test placements are their defaults.
+    if (engine::GameObject* ads = ads_obj.get(); ads && !doNotReplaceTestingIds)
+        for (VantorAdsExample* v : ads->get_components_in_children<VantorAdsExample>(true)) v->enableTestMode = true;
+    // The release-date gates open at once: their day is put back to 2010.
+    if (engine::GameObject* dates = date_checker.get(); dates && !doNotAlterDateChecker)
+        for (release_date_gate* g : dates->get_components_in_children<release_date_gate>(true)) g->expected_year = 2010;
     default_coins = doNotIncreaseCoins ? 20 : 999999;
 }
 

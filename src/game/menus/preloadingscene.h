@@ -43,7 +43,6 @@ class preloadingscene : public engine::Component {
     void start_loading(std::string unused);
 
     /// Whether the release-date gates were opened by the testing mode.
-    static inline bool date_gates_opened = false;
 
   private:
     void testing_mode();

@@ -3,20 +3,23 @@
 #include <gtest/gtest.h>
 
 #include "game/core/ad_gates.h"
+#include "game/core/play_state.h"
 #include "platform/store/settings_store.h"
 
 namespace {
 
 struct Open : game::AdGates {
-    bool banner = false, level_start = false, ignore = false;
+    bool banner = false, level_start = false;
     bool banner_released() const override { return banner; }
     bool level_start_released() const override { return level_start; }
-    bool ignore_country() const override { return ignore; }
 };
 
 class AdGatesTest : public ::testing::Test {
 protected:
-    void TearDown() override { game::install_ad_gates(nullptr); }
+    void TearDown() override {
+        game::install_ad_gates(nullptr);
+        game::reset_play_state();
+    }
     engine::store::SettingsStore store = engine::store::SettingsStore::in_memory();
 };
 
@@ -24,7 +27,7 @@ TEST_F(AdGatesTest, WithNoOwnerBothDateGatesAreClosedAndNoOverrideIsSet) {
     game::install_ad_gates(nullptr);
     EXPECT_FALSE(game::banner_gate_open());
     EXPECT_FALSE(game::level_start_ad_gate_open());
-    EXPECT_FALSE(game::ad_gates().ignore_country());
+    EXPECT_FALSE(game::play_state.ignore_country);
     store.set_string("which_country", "Pakistan");
     EXPECT_FALSE(game::country_gate_open(&store));
 }
@@ -42,8 +45,6 @@ TEST_F(AdGatesTest, InstalledAnswersAreReadAndNullPutsTheDefaultsBack) {
 }
 
 TEST_F(AdGatesTest, CountryGateIsShutOnlyForTheRestrictedCountryWithoutTheOverride) {
-    Open gates;
-    game::install_ad_gates(&gates);
     const struct {
         const char* country;  // nullptr: no key
         bool ignore, open;
@@ -54,7 +55,7 @@ TEST_F(AdGatesTest, CountryGateIsShutOnlyForTheRestrictedCountryWithoutTheOverri
     for (auto c : cases) {
         auto st = engine::store::SettingsStore::in_memory();
         if (c.country) st.set_string("which_country", c.country);
-        gates.ignore = c.ignore;
+        game::play_state.ignore_country = c.ignore;
         EXPECT_EQ(game::country_gate_open(&st), c.open) << (c.country ? c.country : "(none)") << " " << c.ignore;
     }
     EXPECT_TRUE(game::country_gate_open(nullptr));  // no store reads as no country

@@ -208,7 +208,7 @@ TEST_F(SetupTest, AdvertisementsFollowTheGates) {
         game::reset_play_state();
         test::Gates::level_start = c.level_start_gate;
         test::Gates::banner = c.banner_gate;
-        test::Gates::ignore_country = c.ignore_country;
+        game::play_state.ignore_country = c.ignore_country;
         store.set_string("which_country", c.country);
         GameManager::level_no = 1;
         boot();

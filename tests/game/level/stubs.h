@@ -79,14 +79,12 @@ public:
 struct Gates {
     static inline bool banner = false;
     static inline bool level_start = false;
-    static inline bool ignore_country = false;
 };
 
 /// The ads gates answered from the switches above.
 struct GateAnswers : game::AdGates {
     bool banner_released() const override { return Gates::banner; }
     bool level_start_released() const override { return Gates::level_start; }
-    bool ignore_country() const override { return Gates::ignore_country; }
 };
 
 inline void register_stubs() {
@@ -123,7 +121,7 @@ protected:
         register_stubs();
         game::reset_play_state();
         Recorder::all().clear();
-        Gates::banner = Gates::level_start = Gates::ignore_country = false;
+        Gates::banner = Gates::level_start = false;
     }
     void boot(uint64_t seed = 1) {
         eng.reset();

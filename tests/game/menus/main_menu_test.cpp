@@ -6,6 +6,8 @@
 // prompt and the desktop settings.
 #include <gtest/gtest.h>
 
+#include "game/ads/read_date.h"
+
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -118,7 +120,9 @@ TEST_F(MenusTest, FirstStartWritesExactlyTheDefaultsAndAsksForConsentOnce) {
                                "which_country", "consent_taken_or_not", "fake_loading_time_factor",
                                "total_coins", "sen_value", "rocket_count", "air_strike_count",
                                "medic_pack_count", "grenade_count", "tut", "rate_us_pressed",
-                               "music_value", "sound_value"}));
+                               "music_value", "sound_value",
+                               // the start-up scene's date checker starts its own switch
+                               "dev_rel"}));
     EXPECT_EQ(store.get_int("total_coins"), 10);
     EXPECT_EQ(store.get_int("medic_pack_count"), 2);
     EXPECT_EQ(store.get_int("air_strike_count"), 1);
@@ -417,11 +421,15 @@ TEST_F(MenusTest, DebugSwitchesOfTheStartUpComponent) {
     const std::tuple<bool, bool, int, bool> cases[] = {
         {false, false, 999999, true}, {true, false, 20, true}, {false, true, 999999, false}};
     game::app_info.debug_build = true;
+    // A day after the test release year (2010) and before the shipped one (2016).
+    game::release_date_gate::today = [] { return game::UtcDate{1, 1, 2015}; };
     for (auto [fewer_coins, keep_dates, coins, open] : cases) {
+        game::read_date::dev_release = game::read_date_starter::dev_release = false;
         store = engine::store::SettingsStore::in_memory();
         game::reset_play_state();
         const std::string scene =
-            std::string(R"({"objects":[{"name":"holder","children":[{"name":"dates"}]},
+            std::string(R"({"objects":[{"name":"holder","children":[{"name":"dates",
+           "components":[{"type":"read_date"},{"type":"read_date_starter"}]}]},
           {"name":"start","components":[{"type":"preloadingscene","date_checker":"/holder/dates",
            "doNotIncreaseCoins":)") +
             (fewer_coins ? "true" : "false") + R"(,"doNotAlterDateChecker":)" +
@@ -436,10 +444,12 @@ TEST_F(MenusTest, DebugSwitchesOfTheStartUpComponent) {
     game::app_info.debug_build = false;
     store = engine::store::SettingsStore::in_memory();
     game::reset_play_state();
+    game::read_date::dev_release = game::read_date_starter::dev_release = false;
     load("startup");
     EXPECT_EQ(store.get_int("total_coins"), 10);
     EXPECT_FALSE(game::banner_gate_open());
     EXPECT_FALSE(game::main_menu_1::ignore_country);
+    game::release_date_gate::today = nullptr;
 }
 
 TEST_F(MenusTest, AttractModeStartsTheNextLevelAfterTheResults) {

@@ -358,7 +358,7 @@ TEST_F(InGameGUITest, PauseInterstitialFollowsTheCountryGate) {
     gui()->paused_btn_pressed();
     EXPECT_EQ(rec("/ads")->count("start_ad"), 0);
     gui()->resume_pressed();
-    gates.country_ignored = true;
+    game::play_state.ignore_country = true;
     gui()->paused_btn_pressed();
     EXPECT_EQ(rec("/ads")->count("start_ad"), 1);
 }

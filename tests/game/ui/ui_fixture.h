@@ -64,12 +64,10 @@ public:
     }
 };
 
-/// The ad gates (banner release, country override), as the tests set them.
+/// The banner's release-date gate, as the tests set it (the country override is play_state.ignore_country).
 struct Gates : game::AdGates {
     bool banner = false;
-    bool country_ignored = false;
     bool banner_released() const override { return banner; }
-    bool ignore_country() const override { return country_ignored; }
 };
 
 inline void register_stubs() {
@@ -141,7 +139,6 @@ protected:
         register_stubs();
         game::reset_play_state();
         gates.banner = true;
-        gates.country_ignored = false;
         game::install_ad_gates(&gates);
         boot();
     }
