@@ -121,6 +121,7 @@ TEST_F(ViewAndBlasts, ARocketBlastKillsCloseSoldiersAndWoundsFartherOnes) {
     ASSERT_GE(soldiers.size(), 2u);
     engine::GameObject* near = soldiers[0];
     engine::GameObject* far = soldiers[1];
+    const engine::ObjectRef near_ref(near);  // a killed soldier may be freed within the two steps
     const glm::vec3 at = near->transform().position() + glm::vec3(3, 0, 0);
     far->transform().set_position(at + glm::vec3(0, 0, 10));
     auto* far_health = far->get_component<game::enemy_damage>();
@@ -130,7 +131,8 @@ TEST_F(ViewAndBlasts, ARocketBlastKillsCloseSoldiersAndWoundsFartherOnes) {
     rocket->transform().set_position(at);
     eng->find_with_tag("rocket_damage_controller")->send_message("rocket_hit", engine::Value(rocket));
     step(2);
-    EXPECT_TRUE(near->is_destroyed() || near->compare_tag("dead_soldier")) << "within the kill radius";
+    EXPECT_TRUE(!near_ref.get() || near_ref->compare_tag("dead_soldier"))
+        << "within the kill radius";
     EXPECT_EQ(far_health->health_value, before - 50);
 }
 
