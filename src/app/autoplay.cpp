@@ -60,7 +60,7 @@ std::string play_level(engine::Engine& eng, int level, double max_game_seconds, 
     // Slow motion stretches a level over more frames than its game time; a
     // level left frozen would never end by game time at all.
     const long frame_bound = max_frames >= 0 ? max_frames : static_cast<long>(max_game_seconds * 60.0 * 20.0) + 3600;
-    game::demo_run run(level, max_game_seconds, frame_bound);
+    game::demo_run run(level, max_game_seconds, frame_bound, eng.time().time);
     FirstError first_error;
 
     // The demo player starts from exactly the stock a person has on reaching the level.

@@ -4,6 +4,7 @@
 //                    (median, 99th percentile) over a whole autoplayed level
 //   LevelLoad/N      the level ready to play: its scene loaded and its navmesh in place, ms
 //   PeakMemory/N     peak resident memory of a fresh process playing level N, MB
+//   Soak/100         a hundred levels in one process: memory after 10 and after 100
 // LONGSHOT_BENCH_ASSETS points the runs at another asset folder;
 // LONGSHOT_BENCH_SECONDS bounds each level's game time (default 900).
 #include <benchmark/benchmark.h>
@@ -137,6 +138,41 @@ void PeakMemory(benchmark::State& state) {
     std::printf("level %d peak resident memory: %.1f MB\n", level, peak_mb);
 }
 
+/// Resident memory of this process now, MB (Linux /proc/self/statm).
+double resident_mb() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// A hundred levels in one process, as a long session plays them (1 to 30, then
+// again): the memory after the first ten against after all hundred shows any
+// growth per level. Under SANITIZE=1 it is the long run the sanitizers watch.
+void Soak(benchmark::State& state) {
+    const int levels = int(state.range(0));
+    double after_ten = 0.0, after_all = 0.0;
+    int won = 0;
+    for (auto _ : state) {
+        Program p{1};
+        for (int i = 0; i < levels; ++i) {
+            const int level = i % 30 + 1;
+            const std::string line = app::play_level(*p.eng, level, max_seconds());
+            if (line.find("\"victory\"") != std::string::npos) ++won;
+            if (std::getenv("LONGSHOT_SOAK_LINES")) std::printf("  %s\n", line.c_str());
+            if (i + 1 == 10) after_ten = resident_mb();
+        }
+        after_all = resident_mb();
+    }
+    state.counters["won"] = won;
+    state.counters["MB_after_10"] = after_ten;
+    state.counters["MB_after_all"] = after_all;
+    std::printf("soak: %d levels in one process, %d won; resident %.1f MB after 10, %.1f MB after %d (%.3f MB per level)\n",
+                levels, won, after_ten, after_all, levels, (after_all - after_ten) / double(levels - 10));
+}
+
 struct Quiet {
     Quiet() { engine::log::set_stderr_enabled(false); }
 } quiet;
@@ -145,5 +181,6 @@ struct Quiet {
 
 BENCHMARK(LevelAutoplay)->Arg(1)->Arg(15)->Arg(30)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LevelLoad)->Arg(1)->Arg(15)->Arg(30)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Soak)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PeakMemory)->Arg(30)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -11,13 +11,13 @@
 
 namespace game {
 
-demo_run::demo_run(int level, double max_game_seconds, long max_frames)
-    : max_game_seconds_(max_game_seconds), max_frames_(max_frames) {
+demo_run::demo_run(int level, double max_game_seconds, long max_frames, double started_at)
+    : max_game_seconds_(max_game_seconds), max_frames_(max_frames), started_at_(started_at) {
     result_.level = level;
 }
 
 void demo_run::take_counts(engine::Engine& eng) {
-    result_.game_seconds = eng.time().time;
+    result_.game_seconds = eng.time().time - started_at_;
     result_.soldiers_killed = GameManager::soldier_killed;
     result_.vehicles_destroyed = GameManager::humvee_destroyed + GameManager::heli_destroyed + GameManager::drone_destroyed;
     if (auto* st = eng.store()) result_.coins_after = keys::get(*st, keys::total_coins);

@@ -26,7 +26,9 @@ class demo_run {
 public:
     /// A run of `level`, ended as a timeout after `max_game_seconds` of game
     /// time, or after `max_frames` frames (a level left frozen never ends by time).
-    demo_run(int level, double max_game_seconds, long max_frames);
+    /// Game time counts from `started_at` (the engine's time when the level
+    /// began), so a level played late in a long session has all its time.
+    demo_run(int level, double max_game_seconds, long max_frames, double started_at = 0.0);
 
     /// Call once after every frame; true once the run is over (and stays true).
     bool observe(engine::Engine& engine);
@@ -43,6 +45,7 @@ private:
     demo_result result_;
     double max_game_seconds_;
     long max_frames_;
+    double started_at_;
     bool finished_ = false;
 };
 

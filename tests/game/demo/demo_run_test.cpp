@@ -85,6 +85,14 @@ TEST_F(DemoRunTest, TimesOutByGameClockOrFrames) {
     while (!frozen.observe(eng)) eng.step_frame();
     EXPECT_EQ(frozen.result().frames, 10);
     EXPECT_EQ(frozen.result().result, "timeout");
+
+    // A level begun late in a long session has its own half second, not none.
+    eng.time().time_scale = 1.0f;
+    const double now = eng.time().time;
+    ASSERT_GT(now, 0.5);
+    game::demo_run late(2, 0.5, -1, now);
+    EXPECT_FALSE(late.observe(eng));
+    EXPECT_LT(late.result().game_seconds, 0.1);
 }
 
 TEST_F(DemoRunTest, LineIsOneJsonObject) {
