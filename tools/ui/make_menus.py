@@ -444,7 +444,8 @@ def test_weapon_selection():
     it, the stands and a loading screen, with the diagnostic that logs game_data."""
     camera = backdrop()[1]
     menu = node("menu", [W_rect("stretch", [0, 0], [0, 0]), W_image(ui.PAGE),
-                         {"type": "test_weapon_selection", "weapon_sel_menu": SHOP}], [weapon_shop(), store(),
+                         {"type": "test_weapon_selection", "weapon_sel_menu": SHOP,
+                          "prev_scene_name": "weapon_selection", "next_scene_name": "test_weapon_selection"}], [weapon_shop(), store(),
                                                                                         node("levels", active=False)])
     return {"objects": [camera, menu, ui.loading("/loading", [MENU])]}
 

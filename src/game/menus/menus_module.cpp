@@ -231,6 +231,8 @@ void register_shops(engine::Registry& r) {
         .op(msg::upgrade_pressed, &I::upgrade_pressed);
     r.component<test_weapon_selection>("test_weapon_selection")
         .field("weapon_sel_menu", &test_weapon_selection::weapon_sel_menu)
+        .field("prev_scene_name", &test_weapon_selection::prev_scene_name)
+        .field("next_scene_name", &test_weapon_selection::next_scene_name)
         .op(msg::select_weapon_selection, &test_weapon_selection::select_weapon_selection);
     using S = store_selection;
     r.component<S>("store_selection")

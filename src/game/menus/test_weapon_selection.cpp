@@ -21,8 +21,12 @@ void test_weapon_selection::select_weapon_selection() {
     if (engine::GameObject* m = weapon_sel_menu.get()) m->set_active(true);
 }
 
-void test_weapon_selection::load_prev_scene() { engine().load_scene("weapon_selection"); }
+void test_weapon_selection::load_prev_scene() {
+    if (!prev_scene_name.empty()) engine().load_scene(prev_scene_name);
+}
 
-void test_weapon_selection::next_scene() { engine().load_scene("test_weapon_selection"); }
+void test_weapon_selection::next_scene() {
+    if (!next_scene_name.empty()) engine().load_scene(next_scene_name);
+}
 
 }  // namespace game

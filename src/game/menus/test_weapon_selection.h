@@ -3,6 +3,8 @@
 // scenes).
 #pragma once
 
+#include <string>
+
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
@@ -11,6 +13,8 @@ namespace game {
 class test_weapon_selection : public engine::Component {
   public:
     engine::ObjectRef weapon_sel_menu;
+    std::string prev_scene_name;  ///< loaded by "load_prev scene" (scene data: "weapon_selection")
+    std::string next_scene_name;  ///< loaded by "next scene" (scene data: its own scene)
 
     void start() override;
 
