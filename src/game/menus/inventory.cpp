@@ -79,6 +79,7 @@ void inventory::upgrade_pressed() {
     // At the top of the bar there is nothing left to buy.
     if (!st || level() >= final_value) return;
     if (price >= 0 && balance >= price) {
+        show(not_enough_coinobj, false);
         st->set_int(weapon_name, next_invent_no);
         fill_bar();
         st->set_int(keys::total_coins.name, balance - price);

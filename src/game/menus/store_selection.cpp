@@ -102,6 +102,7 @@ bool store_selection::buy(engine::GameObject* pack, int& count, std::string_view
         show(not_enough_coinobj, true);
         return false;
     }
+    show(not_enough_coinobj, false);
     total_coins -= meta->price;
     st->set_int(keys::total_coins.name, total_coins);
     // From the count of the last refresh, as the shop showed it.

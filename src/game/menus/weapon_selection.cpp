@@ -106,6 +106,7 @@ void weapon_selection::buy_weapon(engine::GameObject* coins_req) {
         if (price < 0) engine::log::warning("weapon_selection: the weapon's price label holds no price");
         show(not_enough_coinobj, true);
     } else {
+        show(not_enough_coinobj, false);
         st->set_int(keys::weapons_unlocked(current_weapon), 1);
         game_data::Instance()->set_ist_weapon_no(current_weapon);
         disable_all();

@@ -194,6 +194,7 @@ TEST_F(ShopsTest, PacksBuyAtTheirPriceAndNotBelowItOrWithoutPurchaseMeta) {
     items()->buy_medic_pack(kits);
     EXPECT_EQ(coins(), 0);
     EXPECT_EQ(store.get_int("medic_pack_count"), 5);
+    EXPECT_FALSE(shown("/root/store/poor"));  // a purchase takes the notice away
     // The sum starts from the count the shop last read (5), not the key.
     store.set_int("medic_pack_count", 50);
     store.set_int("total_coins", 100);
