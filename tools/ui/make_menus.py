@@ -327,7 +327,7 @@ def upgrade_row(n, i, caption, stat, final, prices):
         node("bar_back", [W_rect("centre", [-30, 0], [170, 20]), W_image(ui.BAR_BACK)]),
         node("bar", [W_rect("centre", [-30, 0], [170, 20]), dict(W_image(GOLD, "", 0.2), fill_method="horizontal")]),
         ui.coin_price("cost", "centre", [130, 0], prices[2] if len(prices) > 2 else 0, ui.FONT_COUNT),
-        button("upgrade", "centre", [245, 0], [130, 52], "upgrade_pressed", "UPGRADE", GREEN, target=at),
+        button("upgrade", "centre", [242, 0], [144, 52], "upgrade_pressed", "UPGRADE", GREEN, target=at),
     ])
 
 
@@ -349,7 +349,8 @@ def weapon_view(n):
     return node(f"weapon_{n}", [W_rect("stretch", [0, 0], [0, 0]), {
         "type": "guns", "this_weapon_no": n, "locked_obj": at + "/locked", "unlocked_obj": at + "/unlocked",
         "model": f"/main_camera/stand_{n}"}], [
-        label("name", "top", [0, -45], [420, 50], caption, ui.FONT_TITLE, GOLD),
+        # A size below a card title's, so the longer names of other languages fit between the arrows.
+        label("name", "top", [0, -45], [400, 50], caption, ui.FONT_NUMBER, GOLD),
         locked, unlocked,
     ], active=False)
 

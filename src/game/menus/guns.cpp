@@ -28,7 +28,9 @@ void guns::on_enable() {
     show(model, true);
 }
 
-void guns::on_disable() { show(model, false); }
+void guns::on_disable() {
+    show(model, false);
+}
 
 void guns::activate_lock_unlock() {
     engine::store::SettingsStore* st = engine().store();

@@ -33,7 +33,9 @@ void inventory::awake() {
         if (!st->has_key(weapon_name)) st->set_int(weapon_name, initial_value);
 }
 
-void inventory::on_enable() { fill_bar(); }
+void inventory::on_enable() {
+    fill_bar();
+}
 
 int inventory::level() const {
     engine::store::SettingsStore* st = engine().store();
@@ -48,7 +50,8 @@ void inventory::price_and_button(int l) {
             set_text(upgrade_price_text, std::to_string(upgrade_prices[next]));
         } else {
             // A row whose price list is too short cannot sell the step.
-            engine::log::warning("inventory " + weapon_name + ": no price for level " + std::to_string(l + 1));
+            engine::log::warning("inventory " + weapon_name + ": no price for level " +
+                                 std::to_string(l + 1));
             set_text(upgrade_price_text, "");
         }
         next_invent_no = l + 1;
@@ -62,7 +65,8 @@ void inventory::price_and_button(int l) {
 void inventory::fill_bar() {
     const int l = level();
     if (engine::GameObject* g = bar_image.get())
-        if (auto* img = g->get_component<engine::ui::Image>()) img->set_fill_amount(float(l) * 0.2f);
+        if (auto* img = g->get_component<engine::ui::Image>())
+            img->set_fill_amount(float(l) * 0.2f);
     price_and_button(l);
 }
 
@@ -85,7 +89,8 @@ void inventory::upgrade_pressed() {
         st->set_int(keys::total_coins.name, balance - price);
         engine::GameObject* root = &transform().root()->game_object();
         for (engine::Transform* c : root->transform().children())
-            if (c->game_object().name() == "Weapon_Selection") c->game_object().send(msg::show_total_coins);
+            if (c->game_object().name() == "Weapon_Selection")
+                c->game_object().send(msg::show_total_coins);
     } else {
         show(not_enough_coinobj, true);
     }

@@ -40,15 +40,21 @@ void store_selection::on_enable() {
     get_count_of_items();
 }
 
-void store_selection::on_disable() { engine().time().time_scale = 1.0f; }
+void store_selection::on_disable() {
+    engine().time().time_scale = 1.0f;
+}
 
 void store_selection::start() {
     show_only_tab(panel_to_activate);
     get_count_of_items();
 }
 
-void store_selection::set_prev_panel(engine::GameObject* panel) { prev_panel = panel; }
-void store_selection::set_prev_1_panel(engine::GameObject* panel) { prev_panel_1 = panel; }
+void store_selection::set_prev_panel(engine::GameObject* panel) {
+    prev_panel = panel;
+}
+void store_selection::set_prev_1_panel(engine::GameObject* panel) {
+    prev_panel_1 = panel;
+}
 
 void store_selection::prev_panel_store(engine::GameObject* panel) {
     prev_panel = panel;
@@ -67,7 +73,9 @@ void store_selection::show_only_tab(int n) {
     if (n >= 0 && n < int(store_item_button.size())) show(store_item_button[size_t(n)], true);
 }
 
-void store_selection::button_item_clicked(int no) { show_only_tab(no); }
+void store_selection::button_item_clicked(int no) {
+    show_only_tab(no);
+}
 
 void store_selection::open_store_panel_no(int no) {
     panel_to_activate = no;
@@ -128,7 +136,9 @@ void store_selection::buy_rocket_pack(engine::GameObject* pack) {
         if (engine::GameObject* p = engine().find_with_tag("Player")) p->send(msg::update_rocket);
 }
 
-void store_selection::hide() { game_object().set_active(false); }
+void store_selection::hide() {
+    game_object().set_active(false);
+}
 
 void store_selection::play_btn_pressed() {
     if (is_game_play) {
@@ -154,7 +164,8 @@ void store_selection::play_btn_pressed() {
         // From the main panel's SHOP no level was chosen: the newest one.
         int level = play_state.level_no;
         if (level < 1)
-            if (engine::store::SettingsStore* st = engine().store()) level = keys::get(*st, keys::levels_unlocked);
+            if (engine::store::SettingsStore* st = engine().store())
+                level = keys::get(*st, keys::levels_unlocked);
         prepare_level(engine(), level);
         l->set_active(true);
         l->send(msg::start_loading, std::string(level_scene));
@@ -171,7 +182,11 @@ void store_selection::back_pressed() {
     hide();
 }
 
-void store_selection::back_simple() { hide(); }
-void store_selection::header_off() { hide(); }
+void store_selection::back_simple() {
+    hide();
+}
+void store_selection::header_off() {
+    hide();
+}
 
 }  // namespace game

@@ -103,7 +103,8 @@ void weapon_selection::buy_weapon(engine::GameObject* coins_req) {
     const int balance = st ? st->get_int(keys::total_coins.name, 0) : 0;
     const int price = price_of_label(coins_req);
     if (!st || price < 0 || balance < price) {
-        if (price < 0) engine::log::warning("weapon_selection: the weapon's price label holds no price");
+        if (price < 0)
+            engine::log::warning("weapon_selection: the weapon's price label holds no price");
         show(not_enough_coinobj, true);
     } else {
         show(not_enough_coinobj, false);

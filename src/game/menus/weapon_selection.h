@@ -18,7 +18,7 @@ class weapon_selection : public engine::Component {
     int current_weapon = 1;
     static inline bool is_weapon_selection = false;  ///< never set; read by test_weapon_selection
     std::vector<engine::ObjectRef> guns;             ///< views by weapon number; entry 0 unused
-    engine::ObjectRef not_enough_coinobj;            ///< shown when a weapon costs too much (optional)
+    engine::ObjectRef not_enough_coinobj;  ///< shown when a weapon costs too much (optional)
     engine::ObjectRef level_sel_panel;
     engine::ObjectRef store_panel;
     engine::ObjectRef loading_panel;

@@ -55,12 +55,16 @@ class ShopsTest : public ::testing::Test {
         engine::GameObject* o = eng->find(path);
         return o && o->active_in_hierarchy();
     }
-    std::string text(const std::string& path) { return eng->find(path)->get_component<engine::ui::Text>()->text; }
+    std::string text(const std::string& path) {
+        return eng->find(path)->get_component<engine::ui::Text>()->text;
+    }
     game::weapon_selection* shop() {
         return eng->find("/root/Weapon_Selection")->get_component<game::weapon_selection>();
     }
     game::inventory* zoom_row() { return eng->find(kZoom)->get_component<game::inventory>(); }
-    game::store_selection* items() { return eng->find("/root/store")->get_component<game::store_selection>(); }
+    game::store_selection* items() {
+        return eng->find("/root/store")->get_component<game::store_selection>();
+    }
     int coins() { return store.get_int("total_coins"); }
 
     engine::store::SettingsStore store = engine::store::SettingsStore::in_memory();
@@ -100,7 +104,8 @@ TEST_F(ShopsTest, AWeaponBuysAtItsPriceAndNotBelowItOrWithAPriceThatIsNoNumber) 
         const char* label;
         bool buys;
     };
-    for (const Case& c : {Case{399, "price", false}, Case{1000, "bad_price", false}, Case{400, "price", true}}) {
+    for (const Case& c :
+         {Case{399, "price", false}, Case{1000, "bad_price", false}, Case{400, "price", true}}) {
         SCOPED_TRACE(std::to_string(c.balance) + " " + c.label);
         store.set_int("total_coins", c.balance);
         eng->find("/root/Weapon_Selection/poor")->set_active(false);
@@ -122,7 +127,9 @@ TEST_F(ShopsTest, UpgradeStepsCostTheirPriceAndStopAtTheBarsEnd) {
     open_weapon_shop();
     EXPECT_EQ(store.get_int("weapon_1_zoom"), 1);  // the row's initial value
     EXPECT_EQ(text(std::string(kZoom) + "/price"), "20");
-    EXPECT_FLOAT_EQ(eng->find(std::string(kZoom) + "/bar")->get_component<engine::ui::Image>()->fill_amount, 0.2f);
+    EXPECT_FLOAT_EQ(
+        eng->find(std::string(kZoom) + "/bar")->get_component<engine::ui::Image>()->fill_amount,
+        0.2f);
     // One coin short: nothing changes, the notice shows.
     store.set_int("total_coins", 19);
     zoom_row()->upgrade_pressed();
@@ -141,7 +148,9 @@ TEST_F(ShopsTest, UpgradeStepsCostTheirPriceAndStopAtTheBarsEnd) {
     EXPECT_EQ(coins(), 30);
     EXPECT_FALSE(shown(std::string(kZoom) + "/button"));
     EXPECT_EQ(text(std::string(kZoom) + "/price"), "");
-    EXPECT_FLOAT_EQ(eng->find(std::string(kZoom) + "/bar")->get_component<engine::ui::Image>()->fill_amount, 0.6f);
+    EXPECT_FLOAT_EQ(
+        eng->find(std::string(kZoom) + "/bar")->get_component<engine::ui::Image>()->fill_amount,
+        0.6f);
     zoom_row()->upgrade_pressed();
     EXPECT_EQ(store.get_int("weapon_1_zoom"), 3);
     EXPECT_EQ(coins(), 30);
