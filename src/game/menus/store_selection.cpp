@@ -3,12 +3,14 @@
 
 #include <string>
 
+#include "game/core/game_data.h"
 #include "game/core/keys.h"
 #include "game/core/level_entry.h"
 #include "game/core/play_state.h"
 #include "game/level/GameManager.h"
 #include "game/menus/menu_messages.h"
 #include "game/menus/purchase_meta.h"
+#include "game/menus/weapon_selection.h"
 #include "game/player/player_messages.h"
 #include "game/ui/show_values.h"
 #include "platform/core/engine.h"
@@ -167,6 +169,9 @@ void store_selection::play_btn_pressed() {
             if (engine::store::SettingsStore* st = engine().store())
                 level = keys::get(*st, keys::levels_unlocked);
         prepare_level(engine(), level);
+        // From the main panel's SHOP the weapon shop was not passed: its
+        // weapon and levels are carried all the same.
+        weapon_selection::carry_weapon(engine(), game_data::Instance()->ist_weapon_no());
         l->set_active(true);
         l->send(msg::start_loading, std::string(level_scene));
     } else {

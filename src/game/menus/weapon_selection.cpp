@@ -67,13 +67,17 @@ void weapon_selection::activate_weapon() {
 }
 
 void weapon_selection::set_game_data_values() {
+    carry_weapon(engine(), current_weapon);
+}
+
+void weapon_selection::carry_weapon(engine::Engine& engine, int weapon) {
     game_data* d = game_data::Instance();
-    d->set_ist_weapon_no(current_weapon);
-    engine::store::SettingsStore* st = engine().store();
+    d->set_ist_weapon_no(weapon);
+    engine::store::SettingsStore* st = engine.store();
     if (!st) return;
-    d->ist_clip_size = st->get_int(keys::weapon_stat(current_weapon, keys::stat_clipsize));
-    d->ist_damage = st->get_int(keys::weapon_stat(current_weapon, keys::stat_damage));
-    d->zoom = st->get_int(keys::weapon_stat(current_weapon, keys::stat_zoom));
+    d->ist_clip_size = st->get_int(keys::weapon_stat(weapon, keys::stat_clipsize));
+    d->ist_damage = st->get_int(keys::weapon_stat(weapon, keys::stat_damage));
+    d->zoom = st->get_int(keys::weapon_stat(weapon, keys::stat_zoom));
 }
 
 void weapon_selection::disable_all() {

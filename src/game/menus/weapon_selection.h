@@ -33,6 +33,9 @@ class weapon_selection : public engine::Component {
     void activate_weapon();
     /// The shown weapon and its three upgrade levels into game_data.
     void set_game_data_values();
+    /// `weapon` and its three stored upgrade levels into game_data (also for a
+    /// level entered from the item shop without passing the weapon shop).
+    static void carry_weapon(engine::Engine& engine, int weapon);
     void disable_all();
 
     void next_weapon_btn_click();
