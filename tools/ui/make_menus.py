@@ -293,14 +293,6 @@ def exit_prompt():
     return d
 
 
-def shop_panel(name, title, text):
-    """Where a shop will be: its title, a word on what it will sell and the way back."""
-    return dialog(name, title, [
-        label("soon", "centre", [0, 20], [600, 40], text, 26),
-        button("back", "centre", [0, -110], [220, 60], "back_of_shop_pressed", "BACK", ACCENT, target=MENU),
-    ], (680, 340), "back_of_shop_pressed")
-
-
 # ---- The shops -----------------------------------------------------------------
 # Weapons in the shop by number: (caption, model, price). Weapon 1 is had from the
 # start; the launcher (5) too, without a view of its own (it is the second weapon
