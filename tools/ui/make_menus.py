@@ -10,6 +10,7 @@
                      the exit prompt, the weapon shop (with the weapons on
                      their stands), the item shop and the loading screen
     test_weapon_selection.json  the weapon shop alone, for trying it
+    models/stand_*.json          the shop's weapons, the player's without the hands
 
     tools/ui/make_menus.py            # write the files
     tools/ui/make_menus.py --check    # exit 1 when a written file is out of date
@@ -368,6 +369,30 @@ def weapon_shop():
     ], active=False)
 
 
+def stand_model(fp_model):
+    """A weapon of the player's hands (assets/models) without the hands: the shop
+    shows the weapon alone on its stand."""
+    with open(os.path.join(ASSETS, "models", fp_model + ".json"), encoding="utf-8") as f:
+        m = json.load(f)
+    hands = ("hand_l", "hand_r", "sleeve_l", "sleeve_r")
+    m["name"] = "stand_" + fp_model[3:]
+    m["parts"] = [p for p in m["parts"] if p["name"] not in hands]
+    # The hands' model sits where the view holds it: centre it on the stand.
+    parts = {p["name"]: p for p in m["parts"]}
+
+    def at(p):
+        o = p.get("offset", [0, 0, 0])
+        return [a + b for a, b in zip(o, at(parts[p["parent"]]))] if p.get("parent") else o
+    spots = [at(p) for p in m["parts"]]
+    centre = [round((min(q[k] for q in spots) + max(q[k] for q in spots)) / 2, 3) for k in range(3)]
+    for p in m["parts"]:
+        if not p.get("parent"):
+            p["offset"] = [round(a - c, 3) for a, c in zip(p.get("offset", [0, 0, 0]), centre)]
+    used = {p["material"] for p in m["parts"] if "material" in p}
+    m["materials"] = {k: v for k, v in m["materials"].items() if k in used}
+    return m
+
+
 def weapon_stands():
     """Each weapon on a stand before the menu's camera (a child of it, so the stand
     stays in view while the backdrop turns), turning slowly; shown with its view."""
@@ -378,10 +403,10 @@ def weapon_stands():
              "components": [{"type": "MeshRenderer", "model": "crate"}]},
             {"name": "post", "position": [0, -0.5, 0], "scale": [0.04, 0.38, 0.04],
              "components": [{"type": "MeshRenderer", "model": "crate"}]},
-            {"name": "weapon", "position": [0, 0.05, 0],
+            {"name": "weapon", "position": [0, -0.06, 0], "rotation": [0, 90, 0],
              "components": [{"type": "rotate", "speed": 30.0, "rotate_along": "y"}],
-             "children": [{"name": "model", "position": [0, 0, -0.25],
-                           "components": [{"type": "MeshRenderer", "model": model}]}]},
+             "children": [{"name": "model",
+                           "components": [{"type": "MeshRenderer", "model": "stand_" + model[3:]}]}]},
         ]})
     return stands
 
@@ -447,6 +472,8 @@ FILES = {
     "scenes/startup.json": startup,
     "scenes/main_menu.json": main_menu,
     "scenes/test_weapon_selection.json": test_weapon_selection,
+    "models/stand_sniper_rifle.json": lambda: stand_model("fp_sniper_rifle"),
+    "models/stand_auto_gun.json": lambda: stand_model("fp_auto_gun"),
 }
 
 
