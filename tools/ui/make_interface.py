@@ -42,7 +42,9 @@ GUI = "/ingamegui"
 # and captions that game code writes carry none.
 SHARED_WORDS = {"PAUSED": "Gamepause", "RESUME": "Resume", "RESTART": "restart", "COINS": "Coins",
                 "ENEMIES KILLED": "EnemiesKilled", "ITEM SHOP": "ItemShop", "SHARE": "Share", "CLOSE": "close",
-                "OK": "Ok", "BACK": "back"}
+                "OK": "Ok", "BACK": "back", "PACK": "Pack", "BUY": "Buy", "UPGRADE": "Upgrade", "CLIP": "Clip",
+                "ZOOM": "zoom", "GUN DAMAGE": "damage", "NEXT": "next", "PLAY": "Play",
+                "NOT ENOUGH COINS": "NotEnoughCoins"}
 with open(os.path.join(ASSETS, "localisation", "own_texts.json"), encoding="utf-8") as _f:
     OWN_TEXTS = json.load(_f)["captions"]
 
@@ -401,16 +403,84 @@ def prompts():
     return [rate, share, doubled, added]
 
 
-def shop_notice():
-    """Where the item shop will be: where to buy, the player's coins and stock, and a
-    way back to the panel that opened it (the game stands still while it shows)."""
-    shop = card("shop", "ITEM SHOP", GOLD, [
-        label("where", "centre", [0, 78], [560, 36], "Kits, air strikes and rockets are sold", FONT_BODY),
-        label("where_2", "centre", [0, 44], [560, 36], "in the shop between missions.", FONT_BODY),
-    ] + stock_row(-25) + [
-        button("back", "centre", [0, -120], PAIR_BUTTON, "back_pressed", "BACK", ACCENT, target=GUI + "/shop"),
-    ], size=(660, 400), extra=[{"type": "item_shop_notice", "default_panel": GUI + "/hud"}])
+# ---- The item shop ------------------------------------------------------------
+# Packs by tab: (tab caption, buy operation, icon, stock shown, [(items, price)]).
+# The prices are set against the coins the levels pay (README, "The shops").
+ITEM_PACKS = [
+    ("MED KITS", "buy_medic_pack", "icon_medkit", "medic", [(1, 15), (3, 40), (6, 70)]),
+    ("AIR STRIKES", "buy_air_strike_pack", "icon_air_strike", "airstrike", [(1, 25), (3, 65), (6, 120)]),
+    ("ROCKETS", "buy_rocket_pack", "icon_rocket", "rocket", [(2, 20), (5, 45), (10, 80)]),
+]
+TAB = [240, 56]
+PACK = [220, 160]
+PACK_STEP = 260
+
+
+def not_enough_coins(at_y=0):
+    """The passing notice that a price is out of reach (shown by a refused purchase)."""
+    return node("not_enough", [W_rect("centre", [0, at_y], [520, 50]), W_image([0.0, 0.0, 0.0, 0.7], radius=BUTTON_RADIUS),
+                               W_text("NOT ENOUGH COINS", FONT_BODY, RED), W_language("NOT ENOUGH COINS"),
+                               {"type": "diable_after", "disable_after": 1.5}], active=False)
+
+
+def coin_price(name, anchor, pos, price, font=FONT_NUMBER):
+    """A price: the coin and the number beside it (the number is its "price" label)."""
+    return node(name, [W_rect(anchor, pos, [130, 40])], [
+        node("coin", [W_rect("left", [14, 0], [26, 26]), W_image(GOLD, "icon_circle")]),
+        node("price", [W_rect("left", [46, 0], [90, 40]), W_text(str(price), font, GOLD, "left")]),
+    ])
+
+
+def item_shop(at, name, leave_ops, extra=None, size=(900, 560)):
+    """The item shop's card at path `at`: a tab per consumable, each a row of
+    pack buttons (count and price on the face), the stock, and its two ways out
+    ((operation, caption) for back and play)."""
+    card_at = at + "/card"
+    tabs, panels, selected = [], [], []
+    for i, (caption, op, icon, kind, packs) in enumerate(ITEM_PACKS):
+        x = (i - 1) * PACK_STEP
+        tab = button(f"tab_{i}", "centre", [x, 150], TAB, "button_item_clicked", caption, target=at)
+        tab["components"][2].update(argument=str(i), argument_type="int")
+        tab["children"] = [node("selected", [W_rect("bottom", [0, -6], [TAB[0], 6]), W_image(GOLD)], active=False)]
+        tabs.append(tab)
+        selected.append(f"{card_at}/tab_{i}/selected")
+        row = []
+        for j, (items, price) in enumerate(packs):
+            px = (j - 1) * PACK_STEP
+            p_at = f"{card_at}/packs_{i}/pack_{j}"
+            b = button(f"pack_{j}", "centre", [px, 0], PACK, "send_self", "", target=p_at)
+            b["components"] += [{"type": "self_button", "target": at, "operation": op},
+                                {"type": "purchase_meta", "text_label": p_at + "/cost/price",
+                                 "number_of_items": items, "price": price}]
+            b["children"] = [
+                label("pack", "top", [-40, -24], [100, 30], "PACK", FONT_LABEL, INK),
+                label("count", "top", [45, -24], [70, 36], f"x{items}", FONT_NUMBER, GOLD),
+                node("icon", [W_rect("centre", [0, 2], [60, 60]), W_image(INK, icon)]),
+                coin_price("cost", "bottom", [0, 24], price),
+            ]
+            row.append(b)
+        panels.append(node(f"packs_{i}", [W_rect("centre", [0, 20], [size[0], 160])], row, active=i == 0))
+    rows = tabs + panels + stock_row(-130) + [
+        button("back", "bottom_left", CORNER_INSET, CORNER_BUTTON, leave_ops[0][0], leave_ops[0][1], target=at),
+        button("play", "bottom_right", [-CORNER_INSET[0], CORNER_INSET[1]], [220, 64], leave_ops[1][0],
+               leave_ops[1][1], ACCENT, target=at),
+        not_enough_coins(-200),
+    ]
+    for r in rows:
+        if r["name"] in ("back", "play"):
+            r["components"][0]["anchor"] = "bottom_left" if r["name"] == "back" else "bottom_right"
+    shop = card(name, "ITEM SHOP", GOLD, rows, size=size, extra=[dict({
+        "type": "store_selection", "store_item": [f"{card_at}/packs_{i}" for i in range(len(ITEM_PACKS))],
+        "store_item_button": selected, "not_enough_coinobj": card_at + "/not_enough"}, **(extra or {}))])
     return shop
+
+
+def shop_card():
+    """The item shop inside a level: opened by the failure panel's ITEM SHOP and by the
+    empty AIR and MED buttons; the game stands still while it shows. PLAY goes back
+    to the fight, or restarts a level that has ended, with the new stock."""
+    return item_shop(GUI + "/shop", "shop", [("back_pressed", "BACK"), ("play_btn_pressed", "PLAY")],
+                     extra={"loading_panel": GUI + "/loading"})
 
 
 def scratches():
@@ -461,7 +531,7 @@ def ingame_gui():
                    [label("text", "stretch", [0, 0], [0, 0], "", FONT_BODY, INK)], active=False)
     children = [hud(), caption, scratches(), pause_panel(),
                 results("win", "MISSION ACCOMPLISHED", GOLD, True),
-                results("fail", "MISSION FAILED", RED, False)] + prompts() + [shop_notice(),
+                results("fail", "MISSION FAILED", RED, False)] + prompts() + [shop_card(),
                                                                               loading(GUI + "/loading", [GUI + "/hud"])]
     captions = {"type": "caption_label", "label": GUI + "/caption/text", "panel": GUI + "/caption"}
     return node("ingamegui", [gui, captions], children, tag="ingamegui")

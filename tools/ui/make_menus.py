@@ -7,7 +7,10 @@
                      the panels, the main panel with the coin balance, the
                      level list with its locks, missions and scroll, the
                      settings (the game's and the desktop's), the languages,
-                     the exit prompt, the shops' panels and the loading screen
+                     the exit prompt, the weapon shop (with the weapons on
+                     their stands), the item shop and the loading screen
+    test_weapon_selection.json  the weapon shop alone, for trying it
+    models/stand_*.json          the shop's weapons, the player's without the hands
 
     tools/ui/make_menus.py            # write the files
     tools/ui/make_menus.py --check    # exit 1 when a written file is out of date
@@ -293,12 +296,128 @@ def exit_prompt():
     return d
 
 
-def shop_panel(name, title, text):
-    """Where a shop will be: its title, a word on what it will sell and the way back."""
-    return dialog(name, title, [
-        label("soon", "centre", [0, 20], [600, 40], text, 26),
-        button("back", "centre", [0, -110], [220, 60], "back_of_shop_pressed", "BACK", ACCENT, target=MENU),
-    ], (680, 340), "back_of_shop_pressed")
+# ---- The shops -----------------------------------------------------------------
+# Weapons in the shop by number: (caption, model, price). Weapon 1 is had from the
+# start; the launcher (5) too, without a view of its own (it is the second weapon
+# of every level). Prices and upgrade steps are set against what the levels pay
+# (README, "The shops").
+WEAPONS = {1: ("SCOPED RIFLE", "fp_sniper_rifle", 0), 2: ("AUTOMATIC RIFLE", "fp_auto_gun", 400)}
+# Upgrade rows: (caption, stat, final level, prices by level reached; 0 and 1 unused).
+# Zoom stops at 4: the scope then narrows to 5 degrees, 12 times the plain view.
+UPGRADES = [("GUN DAMAGE", "damage", 5, [0, 0, 30, 90, 200, 350]),
+            ("CLIP", "clipsize", 5, [0, 0, 40, 80, 150, 250]),
+            ("ZOOM", "zoom", 4, [0, 0, 60, 150, 300])]
+SHOP = MENU + "/Weapon_Selection"
+SHOP_CARD = [640, 520]
+
+
+def upgrade_row(n, i, caption, stat, final, prices):
+    at = f"{SHOP}/card/weapon_{n}/unlocked/{stat}"
+    y = 130 - i * 90
+    return node(stat, [W_rect("centre", [0, y], [SHOP_CARD[0], 80]), {
+        "type": "inventory", "inventory_name": stat, "weapon_number": n, "initial_value": 1, "final_value": final,
+        "upgrade_price_text": at + "/cost/price", "upgrade_btn": at + "/upgrade", "upgrade_prices": prices,
+        "not_enough_coinobj": SHOP + "/card/not_enough", "bar_image": at + "/bar"}], [
+        label("caption", "centre", [-215, 0], [190, 40], caption, ui.FONT_COUNT, INK, "left"),
+        node("bar_back", [W_rect("centre", [-30, 0], [170, 20]), W_image(ui.BAR_BACK)]),
+        node("bar", [W_rect("centre", [-30, 0], [170, 20]), dict(W_image(GOLD, "", 0.2), fill_method="horizontal")]),
+        ui.coin_price("cost", "centre", [130, 0], prices[2] if len(prices) > 2 else 0, ui.FONT_COUNT),
+        button("upgrade", "centre", [242, 0], [144, 52], "upgrade_pressed", "UPGRADE", GREEN, target=at),
+    ])
+
+
+def weapon_view(n):
+    caption, model, price = WEAPONS[n]
+    at = f"{SHOP}/card/weapon_{n}"
+    rows = [upgrade_row(n, i, *u) for i, u in enumerate(UPGRADES)]
+    rows += [button("next", "bottom", [-130, 40], ui.PAIR_BUTTON, "next_pressed", "NEXT", target=SHOP),
+             button("play", "bottom", [130, 40], ui.PAIR_BUTTON, "play_btn_pressed", "PLAY", ACCENT, target=SHOP)]
+    buy = button("buy", "centre", [0, -90], ui.MAIN_BUTTON, "send_self", "BUY", ACCENT, target=at + "/locked/buy")
+    buy["components"].append({"type": "self_button", "target": SHOP, "operation": "buy_weapon",
+                              "argument": at + "/locked/cost/price"})
+    locked = node("locked", [W_rect("stretch", [0, 0], [0, 0])], [
+        label("lock", "centre", [0, 110], [400, 50], "LOCKED", ui.FONT_TITLE, RED),
+        ui.coin_price("cost", "centre", [-10, 30], price, ui.FONT_HEADLINE),
+        buy,
+    ], active=False)
+    unlocked = node("unlocked", [W_rect("stretch", [0, 0], [0, 0])], rows, active=False)
+    return node(f"weapon_{n}", [W_rect("stretch", [0, 0], [0, 0]), {
+        "type": "guns", "this_weapon_no": n, "locked_obj": at + "/locked", "unlocked_obj": at + "/unlocked",
+        "model": f"/main_camera/stand_{n}"}], [
+        # A size below a card title's, so the longer names of other languages fit between the arrows.
+        label("name", "top", [0, -45], [400, 50], caption, ui.FONT_NUMBER, GOLD),
+        locked, unlocked,
+    ], active=False)
+
+
+def weapon_shop():
+    """The weapon shop: a card on the left with the weapon shown, its price or its
+    upgrades, and the weapon itself turning on its stand to the right."""
+    views = [weapon_view(n) for n in sorted(WEAPONS)]
+    card = node("card", [W_rect("centre", [-300, -5], SHOP_CARD), W_image(CARD, radius=ui.CARD_RADIUS)], views + [
+        button("prev", "top_left", [50, -45], [60, 56], "prev_weapon_btn_click", "<", target=SHOP),
+        button("next_weapon", "top_right", [-50, -45], [60, 56], "next_weapon_btn_click", ">", target=SHOP),
+        ui.not_enough_coins(-300),
+    ])
+    comp = {"type": "weapon_selection", "total_weapons": len(WEAPONS),
+            "guns": [None] + [f"{SHOP}/card/weapon_{n}" for n in sorted(WEAPONS)],
+            "not_enough_coinobj": SHOP + "/card/not_enough", "level_sel_panel": MENU + "/levels",
+            "store_panel": MENU + "/store", "loading_panel": "/loading", "rpg_indexer": 5}
+    return node("Weapon_Selection", [W_rect("stretch", [0, 0], [0, 0]), comp], [
+        label("title", "top", [0, -50], [700, 70], "WEAPON SHOP", ui.FONT_HEADLINE, GOLD),
+        coins_balance(),
+        card,
+        button("back", "bottom_left", [90, 50], [140, 56], "back_pressed", "BACK", target=SHOP),
+    ], active=False)
+
+
+def stand_model(fp_model):
+    """A weapon of the player's hands (assets/models) without the hands: the shop
+    shows the weapon alone on its stand."""
+    with open(os.path.join(ASSETS, "models", fp_model + ".json"), encoding="utf-8") as f:
+        m = json.load(f)
+    hands = ("hand_l", "hand_r", "sleeve_l", "sleeve_r")
+    m["name"] = "stand_" + fp_model[3:]
+    m["parts"] = [p for p in m["parts"] if p["name"] not in hands]
+    # The hands' model sits where the view holds it: centre it on the stand.
+    parts = {p["name"]: p for p in m["parts"]}
+
+    def at(p):
+        o = p.get("offset", [0, 0, 0])
+        return [a + b for a, b in zip(o, at(parts[p["parent"]]))] if p.get("parent") else o
+    spots = [at(p) for p in m["parts"]]
+    centre = [round((min(q[k] for q in spots) + max(q[k] for q in spots)) / 2, 3) for k in range(3)]
+    for p in m["parts"]:
+        if not p.get("parent"):
+            p["offset"] = [round(a - c, 3) for a, c in zip(p.get("offset", [0, 0, 0]), centre)]
+    used = {p["material"] for p in m["parts"] if "material" in p}
+    m["materials"] = {k: v for k, v in m["materials"].items() if k in used}
+    return m
+
+
+def weapon_stands():
+    """Each weapon on a stand before the menu's camera (a child of it, so the stand
+    stays in view while the backdrop turns), turning slowly; shown with its view."""
+    stands = []
+    for n, (_, model, _) in sorted(WEAPONS.items()):
+        stands.append({"name": f"stand_{n}", "active": False, "position": [0.9, -0.05, 2.4], "children": [
+            {"name": "plinth", "position": [0, -0.55, 0], "scale": [0.45, 0.05, 0.45],
+             "components": [{"type": "MeshRenderer", "model": "crate"}]},
+            {"name": "post", "position": [0, -0.5, 0], "scale": [0.04, 0.38, 0.04],
+             "components": [{"type": "MeshRenderer", "model": "crate"}]},
+            {"name": "weapon", "position": [0, -0.06, 0], "rotation": [0, 90, 0],
+             "components": [{"type": "rotate", "speed": 30.0, "rotate_along": "y"}],
+             "children": [{"name": "model",
+                           "components": [{"type": "MeshRenderer", "model": "stand_" + model[3:]}]}]},
+        ]})
+    return stands
+
+
+def store():
+    """The item shop in the menu: after the weapon shop (play starts the chosen
+    level), or from the main panel's SHOP."""
+    return ui.item_shop(MENU + "/store", "store", [("back_pressed", "BACK"), ("play_btn_pressed", "PLAY")],
+                        extra={"loading_panel": "/loading"})
 
 
 def store_offer():
@@ -319,7 +438,8 @@ def backdrop():
     camera = {"template": "main_camera_sounds", "name": "main_camera", "position": [0, 10, 0],
               "rotation": [8, 0, 0],
               "components": [{"type": "Camera", "field_of_view": 60.0, "far_clip_plane": 1500.0},
-                             {"type": "backdrop_turn", "degrees_per_second": 3.0}]}
+                             {"type": "backdrop_turn", "degrees_per_second": 3.0}],
+              "children": weapon_stands()}
     return [env, camera, {"name": "sun", "rotation": [50, 30, 0], "components": [{"type": "Light"}]},
             node("render_settings", [{"type": "RenderSettings", "skybox": "sky_day", "fog": False,
                                                    "ambient_color": [0.62, 0.66, 0.7, 1.0]}])]
@@ -334,15 +454,28 @@ def main_menu():
               "store_panel": m + "/main_panel/store_panel", "store_button": m + "/main_panel/store_button", "env_obj": "/env",
               "loading_obj": "/loading"}
     panels = [main_panel(), node("adv_panel"), level_selection(), settings(), languages(), exit_prompt(),
-              shop_panel("Weapon_Selection", "WEAPON SHOP", "Weapons and upgrades are on their way."),
-              shop_panel("store", "ITEM SHOP", "Kits, air strikes and rockets are on their way.")]
+              weapon_shop(), store()]
     menu = node("menu", [W_rect("stretch", [0, 0], [0, 0]), menu_c, {"type": "menu_keys", "menu": m}], panels)
     return {"objects": backdrop() + [menu, ui.loading("/loading", [m])]}
+
+
+def test_weapon_selection():
+    """A small scene for trying the weapon shop alone: the shop, the item shop after
+    it, the stands and a loading screen, with the diagnostic that logs game_data."""
+    camera = backdrop()[1]
+    menu = node("menu", [W_rect("stretch", [0, 0], [0, 0]), W_image(ui.PAGE),
+                         {"type": "test_weapon_selection", "weapon_sel_menu": SHOP,
+                          "prev_scene_name": "weapon_selection", "next_scene_name": "test_weapon_selection"}], [weapon_shop(), store(),
+                                                                                        node("levels", active=False)])
+    return {"objects": [camera, menu, ui.loading("/loading", [MENU])]}
 
 
 FILES = {
     "scenes/startup.json": startup,
     "scenes/main_menu.json": main_menu,
+    "scenes/test_weapon_selection.json": test_weapon_selection,
+    "models/stand_sniper_rifle.json": lambda: stand_model("fp_sniper_rifle"),
+    "models/stand_auto_gun.json": lambda: stand_model("fp_auto_gun"),
 }
 
 

@@ -9,6 +9,7 @@
 #include "game/level/level_messages.h"
 #include "game/menus/menu_messages.h"
 #include "game/menus/menu_services.h"
+#include "game/ui/ui_messages.h"
 #include "game/ui/ui_services.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
@@ -98,8 +99,13 @@ void main_menu_1::level_btn_pressed(int level_no_pressed) {
     level_no = level_no_pressed;
     show(level_selection_panel, false);
     click();
-    // Until the shops stand between, the level follows at once, entered the one
-    // way every level is, through the loading screen.
+    // The weapon shop stands between the level list and the level; its play
+    // (or the item shop's after it) loads the level numbered here.
+    if (engine::GameObject* shop = Weapon_Selection.get()) {
+        prepare_level(engine(), level_no_pressed);
+        shop->set_active(true);
+        return;
+    }
     engine().time().time_scale = 1.0f;
     if (engine::GameObject* l = loading_obj.get()) {
         prepare_level(engine(), level_no_pressed);
@@ -148,6 +154,8 @@ void main_menu_1::store_panel_back() {
 void main_menu_1::open_store_panel() {
     show(adv_panel, false);
     show(store, true);
+    // Over the main panel, which stays: back has nothing to bring back.
+    if (engine::GameObject* s = store.get()) s->send(msg::set_prev_panel, static_cast<engine::GameObject*>(nullptr));
 }
 
 void main_menu_1::back_of_shop_pressed() {

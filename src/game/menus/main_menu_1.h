@@ -2,7 +2,7 @@
 // language choice, the main panel, or the level list after "next level"),
 // switches between the panels on the buttons, keeps the music and sound
 // switches, opens the links and quits. The level buttons enter their level
-// through the loading screen (the shops will stand between them later).
+// through the weapon shop and the loading screen.
 #pragma once
 
 #include "game/core/play_state.h"

@@ -73,4 +73,31 @@ inline const engine::Message<> toggle_invert_look{"toggle_invert_look"};
 inline const engine::Message<> toggle_captions{"toggle_captions"};
 inline const engine::Message<float> set_master_volume{"set_master_volume"};
 
+// ---- The weapon shop (weapon_selection, guns, inventory) and the item shop
+// (store_selection); they also answer back_pressed, set_prev_panel and
+// rate_us_pressed (game/ui/ui_messages.h) and play_btn_pressed (game/audio) ----
+inline const engine::Message<> show_total_coins{"show_total_coins"};
+inline const engine::Message<> next_weapon_btn_click{"next_weapon_btn_click"};
+inline const engine::Message<> prev_weapon_btn_click{"prev_weapon_btn_click"};
+inline const engine::Message<engine::GameObject*> buy_weapon{"buy_weapon"};
+inline const engine::Message<> next_pressed{"next_pressed"};
+inline const engine::Message<> activate_weapon{"activate_weapon"};
+inline const engine::Message<> set_game_data_values{"set_game_data_values"};
+inline const engine::Message<> upgrade_pressed{"upgrade_pressed"};  // inventory
+inline const engine::Message<> fill_bar{"fill_bar"};                // inventory
+inline const engine::Message<> activate_blips{"activate_blips"};    // inventory
+inline const engine::Message<> activate_lock_unlock{"activate_lock_unlock"};  // guns
+inline const engine::Message<engine::GameObject*> set_prev_1_panel{"set_prev_1_panel"};
+inline const engine::Message<engine::GameObject*> prev_panel_store{"prev_panel_store"};
+inline const engine::Message<engine::GameObject*> prev_panel_1_store{"prev_panel_1_store"};
+inline const engine::Message<int> button_item_clicked{"button_item_clicked"};
+inline const engine::Message<int> open_store_panel_no{"open_store_panel_no"};
+inline const engine::Message<engine::GameObject*> buy_medic_pack{"buy_medic_pack"};
+inline const engine::Message<engine::GameObject*> buy_air_strike_pack{"buy_air_strike_pack"};
+inline const engine::Message<engine::GameObject*> buy_rocket_pack{"buy_rocket_pack"};
+inline const engine::Message<> back_simple{"back_simple"};
+inline const engine::Message<> header_off{"header_off"};
+inline const engine::Message<> get_count_of_items{"get_count_of_items"};
+inline const engine::Message<> select_weapon_selection{"select_weapon_selection"};  // test_weapon_selection
+
 }  // namespace game::msg

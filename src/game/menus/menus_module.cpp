@@ -2,7 +2,14 @@
 #include "game/menus/menus_module.h"
 
 #include "game/core/play_state.h"
+#include "game/audio/audio_messages.h"
 #include "game/menus/desktop_settings_panel.h"
+#include "game/menus/guns.h"
+#include "game/menus/inventory.h"
+#include "game/menus/purchase_meta.h"
+#include "game/menus/store_selection.h"
+#include "game/menus/test_weapon_selection.h"
+#include "game/menus/weapon_selection.h"
 #include "game/menus/fake_loading.h"
 #include "game/menus/levelSelection_Scroll.h"
 #include "game/menus/level_button.h"
@@ -26,6 +33,7 @@ void reset_menu_statics() {
     main_menu_1::mission_no = 0;
     main_menu_1::levels_in_mission = 30;
     mission_sel_locking::levels_in_mission = 30;
+    weapon_selection::is_weapon_selection = false;
 }
 
 void register_startup(engine::Registry& r) {
@@ -148,6 +156,7 @@ void register_companions(engine::Registry& r) {
     r.component<self_button>("self_button")
         .field("target", &self_button::target)
         .field("operation", &self_button::operation)
+        .field("argument", &self_button::argument)
         .op(msg::send_self, &self_button::send_self);
     r.component<click_sink>("click_sink").op(msg::swallow, &click_sink::swallow);
     r.component<menu_keys>("menu_keys").field("menu", &menu_keys::menu);
@@ -170,6 +179,92 @@ void register_companions(engine::Registry& r) {
         .op(msg::toggle_invert_look, &D::toggle_invert_look)
         .op(msg::toggle_captions, &D::toggle_captions)
         .op(msg::set_master_volume, &D::set_master_volume);
+}
+
+void register_shops(engine::Registry& r) {
+    using W = weapon_selection;
+    r.component<W>("weapon_selection")
+        .field("total_weapons", &W::total_weapons)
+        .field("current_weapon", &W::current_weapon)
+        .field("guns", &W::guns)
+        .field("not_enough_coinobj", &W::not_enough_coinobj)
+        .field("level_sel_panel", &W::level_sel_panel)
+        .field("store_panel", &W::store_panel)
+        .field("loading_panel", &W::loading_panel)
+        .field("rpg_indexer", &W::rpg_indexer)
+        .op(msg::show_total_coins, &W::show_total_coins)
+        .op(msg::activate_weapon, &W::activate_weapon)
+        .op(msg::set_game_data_values, &W::set_game_data_values)
+        .op(msg::next_weapon_btn_click, &W::next_weapon_btn_click)
+        .op(msg::prev_weapon_btn_click, &W::prev_weapon_btn_click)
+        .op(msg::buy_weapon, &W::buy_weapon)
+        .op(msg::next_pressed, &W::next_pressed)
+        .op(msg::back_pressed, &W::back_pressed)
+        .op(msg::rate_us_pressed, &W::rate_us_pressed)
+        .op(msg::play_btn_pressed, &W::play_btn_pressed);
+    r.static_field("weapon_selection", "is_weapon_selection", &W::is_weapon_selection);
+    r.component<guns>("guns")
+        .field("this_weapon_no", &guns::this_weapon_no)
+        .field("locked_obj", &guns::locked_obj)
+        .field("unlocked_obj", &guns::unlocked_obj)
+        .field("model", &guns::model)
+        .field("weapon_string", &guns::weapon_string)
+        .op(msg::activate_lock_unlock, &guns::activate_lock_unlock);
+    using I = inventory;
+    r.component<I>("inventory")
+        .field("inventory_name", &I::inventory_name)
+        .field("weapon_number", &I::weapon_number)
+        .field("initial_value", &I::initial_value)
+        .field("final_value", &I::final_value)
+        .field("upgrade_price_text", &I::upgrade_price_text)
+        .field("upgrade_btn", &I::upgrade_btn)
+        .field("not_enough_coinobj", &I::not_enough_coinobj)
+        .field("blips", &I::blips)
+        .field("upgrade_prices", &I::upgrade_prices)
+        .field("bar_image", &I::bar_image)
+        .field("weapon_name", &I::weapon_name)
+        .field("next_invent_no", &I::next_invent_no)
+        .op(msg::fill_bar, &I::fill_bar)
+        .op(msg::activate_blips, &I::activate_blips)
+        .op(msg::upgrade_pressed, &I::upgrade_pressed);
+    r.component<test_weapon_selection>("test_weapon_selection")
+        .field("weapon_sel_menu", &test_weapon_selection::weapon_sel_menu)
+        .field("prev_scene_name", &test_weapon_selection::prev_scene_name)
+        .field("next_scene_name", &test_weapon_selection::next_scene_name)
+        .op(msg::select_weapon_selection, &test_weapon_selection::select_weapon_selection);
+    using S = store_selection;
+    r.component<S>("store_selection")
+        .field("loading_panel", &S::loading_panel)
+        .field("header_panel", &S::header_panel)
+        .field("is_game_play", &S::is_game_play)
+        .field("total_coins", &S::total_coins)
+        .field("total_medi_pack", &S::total_medi_pack)
+        .field("total_air_strike_pack", &S::total_air_strike_pack)
+        .field("total_rocket_pack", &S::total_rocket_pack)
+        .field("prev_panel", &S::prev_panel)
+        .field("prev_panel_1", &S::prev_panel_1)
+        .field("store_item", &S::store_item)
+        .field("store_item_button", &S::store_item_button)
+        .field("panel_to_activate", &S::panel_to_activate)
+        .field("not_enough_coinobj", &S::not_enough_coinobj)
+        .op(msg::set_prev_panel, &S::set_prev_panel)
+        .op(msg::set_prev_1_panel, &S::set_prev_1_panel)
+        .op(msg::prev_panel_store, &S::prev_panel_store)
+        .op(msg::prev_panel_1_store, &S::prev_panel_1_store)
+        .op(msg::button_item_clicked, &S::button_item_clicked)
+        .op(msg::open_store_panel_no, &S::open_store_panel_no)
+        .op(msg::buy_medic_pack, &S::buy_medic_pack)
+        .op(msg::buy_air_strike_pack, &S::buy_air_strike_pack)
+        .op(msg::buy_rocket_pack, &S::buy_rocket_pack)
+        .op(msg::play_btn_pressed, &S::play_btn_pressed)
+        .op(msg::back_pressed, &S::back_pressed)
+        .op(msg::back_simple, &S::back_simple)
+        .op(msg::header_off, &S::header_off)
+        .op(msg::get_count_of_items, &S::get_count_of_items);
+    r.component<purchase_meta>("purchase_meta")
+        .field("text_label", &purchase_meta::text_label)
+        .field("number_of_items", &purchase_meta::number_of_items)
+        .field("price", &purchase_meta::price);
 }
 
 }  // namespace
@@ -196,6 +291,7 @@ void register_menus_types(engine::Registry& r) {
     register_startup(r);
     register_main_menu(r);
     register_companions(r);
+    register_shops(r);
 }
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 
 void self_button::send_self() {
     if (engine::GameObject* t = target.get(); t && !operation.empty())
-        t->send_message(operation, engine::Value(&game_object()));
+        t->send_message(operation, engine::Value(argument ? argument.get() : &game_object()));
 }
 
 }  // namespace game

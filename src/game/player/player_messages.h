@@ -32,5 +32,9 @@ inline const engine::Message<engine::GameObject*> start_backing{"start_backing"}
 inline const engine::Message<> start_moving{"start_moving"};  // golden_effect_controller
 inline const engine::Message<> use_medic_kit{"use_medic_kit"};  // player_damage_controller, store_item_controller
 inline const engine::Message<> zoom_pressed{"zoom_pressed"};  // FPSInputController
+/// Rockets were bought during the level: the launcher takes them at once.
+inline const engine::Message<> update_rocket{"update_rocket"};  // GunHanddle, Gun
+/// The stock changed in the store: the HUD's counts follow.
+inline const engine::Message<> calculate_variable_values{"calculate_variable_values"};  // store_item_controller
 
 }  // namespace game::msg

@@ -43,7 +43,7 @@ void register_consumables(engine::Registry& r) {
         .field("medic_pack_count", &S::medic_pack_count)
         .field("shield_count", &S::shield_count)
         .field("jet", &S::jet)
-        .op("calculate_variable_values", &S::calculate_variable_values)
+        .op(msg::calculate_variable_values, &S::calculate_variable_values)
         .op("set_gui_values", &S::set_gui_values)
         .op("bombard_enemies", &S::bombard_enemies)
         .op("consume_air_strike", &S::consume_air_strike)

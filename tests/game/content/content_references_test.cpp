@@ -162,10 +162,18 @@ const std::map<std::string, Refs> kTable = {
     {"level_selection_locking", {{"unlocked_levels", "locked_levels"}, {}}},
     {"mission_sel_locking", {{"mission_locked", "mission_unlocked"}, {}}},
     {"levelSelection_Scroll", {{"mid_coll", "unlocked", "panel", "bttn"}, {"center"}}},
-    {"scroll_box", {}}, {"self_button", {{"target"}, {}}}, {"menu_keys", {{"menu"}, {}}}, {"backdrop_turn", {}},
+    {"scroll_box", {}}, {"self_button", {{"target"}, {"argument"}}}, {"menu_keys", {{"menu"}, {}}}, {"backdrop_turn", {}},
     {"click_sink", {}}, {"Language_Changer", {{}, {"my_text"}}},  // its own label
     {"desktop_settings_panel", {{"fullscreen_label", "window_label", "vsync_label", "fov_label", "invert_label",
                                  "captions_label", "volume_slider"}, {}}},
+    // The shops.
+    {"weapon_selection", {{"guns", "level_sel_panel", "store_panel", "loading_panel"}, {"not_enough_coinobj"}}},
+    {"guns", {{"locked_obj", "unlocked_obj"}, {"model"}}},
+    {"inventory", {{"upgrade_price_text", "upgrade_btn", "bar_image"}, {"not_enough_coinobj", "blips"}}},
+    {"test_weapon_selection", {{"weapon_sel_menu"}, {}}},
+    {"store_selection", {{"loading_panel", "store_item", "store_item_button"},
+                         {"header_panel", "prev_panel", "prev_panel_1", "not_enough_coinobj"}}},
+    {"purchase_meta", {{}, {"text_label"}}},
     // Audio.
     {"interactive_sound_player", {{}, {"audio_player"}}},
     {"ingame_music", {}},

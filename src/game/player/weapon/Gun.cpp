@@ -94,6 +94,7 @@ void Gun::start() {
         rocket_count = helis;
         // Levels with few helicopters top the launcher up from the player's stock.
         if (rocket_count <= 2 && store()) rocket_count += store()->get_int(keys::rocket_count.name);
+        stock_seen = store() ? store()->get_int(keys::rocket_count.name) : 0;
         rockets_loaded = true;
         send_to_tag("ingamegui", msg::update_rocket_count_left, rocket_count);
         if (rocket_count <= 0) show(rocket_launcher, false);
@@ -297,6 +298,16 @@ float Gun::hit_damage() {
     return d <= 2 ? 50.0f : 50.0f * float(d);
 }
 
+void Gun::update_rocket() {
+    // Before its first frame the launcher reads the whole stock itself.
+    if (!is_rocket_launcher || !rockets_loaded || !store()) return;
+    const int stock = store()->get_int(keys::rocket_count.name);
+    rocket_count += stock - stock_seen;
+    stock_seen = stock;
+    send_to_tag("ingamegui", msg::update_rocket_count_left, rocket_count);
+    if (rocket_count > 0 && gunState == kReady) show(rocket_launcher, true);
+}
+
 void Gun::Shoot() {
     if (!Active) return;
     engine::store::SettingsStore* st = store();
@@ -304,9 +315,9 @@ void Gun::Shoot() {
         // Before its first frame the launcher has not read its count: storing it now
         // would wipe the player's rockets.
         if (!rockets_loaded) return;
-        if (st) st->set_int(keys::rocket_count.name, rocket_count);
         if (rocket_count < 1) {
             if (st) st->set_int(keys::rocket_count.name, 0);
+            stock_seen = 0;
             show(out_of_rockets, true);
             return;
         }
@@ -365,6 +376,9 @@ void Gun::Shoot() {
         if (is_rocket_launcher) {
             show(rocket_launcher, false);
             --rocket_count;
+            // The count that remains after the shot, so the last rocket is not kept for free.
+            if (engine::store::SettingsStore* st = store()) st->set_int(keys::rocket_count.name, rocket_count);
+            stock_seen = rocket_count;
             send_to_tag("ingamegui", msg::update_rocket_count_left, rocket_count);
         }
         const glm::vec3 muzzle = MissileOuter ? MissileOuter->transform().position() : transform().position();

@@ -97,6 +97,7 @@ public:
     bool is_active_time = false;                   ///< a rocket reload timer runs
     int rocket_count = 0;                          ///< rockets left (launcher)
     bool rockets_loaded = false;                   ///< the launcher has read its count (start)
+    int stock_seen = 0;                            ///< "rocket_count" as the launcher last read or wrote it
     engine::Ref<enemy_spawner> enemy_spawner_script;
 
     void awake() override;
@@ -106,6 +107,9 @@ public:
 
     /// A fire request.
     void Shoot();
+    /// Rockets bought during the level ("update_rocket"): the launcher adds what the
+    /// stock gained since it last read or wrote it, and shows the count.
+    void update_rocket();
     /// Toggles the scope.
     void Zoom();
     /// Moves IndexZoom one step up (plus >= 1) or down (plus <= 0) within ZoomFOVLists.

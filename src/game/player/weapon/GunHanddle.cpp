@@ -78,4 +78,9 @@ void GunHanddle::hide_gun() {
     }
 }
 
+void GunHanddle::update_rocket() {
+    for (auto& g : Guns)
+        if (Gun* gun = g.get()) gun->update_rocket();
+}
+
 }  // namespace game

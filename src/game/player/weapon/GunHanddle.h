@@ -39,6 +39,8 @@ public:
     void HoldBreath(int noiseMult);
     /// Lowers the scope and hides the active weapon ("hide_gun" message).
     void hide_gun();
+    /// Hands "update_rocket" to the launchers it carries, active or not.
+    void update_rocket();
 };
 
 }  // namespace game

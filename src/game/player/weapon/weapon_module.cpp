@@ -113,7 +113,8 @@ void register_gun(engine::Registry& r) {
         .op("Reload", &Gun::Reload)
         .op("SetActive", &Gun::SetActive)
         .op("bullet_fired", &Gun::bullet_fired)
-        .op("play_reload_sound", &Gun::play_reload_sound);
+        .op("play_reload_sound", &Gun::play_reload_sound)
+        .op(msg::update_rocket, &Gun::update_rocket);
     r.static_field("Gun", "IndexZoom", &Gun::IndexZoom);
     r.static_field("Gun", "Zooming", &Gun::Zooming);
 }
@@ -137,7 +138,8 @@ void register_aiming(engine::Registry& r) {
         .op("Reload", &GunHanddle::Reload)
         .op("ZoomAdjust", &GunHanddle::ZoomAdjust)
         .op("HoldBreath", &GunHanddle::HoldBreath)
-        .op(msg::hide_gun, &GunHanddle::hide_gun);
+        .op(msg::hide_gun, &GunHanddle::hide_gun)
+        .op(msg::update_rocket, &GunHanddle::update_rocket);
 
     r.component<FPSInputController>("FPSInputController")
         .field("holder", &FPSInputController::holder)
