@@ -24,6 +24,7 @@
 #include "platform/input/input_system.h"
 #include "platform/log/log.h"
 #include "platform/render/render_system.h"
+#include "platform/ui/ui_system.h"
 #include "platform/render/renderer.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/front_end.h"
@@ -62,6 +63,8 @@ void apply_graphics(engine::Engine& eng, engine::ui::FrontEnd& fe, engine::store
                     const Options& o) {
     const engine::render::PresetChoice c = graphics_for_run(store, o.graphics, fe.renderer().gl_renderer());
     if (auto* rs = eng.system<engine::render::RenderSystem>()) rs->set_graphics_preset(c.preset);
+    if (auto* ui = eng.system<engine::ui::UiSystem>())
+        ui->canvas().set_layered_buttons(engine::render::quality_of(c.preset).layered_buttons);
     engine::log::info("graphics: " + std::string(engine::render::preset_name(c.preset)) + " (" + c.reason + ")");
 }
 

@@ -15,12 +15,15 @@ GraphicsQuality quality_of(GraphicsPreset preset) {
             q.render_scale = 0.5f;
             q.shadow_map_size = 0;
             q.particle_detail = 0.5f;
+            q.layered_buttons = false;
             break;
         case GraphicsPreset::Medium:
             // Sun shadows cost a software renderer about a quarter of its frame
             // rate (a shadow lookup per pixel); at full size without them it holds 60.
             q.shadow_map_size = 0;
             q.particle_detail = 0.75f;
+            // The buttons' shadow, lit top and inner edge cost llvmpipe about a fifth of its frame rate.
+            q.layered_buttons = false;
             break;
         case GraphicsPreset::High:
             q.shadow_map_size = 2048;

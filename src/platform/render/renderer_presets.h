@@ -20,6 +20,10 @@ struct GraphicsQuality {
     bool soft_shadows = false;       ///< filtered shadow edges
     int msaa_samples = 0;            ///< multisample anti-aliasing of the 3D view (0: none)
     float particle_detail = 1.0f;    ///< fraction of each effect's particles spawned
+    /// Buttons with their drop shadow, lit top and inner edge; without, a face, its
+    /// outline and its icon only (each layer is blended over every button pixel,
+    /// which a software renderer pays for in frame rate).
+    bool layered_buttons = true;
 };
 
 GraphicsQuality quality_of(GraphicsPreset preset);

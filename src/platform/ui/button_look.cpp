@@ -11,7 +11,7 @@ ButtonLook select_look(bool interactable, bool held, bool hovered) {
     return hovered ? ButtonLook::Hover : ButtonLook::Normal;
 }
 
-ButtonPaint paint_for(ButtonLook look, glm::vec4 face) {
+ButtonPaint paint_for(ButtonLook look, glm::vec4 face, bool layered) {
     using namespace button_style;
     // A disabled face turns grey; a button drawn without a face stays without one.
     if (look == ButtonLook::Disabled && face.a > 0.0f) face = kDisabledFace;
@@ -28,6 +28,11 @@ ButtonPaint paint_for(ButtonLook look, glm::vec4 face) {
     p.shadow_alpha = look == ButtonLook::Pressed ? 0.0f : kShadowAlpha * a;
     p.sink = look == ButtonLook::Pressed ? kPressedSink : 0.0f;
     p.ink = look == ButtonLook::Disabled ? kDisabledInk : 1.0f;
+    if (!layered) {
+        p.shadow_alpha = 0.0f;
+        p.top.a = 0.0f;
+        p.inner_edge.a = 0.0f;
+    }
     return p;
 }
 

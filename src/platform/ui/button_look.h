@@ -55,6 +55,8 @@ struct ButtonPaint {
     float ink;             ///< multiplies the icon's and the caption's alpha
 };
 
-ButtonPaint paint_for(ButtonLook look, glm::vec4 face);
+/// `layered` false leaves out the drop shadow, the lit top (or pressed shade) and
+/// the inner edge: the looks still differ by face colour, outline and sink.
+ButtonPaint paint_for(ButtonLook look, glm::vec4 face, bool layered = true);
 
 }  // namespace engine::ui

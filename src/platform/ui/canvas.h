@@ -70,6 +70,9 @@ public:
     /// Lays every widget out for a window of `window_size` pixels.
     void layout(glm::vec2 window_size);
     const Screen& screen() const { return screen_; }
+    /// Whether buttons are drawn with all their layers (button_look.h's paint_for).
+    void set_layered_buttons(bool layered) { layered_buttons_ = layered; }
+    bool layered_buttons() const { return layered_buttons_; }
     /// Turns this frame's touches into presses, holds, clicks and slider drags.
     /// Call after layout. `dt` (seconds) advances hold timers.
     void process_input(const input::InputState& input, float dt);
@@ -108,6 +111,7 @@ private:
 
     std::vector<Widget> widgets_;
     Screen screen_;
+    bool layered_buttons_ = true;
     std::map<int, WidgetId> touch_owner_;  // finger -> widget the touch began on
     struct Carried {
         bool held = false;

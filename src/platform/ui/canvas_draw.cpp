@@ -16,6 +16,7 @@ struct Painter {
     ImVec2 ppp;
     float height;
     float scale;
+    bool layered_buttons = true;
 
     ImVec2 pt(glm::vec2 p) const { return ImVec2(p.x / ppp.x, (height - p.y) / ppp.y); }
     // ImGui wants top-left then bottom-right.
@@ -100,7 +101,7 @@ struct Painter {
     void button(const Rect& r, const ButtonStyle& style, const std::string& label, ButtonLook look,
                 const ImageStyle& current, const Rect* badge) {
         using namespace button_style;
-        const ButtonPaint paint = paint_for(look, current.colour);
+        const ButtonPaint paint = paint_for(look, current.colour, layered_buttons);
         const float u = scale / ppp.y;  // one reference pixel, in points
         auto [tl, br] = box(r);
         const float radius = std::min(current.corner_radius * scale / ppp.x, (br.y - tl.y) * 0.5f);
@@ -189,7 +190,8 @@ struct Painter {
 void draw_canvas(ImDrawList& list, ImFont* font, const Canvas& canvas,
                  const std::function<ImTextureID(render::TextureId)>& texture_of, ImVec2 pixels_per_point,
                  float framebuffer_height) {
-    Painter p{list, font, texture_of, pixels_per_point, framebuffer_height, canvas.screen().scale};
+    Painter p{list, font, texture_of, pixels_per_point, framebuffer_height, canvas.screen().scale,
+              canvas.layered_buttons()};
     const auto& widgets = canvas.widgets();
     for (size_t i = 0; i < widgets.size(); ++i) {
         const Widget& w = widgets[i];

@@ -41,6 +41,10 @@ TEST(GraphicsPresets, NamesRoundTripAndCostRisesWithThePreset) {
     EXPECT_GT(high.shadow_map_size, 0);
     EXPECT_GT(high.msaa_samples, 1);
     EXPECT_EQ(low.msaa_samples, 0);
+    // Layered buttons only where the GPU pays for them.
+    EXPECT_FALSE(low.layered_buttons);
+    EXPECT_FALSE(mid.layered_buttons);
+    EXPECT_TRUE(high.layered_buttons);
 }
 
 TEST(GraphicsPresets, ParticleDetailThinsEffectsEvenly) {

@@ -67,3 +67,21 @@ TEST(ButtonLook, HoverLightensAndOutlinesPressedDarkensAndSinksDisabledGreysAndD
         EXPECT_EQ(p.shadow_alpha, 0.0f);
     }
 }
+
+// The software renderer's presets draw buttons with fewer layers: no shadow, no
+// lit top, no inner edge, but every look still differs by face, outline and sink.
+TEST(ButtonLook, WithoutLayersTheLooksStillDiffer) {
+    const glm::vec4 face(0.16f, 0.22f, 0.27f, 0.95f);
+    for (ButtonLook look : {ButtonLook::Normal, ButtonLook::Hover, ButtonLook::Pressed, ButtonLook::Disabled}) {
+        const ButtonPaint flat = paint_for(look, face, false), full = paint_for(look, face, true);
+        EXPECT_EQ(flat.shadow_alpha, 0.0f);
+        EXPECT_EQ(flat.top.a, 0.0f);
+        EXPECT_EQ(flat.inner_edge.a, 0.0f);
+        EXPECT_EQ(flat.face, full.face);
+        EXPECT_EQ(flat.outline, full.outline);
+        EXPECT_EQ(flat.sink, full.sink);
+        EXPECT_EQ(flat.ink, full.ink);
+    }
+    EXPECT_NE(paint_for(ButtonLook::Hover, face, false).outline, paint_for(ButtonLook::Normal, face, false).outline);
+    EXPECT_NE(paint_for(ButtonLook::Pressed, face, false).face, paint_for(ButtonLook::Normal, face, false).face);
+}
