@@ -43,7 +43,7 @@ bool Share::share_game() {
     const std::string title = st ? keys::get(*st, keys::share_title) : std::string(keys::share_title.fallback);
     if (!p->share(title, kSubject, share_text())) return false;
     const std::string told = p->notice();
-    if (!told.empty()) engine::log::info("share: " + told);
+    engine::log::info("shared: " + share_text() + (told.empty() ? "" : " (" + told + ")"));
     // The notice's caption is content (a label that follows the language).
     if (engine::GameObject* n = notice.get()) {
         n->set_active(true);
