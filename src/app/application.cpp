@@ -12,6 +12,7 @@
 #include "app/bake_nav.h"
 #include "app/list_types.h"
 #include "app/modules.h"
+#include "app/promo_services.h"
 #include "app/windowed.h"
 #include "game/core/app_platform.h"
 #include "game/core/level_entry.h"
@@ -103,6 +104,7 @@ void tell_the_game(const Options& o) {
 
 int run(const Options& o) {
     tell_the_game(o);
+    install_promo_services(o);
     if (o.list_types) {
         register_all_types(engine::Registry::instance());
         if (!engine::Registry::instance().problems().empty()) return 1;  // each already logged

@@ -30,7 +30,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 INCLUDE = re.compile(r'#include\s+"game/([a-z_]+)/([^"]+)"')
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 REGISTRY_BY_NAME = re.compile(r'(Registry::instance\(\)\s*\.\s*(find|static_field)|\bstatic_field)\(\s*"')
-EXEMPT_FILES = re.compile(r"_(module|console)\.cpp$")
+# The language tables' key names are words ("Share"), some of them spelt as a component type.
+EXEMPT_FILES = re.compile(r"(_(module|console)\.cpp|/localisation/word_is\.h)$")
 # Tags are scene data too, and several share a component's name ("enemy_spawner").
 # A class may register itself beside its class: `r.component<T>("name")`.
 REGISTRATION = re.compile(r'\.component<[^>]+>\(\s*"')

@@ -44,7 +44,7 @@ SHARED_WORDS = {"PAUSED": "Gamepause", "RESUME": "Resume", "RESTART": "restart",
                 "ENEMIES KILLED": "EnemiesKilled", "ITEM SHOP": "ItemShop", "SHARE": "Share", "CLOSE": "close",
                 "OK": "Ok", "BACK": "back", "PACK": "Pack", "BUY": "Buy", "UPGRADE": "Upgrade", "CLIP": "Clip",
                 "ZOOM": "zoom", "GUN DAMAGE": "damage", "NEXT": "next", "PLAY": "Play",
-                "NOT ENOUGH COINS": "NotEnoughCoins"}
+                "NOT ENOUGH COINS": "NotEnoughCoins", "MORE GAMES": "MoreGames"}
 with open(os.path.join(ASSETS, "localisation", "own_texts.json"), encoding="utf-8") as _f:
     OWN_TEXTS = json.load(_f)["captions"]
 
@@ -367,6 +367,7 @@ def results(name, title, colour, victory):
         panel_["children"].append(node("coin_chip", [
             W_rect("centre", [150, -10], [40, 40]), W_image(GOLD, "icon_circle"),
             {"type": "curve_move_disable", "speed": 0.5, "quickSlideDistance": [0, 50, 0]}]))
+    panel_["children"].append(house_panels(f"{GUI}/{name}/house_ads"))
     return panel_
 
 
@@ -507,6 +508,67 @@ def loading(at, hide):
         "percentage_loaded": at + "/percent", "loading_bar": at + "/bar", "objs": hide}])
 
 
+# ---- Cross-promotion ------------------------------------------------------------
+# The maker's other games on the house banners: (name, picture, package identifier).
+HOUSE_GAMES = [("DESERT CONVOY", "promo_convoy", "games.longshot.convoy"),
+               ("SKY PATROL", "promo_patrol", "games.longshot.patrol"),
+               ("HARBOUR SIEGE", "promo_harbour", "games.longshot.harbour")]
+HOUSE_STRIP = [760, 72]
+HOUSE_FACE = [0.06, 0.08, 0.1, 0.92]
+WHITE = [1.0, 1.0, 1.0, 1.0]
+
+
+def W_open_store(target, pkg):
+    """A house picture as a button: it opens the game's store page."""
+    return {"type": "Button", "label": "", "target": target, "on_click": "open_link", "argument": pkg,
+            "argument_type": "string", "color": HOUSE_FACE}
+
+
+def house_strip(at, pos):
+    """The house banner strip at path `at` (bottom centre, where the network banner
+    goes): one banner per game, shown in turn while no network banner is ready."""
+    banners = []
+    for i, (name, picture, pkg) in enumerate(HOUSE_GAMES):
+        banners.append(node(f"banner_{i}", [W_rect("stretch", [0, 0], [0, 0]), W_image(HOUSE_FACE, radius=8),
+                                            W_open_store(at, pkg)], [
+            node("picture", [W_rect("left", [72, 0], [128, 64]), W_image(WHITE, picture)]),
+            label("name", "left", [290, 0], [300, 40], name, FONT_BODY, GOLD, "left"),
+            button("more", "right", [-95, 0], [170, 52], "more_game_pressed_1", "MORE GAMES", ACCENT, target=at),
+        ], active=False))
+    strip = {"type": "custom_banner_timer", "banners": [f"{at}/banner_{i}" for i in range(len(HOUSE_GAMES))]}
+    return node(at.rsplit("/", 1)[1], [W_rect("bottom", pos, HOUSE_STRIP), strip], banners,
+                tag="custom_banner_timer")
+
+
+def house_panels(at):
+    """The rotating house panels beside a results card (custom_ad_panel)."""
+    panels = []
+    for i, (name, picture, pkg) in enumerate(HOUSE_GAMES):
+        panels.append(node(f"panel_{i}", [W_rect("stretch", [0, 0], [0, 0]), W_image(HOUSE_FACE, radius=12)], [
+            node("picture", [W_rect("top", [0, -75], [200, 100]), W_image(WHITE, picture)]),
+            label("name", "centre", [0, -10], [210, 40], name, FONT_LABEL, GOLD),
+            button("get", "bottom", [0, 45], [170, 56], "open_link", "GET IT", ACCENT, target=at),
+        ], active=False))
+        get = panels[-1]["children"][2]
+        for c in get["components"]:
+            if c["type"] == "Button":
+                c["argument"], c["argument_type"] = pkg, "string"
+    return node(at.rsplit("/", 1)[1], [W_rect("right", [-150, 0], [230, 300]),
+                                       {"type": "custom_ad_panel",
+                                        "panels": [f"{at}/panel_{i}" for i in range(len(HOUSE_GAMES))]}], panels)
+
+
+def share_notice(at):
+    """The short word after a desktop share, at the top centre (shown by Share)."""
+    return node(at.rsplit("/", 1)[1], [W_rect("top", [0, -150], [640, 56]), W_image([0.0, 0.0, 0.0, 0.7], radius=8)],
+                [label("text", "stretch", [0, 0], [0, 0], "COPIED TO THE CLIPBOARD", FONT_BODY, INK)], active=False)
+
+
+def promo_components(notice):
+    """The link holder and the share sheet of a scene."""
+    return [{"type": "links"}, {"type": "Share", "notice": notice}]
+
+
 def ingame_gui():
     p = GUI
     gui = {
@@ -532,9 +594,12 @@ def ingame_gui():
     children = [hud(), caption, scratches(), pause_panel(),
                 results("win", "MISSION ACCOMPLISHED", GOLD, True),
                 results("fail", "MISSION FAILED", RED, False)] + prompts() + [shop_card(),
+                                                                              house_strip(GUI + "/house_banners",
+                                                                                          [0, 8]),
+                                                                              share_notice(GUI + "/share_notice"),
                                                                               loading(GUI + "/loading", [GUI + "/hud"])]
     captions = {"type": "caption_label", "label": GUI + "/caption/text", "panel": GUI + "/caption"}
-    return node("ingamegui", [gui, captions], children, tag="ingamegui")
+    return node("ingamegui", [gui, captions] + promo_components(GUI + "/share_notice"), children, tag="ingamegui")
 
 
 # ---- Sky and fog presets ------------------------------------------------------
@@ -594,7 +659,8 @@ def clips():
 
 def ads_object():
     kinds = ["infinite_object", "ads_calling", "Banner_Manager", "FB_Ads_Calling", "VantorAdsExample",
-             "vantor_ads_calling", "VantorBanner", "chartboost_implementation", "GeoData"]
+             "vantor_ads_calling", "VantorBanner", "chartboost_implementation", "GeoData",
+             "remote_more_games_global", "remote_more_games"]
     return node("ads_obj", [{"type": k} for k in kinds], tag="ads_obj")
 
 

@@ -150,7 +150,25 @@ def main_panel():
         kids.append(b)
     kids.append(translated(button("exit", "bottom_left", [90, 50], [140, 56], "exit", "EXIT", target=MENU)))
     kids += store_offer()
+    kids.append(house_tile(MENU + "/main_panel/house_tile"))
     return node("main_panel", [W_rect("stretch", [0, 0], [0, 0])], kids, active=False)
+
+
+def house_tile(at):
+    """A tile that cycles through the maker's other games (custom_ad_static); a
+    click opens the game on show."""
+    games = ui.HOUSE_GAMES
+    tile = {"type": "custom_ad_static", "icon": at + "/icon", "game_name": at + "/name",
+            "game_images": [g[1] for g in games], "game_names": [g[0] for g in games],
+            "games_links": [g[2] for g in games]}
+    face = {"type": "Button", "label": "", "target": at, "on_click": "open_link", "argument": "",
+            "argument_type": "string", "color": ui.HOUSE_FACE}
+    return node("house_tile", [W_rect("right", [-140, 75], [230, 150]), W_image(ui.HOUSE_FACE, radius=12), face,
+                               tile], [
+        node("icon", [W_rect("centre", [0, 18], [200, 96]), W_image(ui.WHITE, games[0][1])]),
+        # The tile writes the name of the game on show.
+        node("name", [W_rect("bottom", [0, 18], [220, 30]), W_text(games[0][0], 20, GOLD)]),
+    ])
 
 
 def level_entry(n, at):
@@ -455,7 +473,9 @@ def main_menu():
               "loading_obj": "/loading"}
     panels = [main_panel(), node("adv_panel"), level_selection(), settings(), languages(), exit_prompt(),
               weapon_shop(), store()]
-    menu = node("menu", [W_rect("stretch", [0, 0], [0, 0]), menu_c, {"type": "menu_keys", "menu": m}], panels)
+    panels += [ui.house_strip(m + "/house_banners", [0, 8]), ui.share_notice(m + "/share_notice")]
+    menu = node("menu", [W_rect("stretch", [0, 0], [0, 0]), menu_c, {"type": "menu_keys", "menu": m}] +
+                ui.promo_components(m + "/share_notice"), panels)
     return {"objects": backdrop() + [menu, ui.loading("/loading", [m])]}
 
 

@@ -14,6 +14,14 @@
 #include "game/ads/infinite_object.h"
 #include "game/ads/read_date.h"
 #include "game/ads/vantor_ads.h"
+#include "game/ads/Share.h"
+#include "game/ads/custom_ad_panel.h"
+#include "game/ads/custom_ad_static.h"
+#include "game/ads/custom_banner.h"
+#include "game/ads/custom_banner_timer.h"
+#include "game/ads/links.h"
+#include "game/ads/open_adv_games.h"
+#include "game/ads/remote_more_games.h"
 #include "platform/core/registry.h"
 
 namespace game {
@@ -33,7 +41,18 @@ void register_date_gate(engine::Registry& r, const char* name) {
     r.static_field(name, "dev_release", &Gate::dev_release);
 }
 
+template <class Fetcher>
+auto register_remote_more_games(engine::Registry& r, const char* name) {
+    using RB = remote_more_games_base;
+    return r.component<Fetcher>(name)
+        .field("account_name_is", static_cast<int Fetcher::*>(&RB::account_name_is))
+        .field("serverUrl", static_cast<std::string Fetcher::*>(&RB::serverUrl))
+        .field("account_string", static_cast<std::string Fetcher::*>(&RB::account_string));
+}
+
 }  // namespace
+
+void register_promo_types(engine::Registry& r);
 
 void register_ads_types(engine::Registry& r) {
     r.component<ads_calling>("ads_calling")
@@ -109,6 +128,57 @@ void register_ads_types(engine::Registry& r) {
         .op(msg::show_CB_ins_starter, &chartboost_implementation::show_CB_ins_starter)
         .op("is_reward_avail", &chartboost_implementation::is_reward_avail)
         .op("show_CB_reward_video", &chartboost_implementation::show_CB_reward_video);
+    register_promo_types(r);
+}
+
+void register_promo_types(engine::Registry& r) {
+    r.component<links>("links")
+        .field("plate_form", &links::plate_form)
+        .field("android_app_link", &links::android_app_link)
+        .field("android_more_games", &links::android_more_games)
+        .field("ios_rate_app", &links::ios_rate_app)
+        .field("ios_more_app", &links::ios_more_app)
+        .field("amazon_app_link", &links::amazon_app_link)
+        .field("amazon_more_games", &links::amazon_more_games);
+    r.static_field("links", "rate_us_link", &links::rate_us_link);
+    r.static_field("links", "more_games_link", &links::more_games_link);
+    r.static_field("links", "more_games_link1", &links::more_games_link1);
+    r.static_field("links", "privacy_link", &links::privacy_link);
+    r.static_field("links", "fb_link", &links::fb_link);
+    register_remote_more_games<remote_more_games_global>(r, "remote_more_games_global");
+    register_remote_more_games<remote_more_games>(r, "remote_more_games")
+        .field("can_fetch_url", &remote_more_games::can_fetch_url)
+        .field("once_in_life", &remote_more_games::once_in_life);
+    r.component<custom_banner_timer>("custom_banner_timer")
+        .field("banners", &custom_banner_timer::banners)
+        .field("counter", &custom_banner_timer::counter)
+        .op(msg::on_btn_banner, &custom_banner_timer::on_btn_banner)
+        .op(msg::close_btn_banner, &custom_banner_timer::close_btn_banner)
+        .op("more_game_pressed_1", &custom_banner_timer::more_game_pressed_1)
+        .op("open_link", &custom_banner_timer::open_link)
+        .op("disable_it", &custom_banner_timer::disable_it);
+    r.component<custom_banner>("custom_banner")
+        .field("banners", &custom_banner::banners)
+        .field("ads_Object", &custom_banner::ads_Object)
+        .op(msg::on_btn_banner, &custom_banner::on_btn_banner)
+        .op(msg::close_btn_banner, &custom_banner::close_btn_banner)
+        .op("more_game_pressed_1", &custom_banner::more_game_pressed_1)
+        .op("open_link", &custom_banner::open_link);
+    r.component<custom_ad_panel>("custom_ad_panel")
+        .field("panels", &custom_ad_panel::panels)
+        .op("off_all_panels", &custom_ad_panel::off_all_panels)
+        .op("open_link", &custom_ad_panel::open_link);
+    r.component<custom_ad_static>("custom_ad_static")
+        .field("icon", &custom_ad_static::icon)
+        .field("game_name", &custom_ad_static::game_name)
+        .field("game_images", &custom_ad_static::game_images)
+        .field("game_names", &custom_ad_static::game_names)
+        .field("games_links", &custom_ad_static::games_links)
+        .field("pkg_id", &custom_ad_static::pkg_id)
+        .op("open_link", &custom_ad_static::open_link)
+        .op("open_sponsored_link", &custom_ad_static::open_sponsored_link);
+    r.component<open_adv_games>("open_adv_games").op("open_link", &open_adv_games::open_link);
+    r.component<Share>("Share").field("notice", &Share::notice).op("share_game", &Share::share_game);
 }
 
 }  // namespace game

@@ -131,3 +131,33 @@ inline constexpr FloatKey desktop_fov_offset{"desktop_fov_offset", 0.0f};       
 inline constexpr StringKey desktop_invert_look{"desktop_invert_look", "no"};
 inline constexpr FloatKey desktop_master_volume{"desktop_master_volume", 1.0f};  // 0 to 1
 }  // namespace game::keys
+
+// ---- Cross-promotion, links and sharing: the store prefixes, the maker's pages,
+// this game's identifiers and the cross-promotion servers. Read with these
+// defaults; a player's store may name others. An empty server means no fetch. ----
+namespace game::keys {
+inline constexpr StringKey promo_server_url{"promo_server_url", ""};    // remote_more_games_global's base address
+inline constexpr StringKey promo_server_url2{"promo_server_url2", ""};  // remote_more_games' base address
+inline constexpr StringKey android_store_prefix{"android_store_prefix",
+                                                "https://play.google.com/store/apps/details?id="};
+inline constexpr StringKey ios_store_prefix{"ios_store_prefix", "https://apps.apple.com/app/id"};
+inline constexpr StringKey android_app_link{"android_app_link",
+                                            "https://play.google.com/store/apps/details?id=games.longshot.sniper"};
+inline constexpr StringKey android_more_games{"android_more_games",
+                                              "https://play.google.com/store/apps/developer?id=Longshot+Games"};
+inline constexpr StringKey amazon_app_link{"amazon_app_link", "https://www.amazon.com/dp/B0LONGSHOT"};
+inline constexpr StringKey amazon_more_games{"amazon_more_games",
+                                             "https://www.amazon.com/s?i=mobile-apps&k=Longshot+Games"};
+inline constexpr StringKey ios_rate_app{"ios_rate_app", "1000000001"};
+inline constexpr StringKey ios_more_app{"ios_more_app", "1000000002"};
+inline constexpr StringKey privacy_page{"privacy_page", "https://longshot.example/privacy"};
+inline constexpr StringKey social_page{"social_page", "https://social.longshot.example/"};
+inline constexpr StringKey sponsored_link{"sponsored_link", "https://longshot.example/sponsored"};
+inline constexpr StringKey share_title{"share_title", "Longshot"};
+// The publisher accounts' codes, comma-separated, in the order of each fetcher's
+// account_name_is (21 for the first server, 15 for the second).
+inline constexpr StringKey promo_accounts{"promo_accounts",
+    "ls01,ls02,ls03,ls04,ls05,ls06,ls07,ls08,ls09,ls10,ls11,ls12,ls13,ls14,ls15,ls16,ls17,ls18,ls19,ls20,ls21"};
+inline constexpr StringKey promo_accounts2{"promo_accounts2",
+    "lt01,lt02,lt03,lt04,lt05,lt06,lt07,lt08,lt09,lt10,lt11,lt12,lt13,lt14,lt15"};
+}  // namespace game::keys

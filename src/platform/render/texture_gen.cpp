@@ -285,6 +285,51 @@ TextureData icon_switch() {
     });
 }
 
+// House banner pictures of the maker's other games: a small scene each, painted
+// in full colour (the widget's colour should be white).
+TextureData promo_convoy() {
+    return paint(128, 64, [](float u, float v, int, int) {
+        glm::vec4 c = v < 0.62f ? glm::mix(rgb(250, 200, 120), rgb(240, 140, 70), v / 0.62f)
+                                : glm::mix(rgb(214, 170, 110), rgb(170, 120, 70), (v - 0.62f) / 0.38f);
+        if (in_circle(u * 2.0f, v, 1.5f, 0.3f, 0.14f)) c = rgb(255, 236, 160);  // the sun
+        const bool truck = in_box(u, v, 0.12f, 0.5f, 0.4f, 0.7f) || in_box(u, v, 0.4f, 0.58f, 0.5f, 0.7f) ||
+                           in_box(u, v, 0.56f, 0.54f, 0.8f, 0.7f) || in_box(u, v, 0.8f, 0.6f, 0.88f, 0.7f);
+        const bool wheels = in_circle(u * 2.0f, v, 0.4f, 0.72f, 0.06f) || in_circle(u * 2.0f, v, 0.86f, 0.72f, 0.06f) ||
+                            in_circle(u * 2.0f, v, 1.26f, 0.72f, 0.06f) || in_circle(u * 2.0f, v, 1.66f, 0.72f, 0.06f);
+        if (truck || wheels) c = rgb(60, 44, 32);
+        return c;
+    });
+}
+
+TextureData promo_patrol() {
+    return paint(128, 64, [](float u, float v, int, int) {
+        glm::vec4 c = glm::mix(rgb(40, 110, 200), rgb(160, 210, 240), v);
+        const float x = u * 2.0f;
+        if (in_circle(x, v, 0.4f, 0.78f, 0.16f) || in_circle(x, v, 0.62f, 0.74f, 0.2f) ||
+            in_circle(x, v, 1.5f, 0.86f, 0.18f))
+            c = rgb(245, 248, 252);  // clouds
+        const bool body = in_circle(x, v, 1.0f, 0.42f, 0.13f) || in_box(u, v, 0.5f, 0.38f, 0.8f, 0.44f);
+        const bool rotor = in_box(u, v, 0.3f, 0.22f, 0.7f, 0.25f) || in_box(u, v, 0.49f, 0.22f, 0.51f, 0.32f);
+        const bool tail = in_box(u, v, 0.78f, 0.3f, 0.81f, 0.46f);
+        const bool skids = in_box(u, v, 0.4f, 0.6f, 0.6f, 0.63f);
+        if (body || rotor || tail || skids) c = rgb(40, 52, 40);
+        return c;
+    });
+}
+
+TextureData promo_harbour() {
+    return paint(128, 64, [](float u, float v, int, int) {
+        glm::vec4 c = v < 0.6f ? glm::mix(rgb(60, 40, 90), rgb(240, 130, 90), v / 0.6f)
+                               : glm::mix(rgb(40, 80, 120), rgb(20, 40, 70), (v - 0.6f) / 0.4f);
+        if (v > 0.6f && std::fmod(u * 13.0f + v * 29.0f, 1.0f) < 0.08f) c = rgb(240, 160, 110);  // glints
+        const bool hull = v >= 0.5f && v <= 0.64f && u >= 0.2f + (v - 0.5f) * 0.8f && u <= 0.86f - (v - 0.5f) * 0.8f;
+        const bool deck = in_box(u, v, 0.4f, 0.36f, 0.62f, 0.5f) || in_box(u, v, 0.46f, 0.26f, 0.52f, 0.36f);
+        const bool gun = in_box(u, v, 0.66f, 0.45f, 0.8f, 0.48f);
+        if (hull || deck || gun) c = rgb(30, 30, 40);
+        return c;
+    });
+}
+
 TextureData icon_circle() {
     return icon([](float u, float v) { return in_circle(u, v, 0.5f, 0.5f, 0.48f); });
 }
@@ -345,6 +390,9 @@ const std::map<std::string_view, Recipe>& recipes() {
         {"icon_medkit", icon_medkit},
         {"icon_switch", icon_switch},
         {"icon_circle", icon_circle},
+        {"promo_convoy", promo_convoy},
+        {"promo_patrol", promo_patrol},
+        {"promo_harbour", promo_harbour},
         {"icon_crosshair", icon_crosshair},
         {"icon_hit_marker", icon_hit_marker},
     };

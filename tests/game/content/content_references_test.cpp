@@ -139,6 +139,11 @@ const std::map<std::string, Refs> kTable = {
     {"FB_Ads_Calling", {}}, {"VantorAdsExample", {}}, {"vantor_ads_calling", {}}, {"VantorBanner", {}},
     {"chartboost_implementation", {}}, {"GeoData", {}}, {"infinite_object", {}}, {"read_date", {}},
     {"read_date_starter", {}}, {"double_coins", {}},
+    // Cross-promotion: the house banners' lists are set; the ads object is found by tag, the notice optional.
+    {"links", {}}, {"remote_more_games_global", {}}, {"remote_more_games", {}},
+    {"custom_banner_timer", {{"banners"}, {}}}, {"custom_banner", {{"banners"}, {"ads_Object"}}},
+    {"custom_ad_panel", {{"panels"}, {}}}, {"custom_ad_static", {{"icon", "game_name"}, {}}},
+    {"open_adv_games", {}}, {"Share", {{}, {"notice"}}},
     {"show_values", {{}, {"text"}}},  // its own label unless set
     {"popup_scaling", {{"next_obj"}, {"sound_player", "sound_end_effect"}}},
     {"popup_scaling_disable", {{"next_obj"}, {"sound_player", "sound_end_effect"}}},

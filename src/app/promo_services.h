@@ -1,0 +1,16 @@
+// Connects the interface and the menus to the cross-promotion pieces: the
+// shared links and the share sheet (game::SharingService) come from `links`
+// and the scene's `Share`; links open through the checked URL opener; the share
+// plugin and the browser are the desktop's (SDL) in a window played by a
+// person, the recording stand-ins in headless and scripted runs and for the
+// phone platforms.
+#pragma once
+
+namespace app {
+
+struct Options;
+
+/// Installs the services for the run `o` describes; they stay for the process.
+void install_promo_services(const Options& o);
+
+}  // namespace app
