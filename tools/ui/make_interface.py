@@ -6,8 +6,6 @@
                                 laid out in the 1280x720 reference frame
     templates/env_presets.json  the sky, ambient and fog presets of the thirty
                                 levels with the scene-wide shadow stripping
-    scenes/main_menu.json       a plain list of the thirty levels (until the
-                                main menu proper exists) with its loading screen
     animation/interface_clips.json  the interface's and the scene dressing's clips
     templates/ads_obj.json      the ads object ("ads_obj") the start-up scene makes
     templates/date_checker.json the release-date gates' object
@@ -623,21 +621,6 @@ def env_presets():
          "public_seq_array": LEVEL_PRESETS, "random_after_no": 26, "start_effects_type": 1,
          "fog_intial_value": 0.003, "fog_final_value": 0.005, "fog_value": 0},
         {"type": "env_component_toner"}])
-
-
-def main_menu():
-    """Five rows of six level buttons; each sets the level number and loads "1"."""
-    buttons = []
-    for n in range(1, 31):
-        row, col = (n - 1) // 6, (n - 1) % 6
-        pos = [(col - 2.5) * 170, 150 - row * 100]
-        buttons.append(node(f"level_{n}", [
-            W_rect("centre", pos, LEVEL_BUTTON), W_image(BUTTON, radius=BUTTON_RADIUS),
-            W_button(f"/levels/level_{n}", "pressed", str(n)), W_text(str(n), FONT_READOUT),
-            {"type": "level_button", "level": n, "loading_obj": "/loading"}]))
-    levels = node("levels", [W_rect("stretch", [0, 0], [0, 0]), W_image(PAGE)],
-                  [label("title", "top", [0, -70], [800, 80], "SELECT LEVEL", FONT_HEADLINE, GOLD)] + buttons)
-    return {"objects": [levels, loading("/loading", ["/levels"])]}
 
 
 def clips():

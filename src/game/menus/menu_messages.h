@@ -15,7 +15,6 @@ namespace game::msg {
 
 // ---- The loading screen (loading_text) and the old plain level list ----
 inline const engine::Message<> onlick_next_pressed{"onlick_next_pressed"};    // loading_text
-inline const engine::Message<> pressed{"pressed"};                            // level_button
 inline const engine::Message<std::string> start_loading{"start_loading"};     // loading_text
 inline const engine::Message<> start_loading_loaded{"start_loading_loaded"};  // loading_text
 

@@ -12,7 +12,6 @@
 #include "game/menus/weapon_selection.h"
 #include "game/menus/fake_loading.h"
 #include "game/menus/levelSelection_Scroll.h"
-#include "game/menus/level_button.h"
 #include "game/menus/level_locking.h"
 #include "game/menus/loading_text.h"
 #include "game/menus/main_menu_1.h"
@@ -284,10 +283,6 @@ void register_menus_types(engine::Registry& r) {
         .op(msg::start_loading, &loading_text::start_loading)
         .op(msg::start_loading_loaded, &loading_text::start_loading_loaded)
         .op(msg::onlick_next_pressed, &loading_text::onlick_next_pressed);
-    r.component<level_button>("level_button")
-        .field("level", &level_button::level)
-        .field("loading_obj", &level_button::loading_obj)
-        .op(msg::pressed, &level_button::pressed);
     register_startup(r);
     register_main_menu(r);
     register_companions(r);

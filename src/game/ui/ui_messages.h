@@ -16,7 +16,7 @@ class GameObject;
 namespace game::msg {
 
 inline const engine::Message<> air_strike_pressed{"air_strike_pressed"};  // InGameGUI
-inline const engine::Message<> back_pressed{"back_pressed"};  // item_shop_notice
+inline const engine::Message<> back_pressed{"back_pressed"};  // the shops (weapon_selection, store_selection)
 inline const engine::Message<> buy_button_pressed{"buy_button_pressed"};  // InGameGUI
 inline const engine::Message<> calculate_scores{"calculate_scores"};  // InGameGUI
 inline const engine::Message<> check_for_rockets{"check_for_rockets"};  // InGameGUI
@@ -46,7 +46,7 @@ inline const engine::Message<> restart_btn_pressed{"restart_btn_pressed"};  // I
 inline const engine::Message<> resume_pressed{"resume_pressed"};  // InGameGUI
 inline const engine::Message<> reward_video_add_coins{"reward_video_add_coins"};  // InGameGUI
 inline const engine::Message<int> set_added_text{"set_added_text"};  // on_enable_text
-inline const engine::Message<engine::GameObject*> set_prev_panel{"set_prev_panel"};  // item_shop_notice
+inline const engine::Message<engine::GameObject*> set_prev_panel{"set_prev_panel"};  // store_selection
 inline const engine::Message<int> set_text{"set_text"};  // on_enable_anim
 inline const engine::Message<int> set_weapon_number{"set_weapon_number"};  // InGameGUI
 inline const engine::Message<> share_add_coins{"share_add_coins"};  // InGameGUI

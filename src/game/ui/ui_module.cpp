@@ -12,7 +12,6 @@
 #include "game/ui/curve_move_disable.h"
 #include "game/ui/destroy_after.h"
 #include "game/ui/hide_after_delay.h"
-#include "game/ui/item_shop_notice.h"
 #include "game/ui/on_enable_anim.h"
 #include "game/ui/on_enable_text.h"
 #include "game/ui/popup_scaling.h"
@@ -217,12 +216,6 @@ void register_ui_types(engine::Registry& r) {
         .field("added_coins_panel", &share_panel::added_coins_panel)
         .op(msg::share_us_ingame_pressed, &share_panel::share_us_ingame_pressed)
         .op(msg::share_close_ingame_pressed, &share_panel::share_close_ingame_pressed);
-    r.component<item_shop_notice>("item_shop_notice")
-        .field("prev_panel", &item_shop_notice::prev_panel)
-        .field("default_panel", &item_shop_notice::default_panel)
-        .field("held_time_scale", &item_shop_notice::held_time_scale)
-        .op(msg::set_prev_panel, &item_shop_notice::set_prev_panel)
-        .op(msg::back_pressed, &item_shop_notice::back_pressed);
     register_animation_helpers(r);
     register_hud_parts(r);
 }

@@ -132,27 +132,15 @@ TemplateRef Engine::load_template(std::string_view name, bool log_missing) {
 
 GameObject* Engine::instantiate(const TemplateRef& tmpl, const glm::vec3& position, const glm::quat& rotation,
                                 GameObject* parent) {
-    if (!tmpl) {
-        log::error("The Object you want to instantiate is null.");
-        return nullptr;
-    }
-    SceneSource* source = source_for("template " + tmpl->name());
-    if (!source) return nullptr;
-    std::vector<GameObject*> created;
-    std::string error;
-    GameObject* root = source->build_template(*this, *tmpl, created, error);
-    if (!root) {
-        log::error(error);
-        return nullptr;
-    }
-    if (parent) root->transform_.set_parent(&parent->transform_, false);
-    root->transform_.set_position(position);
-    root->transform_.set_rotation(rotation);
-    activate_new_objects(created);
-    return root;
+    return build_instance(tmpl, parent, &position, &rotation);
 }
 
 GameObject* Engine::instantiate(const TemplateRef& tmpl, GameObject* parent) {
+    return build_instance(tmpl, parent, nullptr, nullptr);
+}
+
+GameObject* Engine::build_instance(const TemplateRef& tmpl, GameObject* parent, const glm::vec3* position,
+                                   const glm::quat* rotation) {
     if (!tmpl) {
         log::error("The Object you want to instantiate is null.");
         return nullptr;
@@ -167,6 +155,9 @@ GameObject* Engine::instantiate(const TemplateRef& tmpl, GameObject* parent) {
         return nullptr;
     }
     if (parent) root->transform_.set_parent(&parent->transform_, false);
+    // Posed before any of its components wakes.
+    if (position) root->transform_.set_position(*position);
+    if (rotation) root->transform_.set_rotation(*rotation);
     activate_new_objects(created);
     return root;
 }

@@ -179,6 +179,9 @@ public:
     void discard_unactivated(GameObject* object);
 
 private:
+    // Both instantiate forms: builds the template, places it under `parent`, poses it when given, activates it.
+    GameObject* build_instance(const TemplateRef& tmpl, GameObject* parent, const glm::vec3* position,
+                               const glm::quat* rotation);
     friend class SceneLoadOperation;
 
 /// Hash for string-keyed maps that look up by string_view without allocating.

@@ -132,7 +132,6 @@ const std::map<std::string, Refs> kTable = {
                    {"player", "store_controller", "ads_obj", "adv_obj"}}},
     {"rate_us_panel", {}},
     {"share_panel", {{"added_coins_panel"}, {}}},
-    {"item_shop_notice", {{"default_panel"}, {"prev_panel"}}},
     {"caption_label", {{"label", "panel"}, {}}},
     // Advertising: the ads object finds what it needs at run time.
     {"ads_calling", {{}, {"ingameGUI_script", "is_double_coins"}}}, {"Banner_Manager", {}},
@@ -155,7 +154,6 @@ const std::map<std::string, Refs> kTable = {
     {"diable_after", {}}, {"destroy_after", {}},
     {"scratch_effect", {{"child_image"}, {"my_image"}}},
     {"loading_text", {{"loading_string", "objs", "percentage_loaded", "loading_bar"}, {}}},
-    {"level_button", {{"loading_obj"}, {}}},
     // Start-up and main menu.
     {"preloadingscene", {{"loading_panel", "dialog", "ads_obj", "date_checker"}, {}}},
     {"fake_loading", {{"buttonToLoad", "preloadingscene_script"}, {}}},

@@ -265,26 +265,6 @@ TEST_F(InGameGUITest, WithoutAnItemShopTheButtonsLeaveThePanelsAsTheyAre) {
     EXPECT_TRUE(shown("/ingamegui/fail"));
 }
 
-TEST_F(InGameGUITest, ShopNoticeHoldsTheGameAndBackReturnsToThePanelThatOpenedIt) {
-    ASSERT_TRUE(load(R"({"objects":[
-      {"name":"hud"},{"name":"fail","active":false},
-      {"name":"notice","active":false,"components":[{"type":"item_shop_notice","default_panel":"/hud"}]}]})"));
-    steps(1);
-    engine::GameObject* notice = obj("/notice");
-    for (const char* opener : {"/hud", "/fail", ""}) {
-        eng->time().time_scale = 1.0f;
-        engine::GameObject* from = *opener ? obj(opener) : nullptr;
-        notice->set_active(true);
-        if (from) notice->send_message("set_prev_panel", engine::Value(from));
-        (from ? from : obj("/hud"))->set_active(false);
-        EXPECT_EQ(eng->time().time_scale, 0.0f) << opener;
-        notice->send_message("back_pressed");
-        EXPECT_FALSE(notice->active_self()) << opener;
-        EXPECT_TRUE(shown(*opener ? opener : "/hud")) << opener;  // no panel named: the HUD
-        EXPECT_EQ(eng->time().time_scale, 1.0f) << opener;
-    }
-}
-
 TEST_F(InGameGUITest, PromptsAcrossTheLevelEndsOfOneRun) {
     // Not rated yet: every level end offers the rate prompt.
     load_level();
