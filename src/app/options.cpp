@@ -63,7 +63,9 @@ std::string usage_text() {
            "  --max-game-seconds T   end an autoplay run after T game seconds (default 900)\n"
            "  --platform P           desktop (default), android or ios: the platform the game behaves as on\n"
            "  --debug                the debug build's testing mode (test placements, date gates\n"
-           "                         open, debug coins for a new player)\n";
+           "                         open, debug coins for a new player)\n"
+           "  --bench-window N       time level N in the window (--frames of them, default 600) against\n"
+           "                         one textured quad, print the figures and exit\n";
 }
 
 bool parse_options(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -105,6 +107,14 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
                 return false;
             }
             o.level = n;
+        } else if (a == "--bench-window") {
+            int n = 0;
+            if (!value(v)) return false;
+            if (!parse_number(v, n) || n < 1 || n > game::kLevelCount) {
+                error = "longshot: --bench-window needs a level number from 1 to 30, got '" + v + "'";
+                return false;
+            }
+            o.bench_window = n;
         } else if (a == "--seed") {
             if (!value(v)) return false;
             if (!parse_number(v, o.seed)) {
@@ -146,6 +156,11 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
     }
     if (o.level && !o.scene.empty()) {
         error = "longshot: --level and --scene cannot be used together";
+        return false;
+    }
+    if (o.bench_window && (o.headless || !o.exec_file.empty() || o.level || !o.scene.empty() || o.autoplay)) {
+        error = "longshot: --bench-window plays its level in a window; it cannot be used with --headless, --exec, "
+                "--level, --scene or --autoplay";
         return false;
     }
     if (o.headless && !o.screenshot.empty()) {

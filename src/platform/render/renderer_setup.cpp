@@ -62,6 +62,8 @@ GLuint link(const char* vs, const char* fs, std::string* error) {
 
 }  // namespace
 
+GLuint detail::link_program(const char* vs, const char* fs, std::string* error) { return link(vs, fs, error); }
+
 bool Renderer::Impl::build(std::string* error) {
     lit = link(shaders::kLitVertex, shaders::kLitFragment, error);
     depth = lit ? link(shaders::kDepthVertex, shaders::kDepthFragment, error) : 0;
