@@ -19,6 +19,8 @@
 #include <functional>
 #include <string>
 
+#include <sys/resource.h>
+
 namespace app {
 namespace {
 
@@ -27,6 +29,15 @@ using Clock = std::chrono::steady_clock;
 // Frames drawn before timing starts: shaders, textures and meshes made on first use.
 constexpr int kWarmUpFrames = 60;
 constexpr long kDefaultFrames = 600;
+
+// CPU seconds of every thread of this process (the software renderer's too):
+// steadier than the wall clock on a machine doing other work.
+double cpu_seconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
 
 double ms_since(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
@@ -38,6 +49,7 @@ FrameFigures time_frames(int warm_up, long frames, const std::function<bool()>& 
     std::vector<double> ms;
     ms.reserve(static_cast<size_t>(frames));
     const auto start = Clock::now();
+    const double cpu_start = cpu_seconds();
     auto last = start;
     for (long i = 0; i < frames; ++i) {
         if (!frame()) break;
@@ -47,6 +59,7 @@ FrameFigures time_frames(int warm_up, long frames, const std::function<bool()>& 
     }
     FrameFigures f = summarise_frames(ms);
     const double total = ms_since(start);
+    if (!ms.empty()) f.cpu_ms = (cpu_seconds() - cpu_start) * 1000.0 / static_cast<double>(ms.size());
     f.fps = total > 0 && !ms.empty() ? static_cast<double>(ms.size()) * 1000.0 / total : 0.0;
     return f;
 }
@@ -95,9 +108,13 @@ int run_window_bench(engine::Engine& eng, engine::ui::FrontEnd& fe, const Option
                 size.y, preset.c_str(), frames, kWarmUpFrames);
     std::fflush(stdout);
     bool open = true;
+    long drawn = 0;
+    auto* rs = eng.system<engine::render::RenderSystem>();
     const FrameFigures lvl = time_frames(kWarmUpFrames, frames, [&] {
         if (!(open = fe.pump())) return false;
         eng.step_frame(1.0f / 60.0f);
+        // --screenshot: the last timed frame, to see what was measured.
+        if (++drawn == kWarmUpFrames + frames && !o.screenshot.empty() && rs) rs->request_screenshot(o.screenshot, nullptr);
         fe.present();
         return true;
     });
@@ -117,11 +134,12 @@ int run_window_bench(engine::Engine& eng, engine::ui::FrontEnd& fe, const Option
         return true;
     });
 
-    std::printf("level %d: %.1f fps, median %.2f ms, p99 %.2f ms, worst %.2f ms (%d draw calls, %ld triangles in "
-                "the last frame)\n",
-                level, lvl.fps, lvl.median_ms, lvl.p99_ms, lvl.worst_ms, stats.draw_calls, stats.triangles);
-    std::printf("baseline: %.1f fps, median %.2f ms, p99 %.2f ms, worst %.2f ms (one textured quad over the window)\n",
-                base.fps, base.median_ms, base.p99_ms, base.worst_ms);
+    std::printf("level %d: %.1f fps, median %.2f ms, p99 %.2f ms, worst %.2f ms, %.2f CPU ms a frame (%d draw calls, "
+                "%ld triangles in the last frame)\n",
+                level, lvl.fps, lvl.median_ms, lvl.p99_ms, lvl.worst_ms, lvl.cpu_ms, stats.draw_calls, stats.triangles);
+    std::printf("baseline: %.1f fps, median %.2f ms, p99 %.2f ms, worst %.2f ms, %.2f CPU ms a frame (one textured "
+                "quad over the window)\n",
+                base.fps, base.median_ms, base.p99_ms, base.worst_ms, base.cpu_ms);
     std::printf("ratio: %.3f of the baseline's frame rate (median frame %.1f times the baseline's)\n",
                 base.fps > 0 ? lvl.fps / base.fps : 0.0, base.median_ms > 0 ? lvl.median_ms / base.median_ms : 0.0);
     std::printf("peak memory: %.1f MB resident\n", peak_mb);

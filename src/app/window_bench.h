@@ -25,6 +25,7 @@ struct FrameFigures {
     double median_ms = 0.0;
     double p99_ms = 0.0;   ///< 99th percentile
     double worst_ms = 0.0;
+    double cpu_ms = 0.0;   ///< CPU time of every thread of the process per frame (set by the bench)
 };
 /// Summarises frame times (milliseconds, any order); zeros for none.
 FrameFigures summarise_frames(std::vector<double> ms);
