@@ -258,6 +258,10 @@ void Renderer::render(const Frame& frame, glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, d.target_fbo);
     // Cameras stacked on the one before them (depth-only clear, same viewport) draw as one group.
     const glm::ivec2 target = scaled ? view : size;
+    // The shown area in whole target pixels, rounded outward so no seen pixel is left out.
+    const glm::vec4 a = glm::clamp(frame.shown_area, glm::vec4(0.0f), glm::vec4(1.0f));
+    const glm::vec2 lo = glm::vec2(a.x, a.y) * glm::vec2(target), hi = glm::vec2(a.x + a.z, a.y + a.w) * glm::vec2(target);
+    d.shown_px = glm::ivec4(glm::ivec2(glm::floor(lo)), glm::min(glm::ivec2(glm::ceil(hi)), target));
     d.group.clear();
     for (uint32_t i : d.camera_order) {
         const Camera& c = frame.cameras[i];

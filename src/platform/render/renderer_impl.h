@@ -187,7 +187,11 @@ struct Renderer::Impl {
     std::vector<View> views;
     std::vector<const Camera*> group;
     View make_view(const Camera& cam, glm::ivec2 size) const;
-    void bind_view(const View& v, float depth_near, float depth_far);
+    /// Sets the viewport, the depth range and the scissor (the view clipped to
+    /// the shown area); false when nothing of the view can be seen.
+    bool bind_view(const View& v, float depth_near, float depth_far);
+    // The frame's shown area in target pixels (x0, y0, x1, y1).
+    glm::ivec4 shown_px{0, 0, 0, 0};
     void clear_view(const Frame& frame, const Camera& cam);
     void draw_group(const Frame& frame, const RenderList& list, const std::vector<const Camera*>& group, glm::ivec2 size,
                     bool shadows, const glm::mat4& light_vp);

@@ -256,11 +256,14 @@ Renderer::Impl::View Renderer::Impl::make_view(const Camera& cam, glm::ivec2 siz
     return v;
 }
 
-void Renderer::Impl::bind_view(const View& v, float depth_near, float depth_far) {
+bool Renderer::Impl::bind_view(const View& v, float depth_near, float depth_far) {
     glViewport(v.x, v.y, v.w, v.h);
-    glScissor(v.x, v.y, v.w, v.h);
+    const int x0 = std::max(v.x, shown_px.x), y0 = std::max(v.y, shown_px.y);
+    const int x1 = std::min(v.x + v.w, shown_px.z), y1 = std::min(v.y + v.h, shown_px.w);
+    glScissor(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
     glEnable(GL_SCISSOR_TEST);
     glDepthRange(depth_near, depth_far);
+    return x1 > x0 && y1 > y0;
 }
 
 void Renderer::Impl::clear_view(const Frame& frame, const Camera& cam) {
@@ -303,7 +306,8 @@ void Renderer::Impl::draw_group(const Frame& frame, const RenderList& list, cons
     };
     views.clear();
     for (const Camera* c : group) views.push_back(make_view(*c, size));
-    bind_view(views[0], 0.0f, 1.0f);
+    // Widgets cover this view entirely: nothing of it would be seen.
+    if (!bind_view(views[0], 0.0f, 1.0f)) return;
     clear_view(frame, *group[0]);
     for (size_t i = n; i-- > 1;) {
         const auto [lo, hi] = slice(i);
