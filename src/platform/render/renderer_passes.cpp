@@ -308,7 +308,12 @@ void Renderer::Impl::draw_group(const Frame& frame, const RenderList& list, cons
     for (const Camera* c : group) views.push_back(make_view(*c, size));
     // Widgets cover this view entirely: nothing of it would be seen.
     if (!bind_view(views[0], 0.0f, 1.0f)) return;
+    // A view over the whole target clears it whole: a software renderer clears a
+    // whole buffer by marking its tiles, a scissored part by drawing over it.
+    const View& v0 = views[0];
+    if (v0.x == 0 && v0.y == 0 && v0.w == size.x && v0.h == size.y) glDisable(GL_SCISSOR_TEST);
     clear_view(frame, *group[0]);
+    glEnable(GL_SCISSOR_TEST);
     for (size_t i = n; i-- > 1;) {
         const auto [lo, hi] = slice(i);
         bind_view(views[i], lo, hi);
