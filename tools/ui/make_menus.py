@@ -195,11 +195,12 @@ def adv_panel(at):
         node("icon", [W_rect("top_left", [10, -30], [40, 40])]),
         node("advertiser", [W_rect("centre", [0, 8], [214, 30]), W_text("", 14, hidden_ink)]),
         node("sponsored", [W_rect("top_left", [10, -8], [140, 18]), W_text("", 13, hidden_ink, "left")]),
+        # The network takes the clicks of these two (they are registered with it): no operation of ours.
         node("cta", [W_rect("bottom", [0, 12], [150, 40]), W_image(ACCENT[:3] + [0.0], radius=8),
-                     {"type": "Button", "label": "", "color": ACCENT[:3] + [0.0]}], [
+                     {"type": "Button", "label": "", "target": native_at, "color": ACCENT[:3] + [0.0]}], [
             node("caption", [W_rect("stretch", [0, 0], [0, 0]), W_text("", ui.FONT_SMALL, hidden_ink)])]),
         node("choices", [W_rect("top_right", [-8, -8], [64, 16]), W_image(clear), W_text("", 11, hidden_ink),
-                         {"type": "Button", "label": "", "color": clear, "interactable": False}]),
+                         {"type": "Button", "label": "", "target": native_at, "color": clear, "interactable": False}]),
     ])
     name, picture, pkg = HOUSE_PICK
     house_face = {"type": "Button", "label": "", "target": at + "/house_game", "on_click": "open_link",
