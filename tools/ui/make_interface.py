@@ -9,7 +9,6 @@
     animation/interface_clips.json  the interface's and the scene dressing's clips
     templates/ads_obj.json      the ads object ("ads_obj") the start-up scene makes
     templates/date_checker.json the release-date gates' object
-    scenes/ads_boot.json        the two alone, for console runs without the start-up scene
 
     tools/ui/make_interface.py            # write the files
     tools/ui/make_interface.py --check    # exit 1 when a written file is out of date
@@ -637,8 +636,7 @@ def clips():
 
 # ---- The ads object and the date checker --------------------------------------
 # Made in the start-up scene and kept for the whole run; the level finds the
-# ads object by its tag. ads_boot is a small scene of the two for console runs
-# that start without the start-up scene.
+# ads object by its tag.
 
 def ads_object():
     kinds = ["infinite_object", "ads_calling", "Banner_Manager", "FB_Ads_Calling", "VantorAdsExample",
@@ -651,15 +649,9 @@ def date_checker():
     return node("date_checker", [{"type": "read_date"}, {"type": "read_date_starter"}])
 
 
-def ads_boot():
-    return {"objects": [{"name": "ads_obj", "template": "ads_obj"},
-                        {"name": "date_checker", "template": "date_checker"}]}
-
-
 FILES = {
     "templates/ads_obj.json": ads_object,
     "templates/date_checker.json": date_checker,
-    "scenes/ads_boot.json": ads_boot,
     "templates/ingame_gui.json": ingame_gui,
     "templates/env_presets.json": env_presets,
     CLIPS: clips,
