@@ -103,7 +103,8 @@ void demo_campaign::in_level(engine::Engine& e) {
         level_ = play_state.level_no;
         ++attempt_;
         if (auto* in = e.system<engine::input::InputSystem>()) install_demo(e, in->state());
-        e.create_object("demo_player")->add_component<demo_player>();
+        // Its own object, created with the level scene and gone with it.
+        e.create_object("demo")->add_component<demo_player>();
         const long frame_bound = static_cast<long>(settings_.max_game_seconds * 60.0 * 20.0) + 3600;
         run_ = std::make_unique<demo_run>(level_, settings_.max_game_seconds, frame_bound, e.time().time);
         level_wall_start_ = wall_now();
