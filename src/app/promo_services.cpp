@@ -41,7 +41,7 @@ void install_promo_services(const Options& o) {
     game::url_opener = [](const std::string& url) { engine::app::open_url(url); };
     // Only a person at a window gets the browser and the clipboard; a script or
     // a headless run keeps the links and the shares (the log says what they were).
-    const bool person = !o.headless && o.exec_file.empty() && !o.autoplay;
+    const bool person = !o.headless && o.exec_file.empty() && !o.autoplay && !o.campaign;
     engine::app::install_url_opener(person ? static_cast<engine::app::UrlOpener*>(&browser) : nullptr);
     const bool desktop = o.platform != "android" && o.platform != "ios";
     if (desktop && person)

@@ -134,6 +134,21 @@ LEVELS = [
 ]
 LEVEL_COUNT = len(LEVELS) - 1
 
+
+# ---------------------------------------------------------------------------
+# Difficulty. A soldier always has 100 health; what rises with the level is
+# what the player faces: from five levels open a rifle without damage upgrades
+# needs two hits a soldier, enemy bullets hit harder from level 6 on (both in
+# the game's code), and the waves grow here, by one soldier every five levels,
+# so the later levels ask for the upgrades and stock that their coins buy.
+def wave_size(n, per):
+    """Soldiers a wave of level n sends, from the table's `per`."""
+    return per + (n - 1) // 3
+
+
+for _n in range(1, LEVEL_COUNT + 1):
+    LEVELS[_n]["per"] = wave_size(_n, LEVELS[_n]["per"])
+
 SOLDIER_PREFABS = ["soldier_type_1", "soldier_type_2", "paratrooper", "standing_shooter"]
 WAVE_SOLDIER = "soldier_type_2"  # waves are type-2 soldiers: they give their points back on death
 UNIFORMS = ["camo_woodland", "camo_desert", "camo_urban", "camo_jungle"]
