@@ -41,7 +41,7 @@ SHARED_WORDS = {"PAUSED": "Gamepause", "RESUME": "Resume", "RESTART": "restart",
                 "ENEMIES KILLED": "EnemiesKilled", "ITEM SHOP": "ItemShop", "SHARE": "Share", "CLOSE": "close",
                 "OK": "Ok", "BACK": "back", "PACK": "Pack", "BUY": "Buy", "UPGRADE": "Upgrade", "CLIP": "Clip",
                 "ZOOM": "zoom", "GUN DAMAGE": "damage", "NEXT": "next", "PLAY": "Play",
-                "NOT ENOUGH COINS": "NotEnoughCoins", "MORE GAMES": "MoreGames"}
+                "NOT ENOUGH COINS": "NotEnoughCoins", "MORE GAMES": "MoreGames", "LOADING": "loading"}
 with open(os.path.join(ASSETS, "localisation", "own_texts.json"), encoding="utf-8") as _f:
     OWN_TEXTS = json.load(_f)["captions"]
 
@@ -494,7 +494,8 @@ def scratches():
 
 
 def loading(at, hide):
-    """The loading screen at path `at`, hiding the objects `hide` while it loads."""
+    """The loading screen at path `at`, hiding the objects `hide` while it loads.
+    Its component writes its texts itself, in the chosen language."""
     return panel("loading", [
         label("text", "centre", [0, 40], [600, 60], "LOADING", FONT_TITLE),
         node("bar_back", [W_rect("centre", [0, -30], [620, 26]), W_image(BAR_BACK)]),
@@ -502,7 +503,8 @@ def loading(at, hide):
         label("percent", "centre", [0, -80], [200, 40], "0%", FONT_BODY, GOLD),
     ], colour=[0.02, 0.03, 0.04, 1.0], extra=[{
         "type": "loading_text", "loading_string": at + "/text",
-        "percentage_loaded": at + "/percent", "loading_bar": at + "/bar", "objs": hide}])
+        "percentage_loaded": at + "/percent", "loading_bar": at + "/bar", "objs": hide,
+        "completed_text": OWN_TEXTS["Wait! Loading Completed"], "done_text": OWN_TEXTS["Done"]}])
 
 
 # ---- Cross-promotion ------------------------------------------------------------
@@ -562,8 +564,14 @@ def share_notice(at):
 
 
 def promo_components(notice):
-    """The link holder and the share sheet of a scene."""
-    return [{"type": "links"}, {"type": "Share", "notice": notice}]
+    """The link holder of a scene (the share sheet is `sharer`)."""
+    return [{"type": "links"}]
+
+
+def sharer(at, notice):
+    """The share sheet of a scene, on an object of its own: beside the menu's or
+    the interface's own share_game, one press would share twice."""
+    return node(at.rsplit("/", 1)[1], [{"type": "Share", "notice": notice}])
 
 
 def ingame_gui():
@@ -594,6 +602,8 @@ def ingame_gui():
                                                                               house_strip(GUI + "/house_banners",
                                                                                           [0, 8]),
                                                                               share_notice(GUI + "/share_notice"),
+                                                                              sharer(GUI + "/sharer",
+                                                                                     GUI + "/share_notice"),
                                                                               loading(GUI + "/loading", [GUI + "/hud"])]
     captions = {"type": "caption_label", "label": GUI + "/caption/text", "panel": GUI + "/caption"}
     return node("ingamegui", [gui, captions] + promo_components(GUI + "/share_notice"), children, tag="ingamegui")

@@ -517,7 +517,8 @@ def main_menu():
               "loading_obj": "/loading"}
     panels = [main_panel(), adv_panel(m + "/adv_panel"), level_selection(), settings(), languages(), exit_prompt(),
               weapon_shop(), store()]
-    panels += [ui.house_strip(m + "/house_banners", [0, 8]), ui.share_notice(m + "/share_notice")]
+    panels += [ui.house_strip(m + "/house_banners", [0, 8]), ui.share_notice(m + "/share_notice"),
+               ui.sharer(m + "/sharer", m + "/share_notice")]
     menu = node("menu", [W_rect("stretch", [0, 0], [0, 0]), menu_c, {"type": "menu_keys", "menu": m}] +
                 ui.promo_components(m + "/share_notice"), panels)
     return {"objects": backdrop() + [menu, ui.loading("/loading", [m])]}

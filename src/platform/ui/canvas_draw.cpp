@@ -80,9 +80,17 @@ struct Painter {
 
     void text(const Rect& r, const std::string& s, const TextStyle& style) {
         if (s.empty() || style.colour.a <= 0.0f || !font) return;
-        const float size = style.size * scale / ppp.y;
+        float size = style.size * scale / ppp.y;
         const auto [a, b] = box(r);
-        const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, s.c_str());
+        ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, s.c_str());
+        // A caption wider than its box (a longer language) is drawn smaller to fit,
+        // a little in from the box's sides, rather than spilling over its button.
+        const float room = (b.x - a.x) - 2.0f * std::min(size * 0.25f, (b.x - a.x) * 0.05f);
+        if (extent.x > room && room > 0.0f) {
+            const float k = room / extent.x;
+            size *= k;
+            extent = ImVec2(extent.x * k, extent.y * k);
+        }
         ImVec2 p = a;
         if (style.align == Align::Centre) p.x = (a.x + b.x - extent.x) * 0.5f;
         if (style.align == Align::Right) p.x = b.x - extent.x;
