@@ -544,7 +544,7 @@ def house_panels(at):
     panels = []
     for i, (name, picture, pkg) in enumerate(HOUSE_GAMES):
         panels.append(node(f"panel_{i}", [W_rect("stretch", [0, 0], [0, 0]), W_image(HOUSE_FACE, radius=12)], [
-            node("picture", [W_rect("top", [0, -75], [200, 100]), W_image(WHITE, picture)]),
+            node("picture", [W_rect("top", [0, -25], [200, 100]), W_image(WHITE, picture)]),
             label("name", "centre", [0, -10], [210, 40], name, FONT_LABEL, GOLD),
             button("get", "bottom", [0, 45], [170, 56], "open_link", "GET IT", ACCENT, target=at),
         ], active=False))
@@ -552,7 +552,7 @@ def house_panels(at):
         for c in get["components"]:
             if c["type"] == "Button":
                 c["argument"], c["argument_type"] = pkg, "string"
-    return node(at.rsplit("/", 1)[1], [W_rect("right", [-150, 0], [230, 300]),
+    return node(at.rsplit("/", 1)[1], [W_rect("right", [-20, 0], [230, 300]),
                                        {"type": "custom_ad_panel",
                                         "panels": [f"{at}/panel_{i}" for i in range(len(HOUSE_GAMES))]}], panels)
 
