@@ -1111,7 +1111,10 @@ def start_panel():
     return widget("start_panel", "stretch", [0, 0], [0, 0], comp("Image", colour=[0.05, 0.07, 0.08, 0.75]), children=[
         widget("level_text", "centre", [0, 90], [420, 70], comp("Text", text="1", font_size=44)),
         widget("start_button", "centre", [0, -40], [280, 84], comp("Image", colour=[0.78, 0.36, 0.12, 0.95]),
-               comp("Button", target="/game_starter", operation="start_the_game", label="START")),
+               comp("Button", target="/game_starter", operation="start_the_game", label="START"),
+               # The caption follows the chosen language (the tables' START).
+               comp("Text", text="START", font_size=34, colour=[1.0, 1.0, 1.0, 1.0]),
+               comp("Language_Changer", word_text_is="Start")),
         # The pad's Start does the same; its glyph shows once a pad is used.
         widget("pad_start", "centre", [0, -106], [96, 28],
                comp("Image", colour=[0.05, 0.06, 0.07, 0.85], corner_radius=14.0), comp("Text", font_size=18),

@@ -41,7 +41,9 @@ SHARED_WORDS = {"PAUSED": "Gamepause", "RESUME": "Resume", "RESTART": "restart",
                 "ENEMIES KILLED": "EnemiesKilled", "ITEM SHOP": "ItemShop", "SHARE": "Share", "CLOSE": "close",
                 "OK": "Ok", "BACK": "back", "PACK": "Pack", "BUY": "Buy", "UPGRADE": "Upgrade", "CLIP": "Clip",
                 "ZOOM": "zoom", "GUN DAMAGE": "damage", "NEXT": "next", "PLAY": "Play",
-                "NOT ENOUGH COINS": "NotEnoughCoins", "MORE GAMES": "MoreGames", "LOADING": "loading"}
+                "NOT ENOUGH COINS": "NotEnoughCoins", "MORE GAMES": "MoreGames", "LOADING": "loading",
+                "SETTINGS": "Settings", "LANGUAGE": "languages", "MUSIC": "Music", "YES": "Yes", "NO": "No",
+                "ON": "ON", "OFF": "OFF", "START": "Start"}
 with open(os.path.join(ASSETS, "localisation", "own_texts.json"), encoding="utf-8") as _f:
     OWN_TEXTS = json.load(_f)["captions"]
 

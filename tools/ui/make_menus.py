@@ -242,10 +242,10 @@ def level_selection():
     for i in range(MISSIONS):
         x = (i - 1) * 260
         missions.append(node(f"mission_{i}", [W_rect("centre", [x, 0], [240, 60])], [
-            node("unlocked", [W_rect("stretch", [0, 0], [0, 0]), W_image(GREEN if i == 0 else BUTTON),
-                              W_text(f"MISSION {i + 1}", 26)]),
-            node("locked", [W_rect("stretch", [0, 0], [0, 0]), W_image(LOCKED), W_text(f"MISSION {i + 1}", 26, DIM)],
-                 active=False),
+            node("unlocked", ui.translated([W_rect("stretch", [0, 0], [0, 0]), W_image(GREEN if i == 0 else BUTTON),
+                                            W_text(f"MISSION {i + 1}", 26)], f"MISSION {i + 1}")),
+            node("locked", ui.translated([W_rect("stretch", [0, 0], [0, 0]), W_image(LOCKED),
+                                          W_text(f"MISSION {i + 1}", 26, DIM)], f"MISSION {i + 1}"), active=False),
         ]))
     mission_row = node("missions", [W_rect("top", [0, -170], [800, 60]), {
         "type": "mission_sel_locking",

@@ -31,4 +31,10 @@ std::string to_show(int language, const std::string& text) {
     return language == arabic_language ? engine::text::shape_right_to_left(text) : text;
 }
 
+std::string shown_word(const engine::Engine& engine, Word_is key, const std::string& english) {
+    const int language = chosen_language(engine);
+    const std::string word = word_in(engine, language, key);
+    return word.empty() ? english : to_show(language, word);
+}
+
 }  // namespace game

@@ -32,4 +32,8 @@ std::string own_text_in(int language, const std::vector<std::string>& texts);
 /// when that is Arabic, as it is otherwise.
 std::string to_show(int language, const std::string& text);
 
+/// The word `key` of the chosen language as a label shows it; `english` when no
+/// language is chosen or its table has no such word.
+std::string shown_word(const engine::Engine& engine, Word_is key, const std::string& english);
+
 }  // namespace game
