@@ -52,11 +52,15 @@ const RectSpec kFill{Anchor::Stretch, {0, 0}, {0, 0}};
 
 }  // namespace
 
-RectSpec UIRect::spec() const {
-    RectSpec s{anchor_from_name(anchor), position, size};
-    if (pivot.x >= 0.0f && pivot.y >= 0.0f) s.pivot = pivot;
+namespace {
+RectSpec spec_of(const UIRect& r, Anchor anchor) {
+    RectSpec s{anchor, r.position, r.size};
+    if (r.pivot.x >= 0.0f && r.pivot.y >= 0.0f) s.pivot = r.pivot;
     return s;
 }
+}  // namespace
+
+RectSpec UIRect::spec() const { return spec_of(*this, anchor_from_name(anchor)); }
 
 UiSystem::UiSystem(Engine& engine) : engine_(engine) {}
 
@@ -101,7 +105,10 @@ void UiSystem::build_object(GameObject& object, WidgetId parent_panel) {
     if (auto* rect = object.get_component<UIRect>(); rect && member(rect)) {
         panel = canvas_.add_panel(object.path(), rect->spec(), ImageStyle({}, glm::vec4(0.0f)), parent_panel);
         Transform* parent = object.transform().parent();
-        panels_.push_back({Ref<UIRect>(rect), ObjectRef(parent ? &parent->game_object() : nullptr), panel});
+        Panel& p = panels_.emplace_back();
+        p.rect = Ref<UIRect>(rect);
+        p.parent = ObjectRef(parent ? &parent->game_object() : nullptr);
+        p.widget = panel;
     }
     // The object's own widgets fill its rectangle: a button first (it draws its
     // face, icon and caption), then pictures (over a button only a filling one,
@@ -171,7 +178,7 @@ render::TextureId UiSystem::resolve(TextureSlot& slot, const std::string& name) 
 
 void UiSystem::sync() {
     render_ = engine_.system<render::RenderSystem>();
-    for (const Panel& p : panels_) {
+    for (Panel& p : panels_) {
         UIRect* rect = p.rect.get();
         Widget* w = canvas_.get(p.widget);
         if (!rect || !w) {
@@ -181,7 +188,12 @@ void UiSystem::sync() {
         Transform* parent = rect->transform().parent();
         if ((parent ? &parent->game_object() : nullptr) != p.parent.get()) dirty_ = true;
         w->active = rect->game_object().active_self() && rect->enabled();
-        w->rect = rect->spec();
+        // The anchor's name is read again only when it changes.
+        if (rect->anchor != p.anchor_name) {
+            p.anchor_name = rect->anchor;
+            p.anchor = anchor_from_name(p.anchor_name);
+        }
+        w->rect = spec_of(*rect, p.anchor);
         // The object's own transform moves and scales its widget, as interface animations expect.
         const Transform& t = rect->transform();
         w->rect.offset = glm::vec2(t.local_position());

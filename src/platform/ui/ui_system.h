@@ -86,6 +86,8 @@ private:
         Ref<UIRect> rect;
         ObjectRef parent;  // the object's parent when built, to notice re-parenting
         WidgetId widget;
+        std::string anchor_name;  // the anchor last read, and what it names
+        Anchor anchor = Anchor::Centre;
     };
     void rebuild();
     void build_object(GameObject& object, WidgetId parent_panel);
