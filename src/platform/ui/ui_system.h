@@ -19,11 +19,17 @@ class Component;
 class GameObject;
 }  // namespace engine
 
+namespace engine::render {
+class RenderSystem;
+}
+
 namespace engine::ui {
 
 class ImGuiLayer;
 class UIRect;
 class Button;
+class Image;
+class Text;
 
 class UiSystem : public System {
 public:
@@ -61,9 +67,16 @@ private:
         render::TextureId id;
         uint32_t generation = 0;  // render library it came from
     };
+    // What an entry mirrors, found once when the tree is built, so that the
+    // per-frame copy needs no casts or component searches.
+    enum class Kind { Image, ScreenTexture, Button, Slider, Text };
     struct Entry {
         Ref<Component> component;
         WidgetId widget;
+        Kind kind = Kind::Image;
+        Ref<Button> button;  // the Button on the same object (its face and caption)
+        Ref<Image> image;    // for a Button: the Image on its object
+        Ref<Text> caption;   // for a Button: the Text on its object
         TextureSlot texture;  // the picture, or a button's icon
         TextureSlot mark;     // a button's corner mark
         const GameObject* badge_object = nullptr;  // a button's count label, and its widget
@@ -73,6 +86,8 @@ private:
         Ref<UIRect> rect;
         ObjectRef parent;  // the object's parent when built, to notice re-parenting
         WidgetId widget;
+        std::string anchor_name;  // the anchor last read, and what it names
+        Anchor anchor = Anchor::Centre;
     };
     void rebuild();
     void build_object(GameObject& object, WidgetId parent_panel);
@@ -89,6 +104,7 @@ private:
     std::vector<Entry> entries_;
     std::vector<Panel> panels_;
     bool dirty_ = true;
+    render::RenderSystem* render_ = nullptr;  // looked up once per sync
 };
 
 }  // namespace engine::ui
