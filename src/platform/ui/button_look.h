@@ -42,6 +42,7 @@ inline constexpr float kFocusRingWidth = 3.0f;  ///< the pad focus's ring around
 inline constexpr float kFocusRingGap = 4.0f;    ///< ... this far outside its face
 const glm::vec4 kGold{1.0f, 0.82f, 0.25f, 0.9f};  ///< hover outline and badge rim
 const glm::vec4 kFocusRing{1.0f, 0.86f, 0.3f, 1.0f};
+const glm::vec4 kFocusRingEdge{0.0f, 0.0f, 0.0f, 0.55f};
 const glm::vec4 kOutline{0.0f, 0.0f, 0.0f, 0.6f};
 const glm::vec4 kDisabledFace{0.2f, 0.2f, 0.2f, 0.4f};
 const glm::vec4 kBadgeFill{0.05f, 0.06f, 0.08f, 0.92f};

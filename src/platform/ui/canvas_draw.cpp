@@ -180,8 +180,12 @@ struct Painter {
         tl = ImVec2(tl.x - gap, tl.y - gap);
         br = ImVec2(br.x + gap, br.y + gap);
         const float radius = w.kind == WidgetKind::Button ? w.image.corner_radius * scale / ppp.x + gap : gap;
-        list.AddRect(tl, br, col(kFocusRing), std::min(radius, (br.y - tl.y) * 0.5f), 0,
-                     std::max(2.0f, kFocusRingWidth * u));
+        const float width = std::max(2.0f, kFocusRingWidth * u);
+        // A dark line around the gold keeps it plain over sky, sand and orange faces alike.
+        const float dark = width * 0.5f + std::max(1.0f, u);
+        list.AddRect(ImVec2(tl.x - dark, tl.y - dark), ImVec2(br.x + dark, br.y + dark), col(kFocusRingEdge),
+                     std::min(radius + dark, (br.y - tl.y) * 0.5f + dark), 0, std::max(1.0f, u) * 2.0f);
+        list.AddRect(tl, br, col(kFocusRing), std::min(radius, (br.y - tl.y) * 0.5f), 0, width);
     }
 
     void slider(const Widget& w) {
