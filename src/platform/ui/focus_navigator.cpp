@@ -115,11 +115,6 @@ WidgetId nearest_in_direction(const Canvas& canvas, const std::vector<WidgetId>&
     return best;
 }
 
-const std::string& FocusNavigator::focus_name() const {
-    static const std::string none;
-    return shown_ ? name_ : none;
-}
-
 std::optional<NavDirection> FocusNavigator::held_direction(const input::GamepadState& pad) const {
     // A tap that begins and ends within one frame still counts.
     auto down = [&](PadControl c) { return pad.held(c) || pad.pressed(c); };
@@ -138,8 +133,8 @@ WidgetId FocusNavigator::resolve(const Canvas& canvas, const std::vector<WidgetI
         const Widget* w = canvas.get(id);
         if (w->name == name_ && w->kind == kind_) return id;
     }
-    // The focused control went (a screen changed): the screen's first control,
-    // which its maker lists first.
+    // The focused control is not there (the screen changed): the screen's first
+    // control, which its maker lists first.
     return candidates.empty() ? WidgetId{} : candidates.front();
 }
 
@@ -167,6 +162,7 @@ void FocusNavigator::update(Canvas& canvas, const input::GamepadState& pad, floa
     const bool was_shown = bool(shown_);
     for (size_t i = 0; i < canvas.widgets().size(); ++i) canvas.get(id_at(i))->focused = false;
     shown_ = {};
+    shown_name_.clear();
     if (!enabled || !pad.in_use()) {
         held_.reset();
         return;
@@ -193,18 +189,23 @@ void FocusNavigator::update(Canvas& canvas, const input::GamepadState& pad, floa
         return;  // the screen is changing; the focus settles next frame
     }
     if (!shown_) return;
+    // Only the player's moves choose the control: a focus that stood in for one
+    // gone (under a notice, on another screen) goes back to it when it returns.
+    bool chosen = name_.empty();
     if (was_shown) {
-        if (step) move(canvas, candidates, *dir);
+        if (step) {
+            move(canvas, candidates, *dir);
+            chosen = true;
+        }
         if (pad.pressed(PadControl::A)) canvas.press(shown_);  // may change the screen: the focus settles next frame
     }
     Widget* w = canvas.get(shown_);
-    if (!w) {
-        shown_ = {};
-        return;
+    if (chosen) {
+        name_ = w->name;
+        kind_ = w->kind;
     }
-    name_ = w->name;
-    kind_ = w->kind;
     w->focused = true;
+    shown_name_ = w->name;
 }
 
 }  // namespace engine::ui

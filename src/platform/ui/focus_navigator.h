@@ -47,8 +47,9 @@ public:
 
     /// The focused control while the focus shows, else an empty id.
     WidgetId focus() const { return shown_; }
-    /// The focused control's widget name ("" while hidden).
-    const std::string& focus_name() const;
+    /// The focused control's widget name ("" while hidden). While the control
+    /// the player chose is not there, the screen's first control stands in.
+    const std::string& focus_name() const { return shown_name_; }
 
 private:
     std::optional<NavDirection> held_direction(const input::GamepadState& pad) const;
@@ -56,9 +57,10 @@ private:
     void move(Canvas& canvas, const std::vector<WidgetId>& candidates, NavDirection d);
     static void press_back(Canvas& canvas, const std::vector<WidgetId>& candidates);
 
-    std::string name_;  // the focused widget's name and kind: ids change when the tree is rebuilt
+    std::string name_;  // the chosen widget's name and kind: ids change when the tree is rebuilt
     WidgetKind kind_ = WidgetKind::Button;
     WidgetId shown_;
+    std::string shown_name_;
     std::optional<NavDirection> held_;
     float repeat_in_ = 0.0f;
 };

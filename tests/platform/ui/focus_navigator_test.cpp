@@ -155,13 +155,23 @@ TEST_F(Menu, TheFocusRestsOnlyOnControlsThePlayerCanSeeAndUse) {
     EXPECT_EQ(names(), (std::vector<std::string>{"/menu/play", "/menu/languages", "/menu/shop", "/menu/back"}));
 }
 
-TEST_F(Menu, TheFocusLeavesAControlThatGoesForTheFirstOneLeft) {
+TEST_F(Menu, AFocusedControlThatGoesLeavesTheFocusOnTheFirstUntilItComesBack) {
     tap(PadControl::A);
     tap(PadControl::DpadDown);
     ASSERT_EQ(focus(), "/menu/languages");
-    canvas.get(languages)->active = false;  // the screen changed under it
+    canvas.get(languages)->active = false;  // another screen, or a notice over it
     frame();
     EXPECT_EQ(focus(), "/menu/play");
+    canvas.get(languages)->active = true;
+    frame();
+    EXPECT_EQ(focus(), "/menu/languages") << "back where the player left it";
+    canvas.get(languages)->active = false;
+    frame();
+    tap(PadControl::DpadUp);  // a move from the stand-in chooses anew
+    ASSERT_EQ(focus(), "/menu/offers");
+    canvas.get(languages)->active = true;
+    frame();
+    EXPECT_EQ(focus(), "/menu/offers");
 }
 
 TEST_F(Menu, LeftAndRightMoveAFocusedSliderUpAndDownMoveOn) {
