@@ -206,6 +206,8 @@ void FocusNavigator::update(Canvas& canvas, const input::GamepadState& pad, floa
     }
     w->focused = true;
     shown_name_ = w->name;
+    // One lit button at a time: a mouse left resting somewhere lights up again when it moves.
+    for (size_t i = 0; i < canvas.widgets().size(); ++i) canvas.get(id_at(i))->hovered = false;
 }
 
 }  // namespace engine::ui

@@ -43,6 +43,7 @@ public:
     /// the game) or the pad is not in use (the mouse, keys or a touch came
     /// last) the focus is hidden and takes no input; it is kept, and shows again
     /// where it was. The first pad input after it was hidden only shows it.
+    /// While it shows, no control shows the mouse's hover look.
     void update(Canvas& canvas, const input::GamepadState& pad, float dt, bool enabled);
 
     /// The focused control while the focus shows, else an empty id.

@@ -56,6 +56,9 @@ TEST_F(Menu, TheFocusShowsOnlyOnceThePadIsUsedAndItsFirstInputOnlyShowsIt) {
     EXPECT_TRUE(canvas.get(play)->focused);
     tap(PadControl::A);
     EXPECT_EQ(clicks["/menu/play"], 1);
+    canvas.get(shop)->hovered = true;  // the mouse rests on SHOP (the canvas sets this each frame)
+    frame();
+    EXPECT_FALSE(canvas.get(shop)->hovered) << "one lit button: the focus's";
     pad.note_other_input();  // the mouse moves: the focus hides and takes no input
     frame();
     EXPECT_EQ(focus(), "");
