@@ -178,6 +178,24 @@ struct Painter {
         text(sunk, label, caption);
     }
 
+    // The pad's focus: a ring just outside the control, drawn over everything so
+    // it is never hidden by a neighbour.
+    void focus_ring(const Widget& w) {
+        using namespace button_style;
+        const float u = scale / ppp.y;
+        auto [tl, br] = box(w.screen_rect);
+        const float gap = kFocusRingGap * u;
+        tl = ImVec2(tl.x - gap, tl.y - gap);
+        br = ImVec2(br.x + gap, br.y + gap);
+        const float radius = w.kind == WidgetKind::Button ? w.image.corner_radius * scale / ppp.x + gap : gap;
+        const float width = std::max(2.0f, kFocusRingWidth * u);
+        // A dark line around the gold keeps it plain over sky, sand and orange faces alike.
+        const float dark = width * 0.5f + std::max(1.0f, u);
+        list.AddRect(ImVec2(tl.x - dark, tl.y - dark), ImVec2(br.x + dark, br.y + dark), col(kFocusRingEdge),
+                     std::min(radius + dark, (br.y - tl.y) * 0.5f + dark), 0, std::max(1.0f, u) * 2.0f);
+        list.AddRect(tl, br, col(kFocusRing), std::min(radius, (br.y - tl.y) * 0.5f), 0, width);
+    }
+
     void slider(const Widget& w) {
         const Rect& r = w.screen_rect;
         const float h = r.size().y;
@@ -217,6 +235,8 @@ void draw_canvas(ImDrawList& list, ImFont* font, const Canvas& canvas,
             case WidgetKind::Slider: p.slider(w); break;
         }
     }
+    for (size_t i = 0; i < widgets.size(); ++i)
+        if (widgets[i].focused && canvas.shown(WidgetId{static_cast<uint32_t>(i + 1)})) p.focus_ring(widgets[i]);
     for (const Canvas::Immediate& im : canvas.immediates())
         p.button(im.screen_rect, im.style, im.label, select_look(true, im.held, im.hovered), im.style.normal, nullptr);
 }

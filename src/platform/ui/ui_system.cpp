@@ -312,7 +312,17 @@ void UiSystem::begin_frame() {
     auto* in = engine_.system<input::InputSystem>();
     // Holds count real time, so the interface still works while the game is paused.
     canvas_.process_input(in ? in->state() : no_input, engine_.time().unscaled_delta_time);
+    static const input::GamepadState no_pad;
+    navigator_.update(canvas_, in ? in->pad() : no_pad, engine_.time().unscaled_delta_time, pad_navigation_);
     read_back();
+}
+
+GameObject* UiSystem::focused() const {
+    const WidgetId id = navigator_.focus();
+    if (!id) return nullptr;
+    for (const Entry& e : entries_)
+        if (e.widget == id && e.component) return &e.component->game_object();
+    return nullptr;
 }
 
 GameObject* UiSystem::resolve_target(std::string_view target) const {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/core/ref.h"
 #include "platform/core/system.h"
 
@@ -48,6 +49,15 @@ public:
 
     /// Whether a shown button or slider lies under the screen point (pixels, y up).
     bool over_control(glm::vec2 point) const { return canvas_.over_control(point); }
+    /// Whether the pad works the interface (focus_navigator.h). On by default;
+    /// the game turns it off while the pad plays a level.
+    void set_pad_navigation(bool on) { pad_navigation_ = on; }
+    bool pad_navigation() const { return pad_navigation_; }
+    /// The object of the control the pad's focus rests on, while the focus shows.
+    GameObject* focused() const;
+    /// Its widget name (an object path), "" while the focus is hidden.
+    const std::string& focus_name() const { return navigator_.focus_name(); }
+
     /// Screen size the canvas is laid out for.
     glm::vec2 screen_size() const;
 
@@ -100,6 +110,8 @@ private:
 
     Engine& engine_;
     Canvas canvas_;
+    FocusNavigator navigator_;
+    bool pad_navigation_ = true;
     std::vector<Ref<Component>> members_;
     std::vector<Entry> entries_;
     std::vector<Panel> panels_;
