@@ -7,7 +7,9 @@
 # Inputs found go to build-fuzz/corpus/TARGET (kept between runs); a failing
 # input is written to build-fuzz/crashes/ and named in the output. SEED (default
 # 1) fixes libFuzzer's choices; TIMEOUT (default 1 s) is the slowest input
-# allowed; SKIP_BUILD=1 runs what is built.
+# allowed; SKIP_BUILD=1 runs what is built. WORKERS=N (default 1) runs N
+# fuzzing processes side by side on one corpus, each for SECONDS or RUNS inputs
+# (RUNS, default unbounded, is per process), and adds up their inputs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-12}
@@ -43,15 +45,28 @@ for t in "${targets[@]}"; do
   for s in $(seeds "$t"); do
     if [ -d "$s" ]; then find "$s" -maxdepth 1 -type f -exec cp {} "$seeddir/" \; ; else cp "$s" "$seeddir/"; fi
   done
-  if "$build/tests/fuzz/$t" -max_total_time="$seconds" -seed="${SEED:-1}" -timeout="${TIMEOUT:-1}" -rss_limit_mb=2048 -max_len=65536 \
-      -print_final_stats=1 -artifact_prefix="$build/crashes/$t-" "$corpus" "$seeddir" \
-      >"$build/$t.log" 2>&1; then
-    runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/$t.log" | grep -o '[0-9]*$' || echo '?')
-    cov=$(grep -o 'cov: [0-9]*' "$build/$t.log" | tail -1 | grep -o '[0-9]*' || echo '?')
-    echo "fuzz $t: ok, $runs inputs in ${seconds} s, $cov edges covered"
+  workers=${WORKERS:-1}
+  limits=(-max_total_time="$seconds")
+  [ -z "${RUNS:-}" ] || limits+=(-runs="$RUNS")
+  logs="$build/logs/$t"
+  rm -rf "$logs" && mkdir -p "$logs"
+  if [ "$workers" -gt 1 ]; then
+    # Each process picks its own seed, so the workers do not repeat each other.
+    parallel=(-jobs="$workers" -workers="$workers")
   else
-    echo "fuzz $t: FAILED (see $build/$t.log)"
-    grep -E 'ERROR|SUMMARY|Test unit written' "$build/$t.log" | head -5
+    parallel=(-seed="${SEED:-1}")
+  fi
+  if (cd "$logs" && "$OLDPWD/$build/tests/fuzz/$t" "${limits[@]}" "${parallel[@]}" -timeout="${TIMEOUT:-1}" \
+      -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 -artifact_prefix="$OLDPWD/$build/crashes/$t-" \
+      "$OLDPWD/$corpus" "$OLDPWD/$seeddir" >run.log 2>&1) &&
+      ! grep -qE '^==[0-9]+== ?ERROR|^SUMMARY: ' "$logs"/*.log; then
+    runs=$(cat "$logs"/*.log | grep -o 'stat::number_of_executed_units: *[0-9]*' | grep -o '[0-9]*$' |
+           awk '{n += $1} END {print n + 0}')
+    cov=$(cat "$logs"/*.log | grep -o 'cov: [0-9]*' | grep -o '[0-9]*' | sort -n | tail -1)
+    echo "fuzz $t: ok, $runs inputs (at most ${seconds} s) on $workers process(es), ${cov:-?} edges covered"
+  else
+    echo "fuzz $t: FAILED (see $logs/)"
+    cat "$logs"/*.log | grep -E 'ERROR|SUMMARY|Test unit written' | head -5
     failed=1
   fi
 done

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Plays the thirty levels in order with the demo player, headless, keeping one
-# settings store for the whole run (coins and unlocked levels carry over as
-# they do for a player), and prints one table row per level.
+# Plays the game with the demo player from a fresh store, headless and in one
+# process (`longshot --campaign`): from the title through the main menu, the
+# weapon shop and the item shop into each level in order, spending its coins
+# as its rule says (README, "The demo player"), and prints one table row per
+# level played (a lost level is tried again after the item shop, up to three
+# times).
 #
 #   tools/play_all_levels.sh [LONGSHOT_BINARY] [SEED]
 #
-# LONGSHOT_BINARY defaults to build/src/app/longshot; SEED (default 1) is
-# added to the level number for each level's seed. MAX_GAME_SECONDS (default
-# 900) bounds each level. Exit status 0 only when every level was won. A run
-# that could not play shows "error" and its reason.
+# LONGSHOT_BINARY defaults to build/src/app/longshot; SEED (default 1) seeds
+# the run. MAX_GAME_SECONDS (default 900) bounds each level. Exit status 0
+# only when all thirty levels were won. A run that could not go on shows
+# "error" and its reason.
 set -euo pipefail
 bin=${1:-build/src/app/longshot}
 seed=${2:-1}
@@ -17,28 +20,37 @@ max=${MAX_GAME_SECONDS:-900}
 data=$(mktemp -d /tmp/longshot_all_levels_XXXXXX)
 trap 'rm -rf "$data"' EXIT
 
-printf '%-5s %-8s %8s %9s %8s %7s %8s %6s\n' level result frames game_s wall_s kills vehicles coins
-won=0
-start=$(date +%s.%N)
-for level in $(seq 1 30); do
-    # A failed run still prints its result line; the status is read from it.
-    line=$("$bin" --headless --level "$level" --autoplay --seed $((seed + level)) \
-        --max-game-seconds "$max" --data-dir "$data" 2>/dev/null | tail -n 1) || true
-    python3 - "$level" "$line" <<'PY'
+table=$(cat <<'PY'
 import json, sys
-try:
-    r = json.loads(sys.argv[2])
-except ValueError:
-    r = {"level": int(sys.argv[1]), "result": "error", "reason": "no result line (the program crashed?)"}
-row = (f'{r["level"]:<5} {r["result"]:<8} {r.get("frames", 0):>8} {r.get("game_seconds", 0):>9.1f} '
-       f'{r.get("wall_seconds", 0):>8.2f} {r.get("soldiers_killed", 0):>7} {r.get("vehicles_destroyed", 0):>8} '
-       f'{r.get("coins_after", 0):>6}')
-if r["result"] == "error":
-    row += "  " + r.get("reason", "")
-print(row)
+cols = [("level", "<5"), ("result", "<8"), ("try", ">3"), ("frames", ">8"), ("game_s", ">9"), ("wall_s", ">8"),
+        ("kills", ">7"), ("vehicles", ">8"), ("coins", ">6"), ("spent", ">6"), ("upgrades", ">8")]
+print(" ".join(format(name, width) for name, width in cols), flush=True)
+won, first_try, coins = set(), 0, 0
+for text in sys.stdin:
+    try:
+        r = json.loads(text)
+    except ValueError:
+        continue
+    values = [r["level"], r["result"], r.get("attempt", 0), r.get("frames", 0),
+              format(r.get("game_seconds", 0), ".1f"), format(r.get("wall_seconds", 0), ".2f"),
+              r.get("soldiers_killed", 0), r.get("vehicles_destroyed", 0), r.get("coins_after", 0),
+              r.get("coins_spent", 0), r.get("upgrades_bought", 0)]
+    row = " ".join(format(str(v), width) for v, (_, width) in zip(values, cols))
+    if r["result"] == "error":
+        row += "  " + r.get("reason", "")
+    print(row, flush=True)
+    coins = r.get("coins_after", coins)
+    if r["result"] == "victory":
+        won.add(r["level"])
+        first_try += r.get("attempt", 1) == 1
+print(f"won {len(won)} of 30 levels ({first_try} at the first try), {coins} coins at the end")
+sys.exit(0 if len(won) == 30 else 1)
 PY
-    case "$line" in *'"result":"victory"'*) won=$((won + 1)) ;; esac
-done
+)
+start=$(date +%s.%N)
+# A crashed run still leaves the rows printed so far; the summary says what is missing.
+{ "$bin" --headless --campaign --seed "$seed" --max-game-seconds "$max" --data-dir "$data" 2>/dev/null || true; } |
+    python3 -c "$table" && status=0 || status=$?
 end=$(date +%s.%N)
-printf 'won %d of 30 levels in %.1f s\n' "$won" "$(echo "$end - $start" | bc)"
-[ "$won" -eq 30 ]
+printf 'in %.1f s\n' "$(echo "$end - $start" | bc)"
+exit "$status"

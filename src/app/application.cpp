@@ -129,8 +129,8 @@ int run(const Options& o) {
     // directory) has had its one error line: a scripted or demo run that would
     // read or save progress stops there instead of passing on made-up data.
     // A person playing goes on with settings in memory.
-    if (!store.open_error().empty() && (o.headless || !o.exec_file.empty() || o.autoplay)) {
-        if (o.headless && o.autoplay && o.exec_file.empty())
+    if (!store.open_error().empty() && (o.headless || !o.exec_file.empty() || o.autoplay || o.campaign)) {
+        if (o.headless && (o.autoplay || o.campaign) && o.exec_file.empty())
             std::cout << error_result_line(o.level.value_or(1), store.open_error()) << std::endl;
         return 1;
     }
@@ -160,6 +160,8 @@ int run(const Options& o) {
     int status = 0;
     if (o.autoplay && o.exec_file.empty()) {
         status = run_autoplay(eng, o);
+    } else if (o.campaign) {
+        status = run_campaign(eng, o);
     } else if (!o.exec_file.empty()) {
         engine::Console console(eng, &store, [](const std::string& line) { std::cout << line << '\n'; });
         add_console_commands(console);

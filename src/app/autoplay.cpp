@@ -8,6 +8,7 @@
 #include "platform/input/input_system.h"
 #include "game/core/level_entry.h"
 #include "game/core/play_state.h"
+#include "game/demo/demo_campaign.h"
 #include "game/demo/demo_module.h"
 #include "game/demo/demo_player.h"
 #include "game/demo/demo_run.h"
@@ -99,6 +100,29 @@ int run_autoplay(engine::Engine& eng, const Options& o) {
     std::cerr.flush();
     std::cout << line << std::endl;
     return line.find("\"result\":\"error\"") == std::string::npos ? 0 : 1;
+}
+
+int run_campaign(engine::Engine& eng, const Options& o) {
+    FirstError first_error;
+    game::demo_campaign::settings s;
+    s.max_game_seconds = o.max_game_seconds;
+    game::demo_campaign campaign(s, [](const std::string& line) { std::cout << line << std::endl; });
+    if (!eng.load_scene("startup")) {
+        std::cout << error_result_line(1, first_error.seen() ? first_error.text() : "cannot load the start-up scene")
+                  << std::endl;
+        return 1;
+    }
+    while (!campaign.finished() && !eng.quit_requested() && !first_error.seen()) {
+        eng.step_frame(1.0f / 60.0f);
+        campaign.after_frame(eng);
+    }
+    std::cerr.flush();
+    std::string why = first_error.seen() ? first_error.text() : "";
+    if (why.empty() && !campaign.stopped_because().empty() && campaign.stopped_because().rfind("stuck", 0) == 0)
+        why = campaign.stopped_because();
+    if (why.empty()) return 0;
+    std::cout << error_result_line(campaign.level(), why) << std::endl;
+    return 1;
 }
 
 }  // namespace app

@@ -43,6 +43,13 @@ private:
     double over_for_ = 0.0;
 };
 
+/// The --campaign headless run: from the start-up scene the demo player plays
+/// the game through the menus and shops, printing one JSON line per level
+/// played (demo_campaign's). A campaign that cannot go on (an error line is
+/// logged, or it finds nothing to press) ends with a "result":"error" line
+/// and status 1; otherwise the status is 0, whether or not every level was won.
+int run_campaign(engine::Engine& engine, const Options& options);
+
 /// The result line of a run that could not start: "result":"error" with `reason`.
 std::string error_result_line(int level, const std::string& reason);
 

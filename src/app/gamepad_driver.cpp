@@ -10,6 +10,7 @@
 #include "platform/input/gamepad.h"
 #include "platform/input/input_system.h"
 #include "platform/log/log.h"
+#include "platform/ui/ui_system.h"
 #include "platform/window/window.h"
 
 namespace app {
@@ -81,7 +82,7 @@ void connect_window_gamepad(engine::Engine& eng, engine::window::Window& window)
 }
 
 void add_pad_commands(engine::Console& console) {
-    console.add_command("pad", "pad [connect [xbox|playstation|nintendo] [NAME] | disconnect | button NAME [down|up] | axis NAME VALUE]",
+    console.add_command("pad", "pad [connect [xbox|playstation|nintendo] [NAME] | disconnect | button NAME [down|up] | axis NAME VALUE | focus]",
                         [](engine::Console& c, const std::vector<std::string>& a, std::string_view) {
         auto* in = c.engine().system<engine::input::InputSystem>();
         if (!in) return c.fail("pad: no input in this run");
@@ -107,11 +108,18 @@ void add_pad_commands(engine::Console& console) {
             pad.connect(name.empty() ? "console pad" : name, layout);
             return true;
         }
+        if (a[0] == "focus" && a.size() == 1) {
+            // The control the pad's focus rests on in the interface, "none" while it is hidden.
+            auto* ui = c.engine().system<engine::ui::UiSystem>();
+            const std::string name = ui ? ui->focus_name() : std::string();
+            c.result(engine::Value(name.empty() ? std::string("none") : name));
+            return true;
+        }
         if (a[0] == "disconnect" && a.size() == 1) {
             pad.disconnect();
             return true;
         }
-        return c.fail("usage: pad [connect [xbox|playstation|nintendo] [NAME] | disconnect | button NAME [down|up] | axis NAME VALUE]");
+        return c.fail("usage: pad [connect [xbox|playstation|nintendo] [NAME] | disconnect | button NAME [down|up] | axis NAME VALUE | focus]");
     });
 }
 

@@ -21,6 +21,7 @@
 #include "game/ui/ui_module.h"
 #include "game/ads/ads_module.h"
 #include "platform/ads/ads_console.h"
+#include "platform/share/share_console.h"
 #include "platform/anim/anim_module.h"
 #include "platform/audio/audio_module.h"
 #include "platform/input/input_system.h"
@@ -87,6 +88,7 @@ void add_console_commands(engine::Console& console) {
     add_input_commands(console);
     add_pad_commands(console);
     engine::ads::add_ads_commands(console);
+    engine::share::add_share_commands(console);
 }
 
 }  // namespace app

@@ -60,6 +60,8 @@ std::string usage_text() {
            "  --frames N             stop after N frames\n"
            "  --screenshot PATH      write the last frame as a PNG (windowed)\n"
            "  --autoplay             let the demo player play\n"
+           "  --campaign             let the demo player play the whole game from the title, through the\n"
+           "                         menus and both shops, level after level (headless: one JSON line a level)\n"
            "  --max-game-seconds T   end an autoplay run after T game seconds (default 900)\n"
            "  --platform P           desktop (default), android or ios: the platform the game behaves as on\n"
            "  --debug                the debug build's testing mode (test placements, date gates\n"
@@ -88,6 +90,7 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--windowed") o.fullscreen = false;
         else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--campaign") o.campaign = true;
         else if (a == "--debug") o.debug = true;
         else if (a == "--platform") {
             if (!value(v)) return false;
@@ -158,9 +161,13 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
         error = "longshot: --level and --scene cannot be used together";
         return false;
     }
-    if (o.bench_window && (o.headless || !o.exec_file.empty() || o.level || !o.scene.empty() || o.autoplay)) {
+    if (o.campaign && (o.level || !o.scene.empty() || o.autoplay || !o.exec_file.empty())) {
+        error = "longshot: --campaign starts at the title; it cannot be used with --level, --scene, --autoplay or --exec";
+        return false;
+    }
+    if (o.bench_window && (o.headless || !o.exec_file.empty() || o.level || !o.scene.empty() || o.autoplay || o.campaign)) {
         error = "longshot: --bench-window plays its level in a window; it cannot be used with --headless, --exec, "
-                "--level, --scene or --autoplay";
+                "--level, --scene, --autoplay or --campaign";
         return false;
     }
     if (o.headless && !o.screenshot.empty()) {

@@ -26,6 +26,7 @@ struct Options {
     std::optional<long> frames;      // --frames N
     std::string screenshot;          // --screenshot PATH
     bool autoplay = false;
+    bool campaign = false;           // --campaign: the demo player plays the game from the start-up scene
     double max_game_seconds = 900.0;
     // Desktop display.
     std::optional<std::pair<int, int>> window_size;  // --window WxH

@@ -39,12 +39,14 @@ engine::share::RecordingSharePlugin stand_in_plugin;
 void install_promo_services(const Options& o) {
     game::install_sharing(&sharing);
     game::url_opener = [](const std::string& url) { engine::app::open_url(url); };
-    // Only a person at a window gets the browser and the clipboard; a script or
-    // a headless run keeps the links and the shares (the log says what they were).
-    const bool person = !o.headless && o.exec_file.empty() && !o.autoplay;
+    // Only a person at a window gets the browser; a script, the demo player or a
+    // headless run keeps the links (the log says what they were).
+    const bool person = !o.headless && o.exec_file.empty() && !o.autoplay && !o.campaign;
     engine::app::install_url_opener(person ? static_cast<engine::app::UrlOpener*>(&browser) : nullptr);
+    // A window has a clipboard (scripted windows too, so a script can read back
+    // what SHARE copied); a headless run has none and keeps its shares instead.
     const bool desktop = o.platform != "android" && o.platform != "ios";
-    if (desktop && person)
+    if (desktop && !o.headless)
         engine::share::install_plugin(&clipboard);
     else if (o.platform != "ios")
         engine::share::install_plugin(&stand_in_plugin);

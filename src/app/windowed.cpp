@@ -18,6 +18,7 @@
 #include "game/menus/desktop_settings_panel.h"
 #include "game/menus/menu_services.h"
 #include "platform/audio/audio_system.h"
+#include "game/demo/demo_campaign.h"
 #include "game/demo/demo_player.h"
 #include "platform/console/console.h"
 #include "platform/console_window/console_window.h"
@@ -197,6 +198,8 @@ int run_windowed(engine::Engine& eng, engine::store::SettingsStore& store, const
 
     auto* input = eng.system<engine::input::InputSystem>();
     AttractLoop attract;
+    // The whole game played through the menus and shops, as it would be headless.
+    game::demo_campaign campaign({}, [](const std::string& line) { engine::log::info("campaign: " + line); });
     const auto started = std::chrono::steady_clock::now();
     long frame = 0;
     const long last = o.frames.value_or(-1);
@@ -206,6 +209,7 @@ int run_windowed(engine::Engine& eng, engine::store::SettingsStore& store, const
         const float frame_seconds = fe->frame_seconds();
         eng.step_frame(frame_seconds);
         if (o.autoplay) attract.after_frame(eng, frame_seconds);
+        if (o.campaign) campaign.after_frame(eng);
         ++frame;
         const bool final_frame = last >= 0 && frame >= last;
         if (final_frame && !o.screenshot.empty()) {

@@ -15,6 +15,7 @@ pad button jump
 pad button a sideways
 pad button
 pad wiggle
+pad focus now
 step 2
 pad
 SCRIPT
@@ -28,7 +29,7 @@ want=(
   "! pad: no button jump (buttons: a, b, x, y, back, guide, start, leftstick, rightstick, leftshoulder, rightshoulder, dpup, dpdown, dpleft, dpright, lefttrigger, righttrigger)"
   "! pad: a button is down or up, not sideways"
   "! usage: pad button NAME [down|up]"
-  "! usage: pad [connect [xbox|playstation|nintendo] [NAME] | disconnect | button NAME [down|up] | axis NAME VALUE]"
+  "! usage: pad [connect [xbox|playstation|nintendo] [NAME] | disconnect | button NAME [down|up] | axis NAME VALUE | focus]"
   "= not connected, not in use"
 )
 fails=0
@@ -36,12 +37,13 @@ fails=0
 for w in "${want[@]}"; do
     grep -qxF -- "$w" "$tmp/out" && echo "ok   $w" || { echo "FAIL no line: $w"; fails=1; }
 done
-[ "$(grep -c '^!' "$tmp/out")" = 8 ] || { echo "FAIL not one line per bad command"; fails=1; }
-# Plugging in and out by hand, and a held button seen in the state.
-printf '%s\n' "pad connect Test Pad" "pad button y down" "step 1" "pad" "pad disconnect" "pad" \
+[ "$(grep -c '^!' "$tmp/out")" = 9 ] || { echo "FAIL not one line per bad command"; fails=1; }
+# Plugging in and out by hand, and a held button seen in the state; no focus
+# shows on a screen without buttons.
+printf '%s\n' "pad connect Test Pad" "pad button y down" "step 1" "pad" "pad focus" "pad disconnect" "pad" \
     "pad connect playstation Wireless Controller" "pad" >"$tmp/plug.txt"
 "$bin" --headless --data-dir "$tmp/data" --exec "$tmp/plug.txt" >"$tmp/out" 2>&1 || { echo "FAIL plug script"; fails=1; }
-for w in "= connected Test Pad (xbox), in use, y" "= not connected, not in use" \
+for w in "= connected Test Pad (xbox), in use, y" "= none" "= not connected, not in use" \
          "= connected Wireless Controller (playstation), not in use"; do
     grep -qxF -- "$w" "$tmp/out" && echo "ok   $w" || { echo "FAIL no line: $w"; fails=1; }
 done

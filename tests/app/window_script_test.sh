@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a console script in a real window on a virtual X server (Mesa's software
 # renderer), then checks the frame it ends on:
-#   [WINDOW=WxH] window_script_test.sh LONGSHOT SCRIPT CHECKER [CHECKER ARGS...]
+#   [WINDOW=WxH] [OPTIONS=...] window_script_test.sh LONGSHOT SCRIPT CHECKER [CHECKER ARGS...]
 # The last frame is written to a PNG that CHECKER gets as its first argument;
 # a script may also take its own `screenshot` frames under $SHOTS. Exit 77
 # (skipped) without xvfb-run.
@@ -17,6 +17,8 @@ sed "s#\$SHOTS#$tmp#g" "$script" >"$tmp/script.txt"
 size="${WINDOW:-1280x720}"
 window_args=()
 [ -n "${WINDOW:-}" ] && window_args=(--window "$WINDOW")
+# OPTIONS="--platform android" plays it as on another platform.
+[ -n "${OPTIONS:-}" ] && read -ra option_args <<<"$OPTIONS" && window_args+=("${option_args[@]}")
 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 ${size}x24" \
     "$bin" --seed 7 "${window_args[@]}" --exec "$tmp/script.txt" --screenshot "$tmp/frame.png" --data-dir "$tmp/data" >"$tmp/log" 2>&1
 status=$?

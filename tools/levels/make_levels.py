@@ -134,6 +134,21 @@ LEVELS = [
 ]
 LEVEL_COUNT = len(LEVELS) - 1
 
+
+# ---------------------------------------------------------------------------
+# Difficulty. A soldier always has 100 health; what rises with the level is
+# what the player faces: from five levels open a rifle without damage upgrades
+# needs two hits a soldier, enemy bullets hit harder from level 6 on (both in
+# the game's code), and the waves grow here, by one soldier every five levels,
+# so the later levels ask for the upgrades and stock that their coins buy.
+def wave_size(n, per):
+    """Soldiers a wave of level n sends, from the table's `per`."""
+    return per + (n - 1) // 3
+
+
+for _n in range(1, LEVEL_COUNT + 1):
+    LEVELS[_n]["per"] = wave_size(_n, LEVELS[_n]["per"])
+
 SOLDIER_PREFABS = ["soldier_type_1", "soldier_type_2", "paratrooper", "standing_shooter"]
 WAVE_SOLDIER = "soldier_type_2"  # waves are type-2 soldiers: they give their points back on death
 UNIFORMS = ["camo_woodland", "camo_desert", "camo_urban", "camo_jungle"]
@@ -1096,7 +1111,10 @@ def start_panel():
     return widget("start_panel", "stretch", [0, 0], [0, 0], comp("Image", colour=[0.05, 0.07, 0.08, 0.75]), children=[
         widget("level_text", "centre", [0, 90], [420, 70], comp("Text", text="1", font_size=44)),
         widget("start_button", "centre", [0, -40], [280, 84], comp("Image", colour=[0.78, 0.36, 0.12, 0.95]),
-               comp("Button", target="/game_starter", operation="start_the_game", label="START")),
+               comp("Button", target="/game_starter", operation="start_the_game", label="START"),
+               # The caption follows the chosen language (the tables' START).
+               comp("Text", text="START", font_size=34, colour=[1.0, 1.0, 1.0, 1.0]),
+               comp("Language_Changer", word_text_is="Start")),
         # The pad's Start does the same; its glyph shows once a pad is used.
         widget("pad_start", "centre", [0, -106], [96, 28],
                comp("Image", colour=[0.05, 0.06, 0.07, 0.85], corner_radius=14.0), comp("Text", font_size=18),

@@ -9,7 +9,6 @@
     animation/interface_clips.json  the interface's and the scene dressing's clips
     templates/ads_obj.json      the ads object ("ads_obj") the start-up scene makes
     templates/date_checker.json the release-date gates' object
-    scenes/ads_boot.json        the two alone, for console runs without the start-up scene
 
     tools/ui/make_interface.py            # write the files
     tools/ui/make_interface.py --check    # exit 1 when a written file is out of date
@@ -42,7 +41,9 @@ SHARED_WORDS = {"PAUSED": "Gamepause", "RESUME": "Resume", "RESTART": "restart",
                 "ENEMIES KILLED": "EnemiesKilled", "ITEM SHOP": "ItemShop", "SHARE": "Share", "CLOSE": "close",
                 "OK": "Ok", "BACK": "back", "PACK": "Pack", "BUY": "Buy", "UPGRADE": "Upgrade", "CLIP": "Clip",
                 "ZOOM": "zoom", "GUN DAMAGE": "damage", "NEXT": "next", "PLAY": "Play",
-                "NOT ENOUGH COINS": "NotEnoughCoins", "MORE GAMES": "MoreGames"}
+                "NOT ENOUGH COINS": "NotEnoughCoins", "MORE GAMES": "MoreGames", "LOADING": "loading",
+                "SETTINGS": "Settings", "LANGUAGE": "languages", "MUSIC": "Music", "YES": "Yes", "NO": "No",
+                "ON": "ON", "OFF": "OFF", "START": "Start"}
 with open(os.path.join(ASSETS, "localisation", "own_texts.json"), encoding="utf-8") as _f:
     OWN_TEXTS = json.load(_f)["captions"]
 
@@ -495,7 +496,8 @@ def scratches():
 
 
 def loading(at, hide):
-    """The loading screen at path `at`, hiding the objects `hide` while it loads."""
+    """The loading screen at path `at`, hiding the objects `hide` while it loads.
+    Its component writes its texts itself, in the chosen language."""
     return panel("loading", [
         label("text", "centre", [0, 40], [600, 60], "LOADING", FONT_TITLE),
         node("bar_back", [W_rect("centre", [0, -30], [620, 26]), W_image(BAR_BACK)]),
@@ -503,7 +505,8 @@ def loading(at, hide):
         label("percent", "centre", [0, -80], [200, 40], "0%", FONT_BODY, GOLD),
     ], colour=[0.02, 0.03, 0.04, 1.0], extra=[{
         "type": "loading_text", "loading_string": at + "/text",
-        "percentage_loaded": at + "/percent", "loading_bar": at + "/bar", "objs": hide}])
+        "percentage_loaded": at + "/percent", "loading_bar": at + "/bar", "objs": hide,
+        "completed_text": OWN_TEXTS["Wait! Loading Completed"], "done_text": OWN_TEXTS["Done"]}])
 
 
 # ---- Cross-promotion ------------------------------------------------------------
@@ -543,7 +546,7 @@ def house_panels(at):
     panels = []
     for i, (name, picture, pkg) in enumerate(HOUSE_GAMES):
         panels.append(node(f"panel_{i}", [W_rect("stretch", [0, 0], [0, 0]), W_image(HOUSE_FACE, radius=12)], [
-            node("picture", [W_rect("top", [0, -75], [200, 100]), W_image(WHITE, picture)]),
+            node("picture", [W_rect("top", [0, -25], [200, 100]), W_image(WHITE, picture)]),
             label("name", "centre", [0, -10], [210, 40], name, FONT_LABEL, GOLD),
             button("get", "bottom", [0, 45], [170, 56], "open_link", "GET IT", ACCENT, target=at),
         ], active=False))
@@ -551,7 +554,7 @@ def house_panels(at):
         for c in get["components"]:
             if c["type"] == "Button":
                 c["argument"], c["argument_type"] = pkg, "string"
-    return node(at.rsplit("/", 1)[1], [W_rect("right", [-150, 0], [230, 300]),
+    return node(at.rsplit("/", 1)[1], [W_rect("right", [-20, 0], [230, 300]),
                                        {"type": "custom_ad_panel",
                                         "panels": [f"{at}/panel_{i}" for i in range(len(HOUSE_GAMES))]}], panels)
 
@@ -563,8 +566,14 @@ def share_notice(at):
 
 
 def promo_components(notice):
-    """The link holder and the share sheet of a scene."""
-    return [{"type": "links"}, {"type": "Share", "notice": notice}]
+    """The link holder of a scene (the share sheet is `sharer`)."""
+    return [{"type": "links"}]
+
+
+def sharer(at, notice):
+    """The share sheet of a scene, on an object of its own: beside the menu's or
+    the interface's own share_game, one press would share twice."""
+    return node(at.rsplit("/", 1)[1], [{"type": "Share", "notice": notice}])
 
 
 def ingame_gui():
@@ -595,6 +604,8 @@ def ingame_gui():
                                                                               house_strip(GUI + "/house_banners",
                                                                                           [0, 8]),
                                                                               share_notice(GUI + "/share_notice"),
+                                                                              sharer(GUI + "/sharer",
+                                                                                     GUI + "/share_notice"),
                                                                               loading(GUI + "/loading", [GUI + "/hud"])]
     captions = {"type": "caption_label", "label": GUI + "/caption/text", "panel": GUI + "/caption"}
     return node("ingamegui", [gui, captions] + promo_components(GUI + "/share_notice"), children, tag="ingamegui")
@@ -637,8 +648,7 @@ def clips():
 
 # ---- The ads object and the date checker --------------------------------------
 # Made in the start-up scene and kept for the whole run; the level finds the
-# ads object by its tag. ads_boot is a small scene of the two for console runs
-# that start without the start-up scene.
+# ads object by its tag.
 
 def ads_object():
     kinds = ["infinite_object", "ads_calling", "Banner_Manager", "FB_Ads_Calling", "VantorAdsExample",
@@ -651,15 +661,9 @@ def date_checker():
     return node("date_checker", [{"type": "read_date"}, {"type": "read_date_starter"}])
 
 
-def ads_boot():
-    return {"objects": [{"name": "ads_obj", "template": "ads_obj"},
-                        {"name": "date_checker", "template": "date_checker"}]}
-
-
 FILES = {
     "templates/ads_obj.json": ads_object,
     "templates/date_checker.json": date_checker,
-    "scenes/ads_boot.json": ads_boot,
     "templates/ingame_gui.json": ingame_gui,
     "templates/env_presets.json": env_presets,
     CLIPS: clips,

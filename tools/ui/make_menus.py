@@ -163,12 +163,56 @@ def house_tile(at):
             "games_links": [g[2] for g in games]}
     face = {"type": "Button", "label": "", "target": at, "on_click": "open_link", "argument": "",
             "argument_type": "string", "color": ui.HOUSE_FACE}
+    # The maker's own games may show before the release date; not where advertising is held back.
+    gate = {"type": "can_enable", "can_show_without_date": True}
     return node("house_tile", [W_rect("right", [-140, 75], [230, 150]), W_image(ui.HOUSE_FACE, radius=12), face,
-                               tile], [
+                               tile, gate], [
         node("icon", [W_rect("centre", [0, 18], [200, 96]), W_image(ui.WHITE, games[0][1])]),
         # The tile writes the name of the game on show.
         node("name", [W_rect("bottom", [0, 18], [220, 30]), W_text(games[0][0], 20, GOLD)]),
     ])
+
+
+ADV_PANEL = [230, 140]  # the advertisement panel's slot at the main menu's bottom right
+HOUSE_PICK = ui.HOUSE_GAMES[2]  # the maker's game the panel promotes while no native advertisement shows
+
+
+def adv_panel(at):
+    """The advertisement panel shown with the main menu: network F's native banner
+    (NativeBannerAdScene, phones only) over the house picture of one of the maker's
+    games (open_adv_games), which is all the desktop shows. The native content
+    starts hidden, as the banner leaves it until an impression is logged; the
+    house picture comes after it so that, while it shows, it takes the clicks."""
+    native_at = at + "/native"
+    clear = [0.0, 0.0, 0.0, 0.0]
+    hidden_ink = INK[:3] + [0.0]
+    native = node("native", [W_rect("stretch", [0, 0], [0, 0]), W_image(ui.CARD[:3] + [0.0], radius=12),
+                             {"type": "NativeBannerAdScene", "AlternativeBanner": at + "/house_game",
+                              "advertiserName": native_at + "/advertiser", "sponsored": native_at + "/sponsored",
+                              "iconImage": native_at + "/icon", "callToActionButton": native_at + "/cta",
+                              "adChoices": native_at + "/choices"}], [
+        # The network draws the advertiser's icon here.
+        node("icon", [W_rect("top_left", [10, -30], [40, 40])]),
+        node("advertiser", [W_rect("centre", [0, 8], [214, 30]), W_text("", 14, hidden_ink)]),
+        node("sponsored", [W_rect("top_left", [10, -8], [140, 18]), W_text("", 13, hidden_ink, "left")]),
+        # The network takes the clicks of these two (they are registered with it): no operation of ours.
+        node("cta", [W_rect("bottom", [0, 12], [150, 40]), W_image(ACCENT[:3] + [0.0], radius=8),
+                     {"type": "Button", "label": "", "target": native_at, "color": ACCENT[:3] + [0.0]}], [
+            node("caption", [W_rect("stretch", [0, 0], [0, 0]), W_text("", ui.FONT_SMALL, hidden_ink)])]),
+        node("choices", [W_rect("top_right", [-8, -8], [64, 16]), W_image(clear), W_text("", 11, hidden_ink),
+                         {"type": "Button", "label": "", "target": native_at, "color": clear, "interactable": False}]),
+    ])
+    name, picture, pkg = HOUSE_PICK
+    house_face = {"type": "Button", "label": "", "target": at + "/house_game", "on_click": "open_link",
+                  "argument": pkg, "argument_type": "string", "color": ui.HOUSE_FACE}
+    house = node("house_game", [W_rect("stretch", [0, 0], [0, 0]), W_image(ui.HOUSE_FACE, radius=12), house_face,
+                                {"type": "open_adv_games"}], [
+        node("picture", [W_rect("top", [0, -12], [180, 80]), W_image(ui.WHITE, picture)]),
+        node("name", [W_rect("bottom", [0, 10], [200, 28]), W_text(name, ui.FONT_SMALL, GOLD)]),
+    ])
+    # Hidden where advertising is held back: before the release date on phones, in the restricted country.
+    return node(at.rsplit("/", 1)[1], [W_rect("bottom_right", [-15, 8], ADV_PANEL), {"type": "can_enable"}],
+                [native, house])
 
 
 def level_entry(n, at):
@@ -198,10 +242,10 @@ def level_selection():
     for i in range(MISSIONS):
         x = (i - 1) * 260
         missions.append(node(f"mission_{i}", [W_rect("centre", [x, 0], [240, 60])], [
-            node("unlocked", [W_rect("stretch", [0, 0], [0, 0]), W_image(GREEN if i == 0 else BUTTON),
-                              W_text(f"MISSION {i + 1}", 26)]),
-            node("locked", [W_rect("stretch", [0, 0], [0, 0]), W_image(LOCKED), W_text(f"MISSION {i + 1}", 26, DIM)],
-                 active=False),
+            node("unlocked", ui.translated([W_rect("stretch", [0, 0], [0, 0]), W_image(GREEN if i == 0 else BUTTON),
+                                            W_text(f"MISSION {i + 1}", 26)], f"MISSION {i + 1}")),
+            node("locked", ui.translated([W_rect("stretch", [0, 0], [0, 0]), W_image(LOCKED),
+                                          W_text(f"MISSION {i + 1}", 26, DIM)], f"MISSION {i + 1}"), active=False),
         ]))
     mission_row = node("missions", [W_rect("top", [0, -170], [800, 60]), {
         "type": "mission_sel_locking",
@@ -471,9 +515,10 @@ def main_menu():
               "adv_panel": m + "/adv_panel", "share_panel": m + "/exit_prompt", "store": m + "/store",
               "store_panel": m + "/main_panel/store_panel", "store_button": m + "/main_panel/store_button", "env_obj": "/env",
               "loading_obj": "/loading"}
-    panels = [main_panel(), node("adv_panel"), level_selection(), settings(), languages(), exit_prompt(),
+    panels = [main_panel(), adv_panel(m + "/adv_panel"), level_selection(), settings(), languages(), exit_prompt(),
               weapon_shop(), store()]
-    panels += [ui.house_strip(m + "/house_banners", [0, 8]), ui.share_notice(m + "/share_notice")]
+    panels += [ui.house_strip(m + "/house_banners", [0, 8]), ui.share_notice(m + "/share_notice"),
+               ui.sharer(m + "/sharer", m + "/share_notice")]
     menu = node("menu", [W_rect("stretch", [0, 0], [0, 0]), menu_c, {"type": "menu_keys", "menu": m}] +
                 ui.promo_components(m + "/share_notice"), panels)
     return {"objects": backdrop() + [menu, ui.loading("/loading", [m])]}

@@ -1,6 +1,9 @@
 // How a level frame's cost grows with the soldiers alive, headless:
-//   SoldiersAlive/N  level 30 with N extra soldiers standing in the field,
-//                    fighting; microseconds per frame (median, p99) and per soldier
+//   Patrolling/N  level 30 with N extra soldiers in the field, nobody alarmed:
+//                 they walk between their wander points and look around
+//   Fighting/N    the same, every soldier alarmed before the first frame: they
+//                 run to firing positions, hold them and shoot
+// Each prints microseconds per frame (median, p99) and per soldier alive.
 // The player is kept alive (its damage is cleared each frame) so the soldiers go
 // on fighting for every measured frame. The seed is fixed (1) and printed.
 #include <benchmark/benchmark.h>
@@ -35,7 +38,7 @@ double percentile(std::vector<double> v, double p) {
     return v[std::min(v.size() - 1, static_cast<size_t>(p * double(v.size() - 1) + 0.5))];
 }
 
-void SoldiersAlive(benchmark::State& state) {
+void SoldiersAlive(benchmark::State& state, bool alarmed) {
     const int extra = int(state.range(0));
     std::vector<double> us;
     size_t alive = 0;
@@ -64,6 +67,8 @@ void SoldiersAlive(benchmark::State& state) {
         }
         engine::GameObject* player = eng.find_with_tag("Player");
         auto* health = player ? player->get_component<game::player_damage_controller>() : nullptr;
+        // As the first shot does: every soldier hears the alarm.
+        if (alarmed && health) health->alarm_enemies();
         us.clear();
         for (int f = 0; f < kWarmFrames + kFrames; ++f) {
             if (health) health->overall_damage = 0.0f;
@@ -78,8 +83,9 @@ void SoldiersAlive(benchmark::State& state) {
     state.counters["us_median"] = median;
     state.counters["us_p99"] = percentile(us, 0.99);
     state.counters["us_per_soldier"] = alive ? median / double(alive) : 0.0;
-    std::printf("seed %llu, level %d, %3zu soldiers alive: %7.1f us/frame median, %7.1f p99, %5.2f us per soldier\n",
-                static_cast<unsigned long long>(kSeed), kLevel, alive, median, percentile(us, 0.99),
+    std::printf("%-10s seed %llu, level %d, %3zu soldiers alive: %7.1f us/frame median, %7.1f p99, %5.2f us per soldier\n",
+                alarmed ? "fighting" : "patrolling", static_cast<unsigned long long>(kSeed), kLevel, alive, median,
+                percentile(us, 0.99),
                 alive ? median / double(alive) : 0.0);
 }
 
@@ -89,5 +95,10 @@ struct Quiet {
 
 }  // namespace
 
-BENCHMARK(SoldiersAlive)->Arg(0)->Arg(20)->Arg(50)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
+void Patrolling(benchmark::State& state) { SoldiersAlive(state, false); }
+void Fighting(benchmark::State& state) { SoldiersAlive(state, true); }
+
+// 25 extra soldiers make the 34 alive of the level-30 figure.
+BENCHMARK(Patrolling)->Arg(0)->Arg(20)->Arg(25)->Arg(50)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Fighting)->Arg(0)->Arg(20)->Arg(25)->Arg(50)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -7,6 +7,7 @@
 
 #include "game/audio/audio_messages.h"
 #include "game/core/keys.h"
+#include "game/localisation/shown_text.h"
 #include "game/menus/menu_services.h"
 #include "game/ui/widget_of.h"
 #include "platform/core/engine.h"
@@ -32,8 +33,8 @@ void set_label(const engine::ObjectRef& o, std::string text) {
     if (auto* t = widget_of<engine::ui::Text>(o)) t->set_text(std::move(text));
 }
 
-const char* on_off(bool on) {
-    return on ? "ON" : "OFF";
+std::string on_off(const engine::Engine& e, bool on) {
+    return on ? shown_word(e, Word_is::ON, "ON") : shown_word(e, Word_is::OFF, "OFF");
 }
 
 bool parse_size(const std::string& s, int& w, int& h) {
@@ -63,15 +64,15 @@ void desktop_settings_panel::on_enable() {
 
 void desktop_settings_panel::refresh() {
     const engine::store::SettingsStore* st = engine().store();
-    set_label(fullscreen_label, on_off(yes(st, keys::desktop_fullscreen)));
+    set_label(fullscreen_label, on_off(engine(), yes(st, keys::desktop_fullscreen)));
     set_label(window_label, st ? keys::get(*st, keys::desktop_window_size)
                                : std::string(keys::desktop_window_size.fallback));
-    set_label(vsync_label, on_off(!st || keys::get(*st, keys::desktop_vsync) != keys::no));
+    set_label(vsync_label, on_off(engine(), !st || keys::get(*st, keys::desktop_vsync) != keys::no));
     char fov[16];
     std::snprintf(fov, sizeof fov, "%+.0f", st ? keys::get(*st, keys::desktop_fov_offset) : 0.0f);
     set_label(fov_label, fov);
-    set_label(invert_label, on_off(yes(st, keys::desktop_invert_look)));
-    set_label(captions_label, on_off(captions_on(st)));
+    set_label(invert_label, on_off(engine(), yes(st, keys::desktop_invert_look)));
+    set_label(captions_label, on_off(engine(), captions_on(st)));
     if (auto* s = widget_of<engine::ui::Slider>(volume_slider)) {
         refreshing_ = true;
         s->set_value(st ? std::clamp(keys::get(*st, keys::desktop_master_volume), 0.0f, 1.0f)

@@ -77,8 +77,27 @@ void levelSelection_Scroll::on_enable() {
     speed = 0.1f;
 }
 
+const engine::GameObject* levelSelection_Scroll::focused_level() const {
+    auto* ui = engine().system<engine::ui::UiSystem>();
+    const engine::GameObject* f = ui ? ui->focused() : nullptr;
+    // The focus rests on a level's button, which sits on (or is) the level's entry.
+    for (; f; f = f->transform().parent() ? &f->transform().parent()->game_object() : nullptr)
+        for (const engine::ObjectRef& b : bttn)
+            if (b.get() == f) return f;
+    return nullptr;
+}
+
 void levelSelection_Scroll::update() {
     read_pointer();
+    if (const engine::GameObject* f = focused_level(); f && !dragging) {
+        // The pad's focus brings its level to the centre, so the next one along comes into view.
+        engine::GameObject* p = panel.get();
+        glm::vec3 pos = p ? p->transform().local_position() : glm::vec3(0.0f);
+        const float t = std::min(1.0f, engine().time().unscaled_delta_time * 8.0f);
+        pos.x += (-local_x(f) - pos.x) * t;
+        if (p) p->transform().set_local_position(pos);
+        return;
+    }
     engine::GameObject* newest = at(unlocked, unlocked_level_number);
     if (newest && newest->get_component<scroll_box>() &&
         box_gap(newest, mid_coll.get()) < touch_gap) {

@@ -2,7 +2,8 @@
 // glides (slowly) towards the last, until the newest unlocked level's box
 // touches the centre marker; from then on only the elastic bounds move it: a
 // list dragged past its first or last button springs back. A drag (mouse or
-// finger) or the wheel over the list moves it by hand.
+// finger) or the wheel over the list moves it by hand; the pad's focus on a
+// level brings that level to the centre.
 //
 // The boxes are scroll_box components standing in for 2-D colliders: the
 // newest level's box is what meets the marker, the boxes of the levels before
@@ -63,6 +64,8 @@ class levelSelection_Scroll : public engine::Component {
 
   private:
     void read_pointer();
+    /// The level entry (one of bttn) holding the pad's focus, if any.
+    const engine::GameObject* focused_level() const;
     float button_x(const engine::ObjectRef& b) const;
     glm::vec2 list_position(const engine::GameObject& o) const;
     int drag_finger_ = -1;

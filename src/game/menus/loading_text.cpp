@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/localisation/shown_text.h"
 #include "game/ui/widget_of.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
@@ -19,13 +20,33 @@ void set_fill(const engine::ObjectRef& o, float amount) {
     if (auto* i = widget_of<engine::ui::Image>(o)) i->fill_amount = amount;
 }
 
+// Without a language (or an entry for it) the screen reads in English.
+constexpr const char* kLoading = "LOADING";
+constexpr const char* kCompleted = "Wait! Loading Completed";
+constexpr const char* kDone = "Done";
+
+std::string or_english(std::string text, const char* english) { return text.empty() ? english : text; }
+
 }  // namespace
 
 void loading_text::on_enable() {
     loaded = false;
     for (auto& o : objs)
         if (o) o->set_active(false);
+    choose_texts();
 }
+
+void loading_text::choose_texts() {
+    const int language = chosen_language(engine());
+    const std::string word = or_english(word_in(engine(), language, Word_is::loading), kLoading);
+    // The dots go with the word before shaping, so Arabic has them at its line's end (the left).
+    static const char* const dots[] = {" ...", " .", " .."};
+    for (int i = 0; i < 3; ++i) dots_[i] = to_show(language, word + dots[i]);
+    completed_ = to_show(language, or_english(own_text_in(language, completed_text), kCompleted));
+    done_ = to_show(language, or_english(own_text_in(language, done_text), kDone));
+}
+
+const std::string& loading_text::shown_text() const { return loaded ? completed_ : dots_[changer % 3]; }
 
 void loading_text::start() { counter = 0; }
 
@@ -34,8 +55,7 @@ void loading_text::update() {
     if (looper < 8) return;
     looper = 0;
     changer += 1;
-    static const char* const dots[] = {"LOADING ...", "LOADING .", "LOADING .."};
-    set_label(loading_string, loaded ? "Wait! Loading Completed" : dots[changer % 3]);
+    set_label(loading_string, shown_text());
 }
 
 void loading_text::start_loading(std::string scene) { start_routine(load_routine(std::move(scene))); }
@@ -58,7 +78,7 @@ engine::Routine loading_text::load_routine(std::string scene) {
             set_label(percentage_loaded, std::to_string(percent) + "%");
         } else if (counter > 14) {
             loaded = true;
-            set_label(percentage_loaded, "Done");
+            set_label(percentage_loaded, done_);
             set_fill(loading_bar, 1.0f);
             // Released in the same frame, the scene would switch before "Done"
             // was ever drawn: show it for one frame first.

@@ -1,7 +1,9 @@
 // The loading screen every scene change goes through: an animated
 // "LOADING ..." text, a percentage and a bar while the next scene loads in the
 // background; a ready scene is held at "99%" for fifteen frames and then
-// switched to.
+// switched to. Its texts follow the chosen language: the word of the tables'
+// key `loading` with the dots, and its own lists for "Wait! Loading Completed"
+// and "Done" (by language number; the English texts when a list has no entry).
 #pragma once
 
 #include <string>
@@ -24,8 +26,12 @@ public:
     bool loaded = false;    ///< the scene is being switched to
     bool next_pressed = false;
     int counter = 0;        ///< frames held at "99%"
+    /// "Wait! Loading Completed" by language number (entry 0: none chosen).
+    std::vector<std::string> completed_text;
+    /// "Done" by language number (entry 0: none chosen).
+    std::vector<std::string> done_text;
 
-    /// Hides `objs`; the load is not finished.
+    /// Hides `objs`; the load is not finished; the texts of the chosen language.
     void on_enable() override;
     void start() override;
     /// Every eighth frame the text moves on.
@@ -38,9 +44,18 @@ public:
     /// The next button: noted once the load has finished.
     void onlick_next_pressed();
 
+    /// What the text shows now ("LOADING ...", "LOADING .", "LOADING .." or the completed text).
+    const std::string& shown_text() const;
+
 private:
     engine::Routine load_routine(std::string scene);
     void give_up(const std::string& scene);
+    void choose_texts();
+
+    // The texts of the language chosen at the latest enable, shaped when Arabic.
+    std::string dots_[3];
+    std::string completed_;
+    std::string done_;
 };
 
 }  // namespace game

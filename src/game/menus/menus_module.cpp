@@ -280,6 +280,8 @@ void register_menus_types(engine::Registry& r) {
         .field("loaded", &loading_text::loaded)
         .field("next_pressed", &loading_text::next_pressed)
         .field("counter", &loading_text::counter)
+        .field("completed_text", &loading_text::completed_text)
+        .field("done_text", &loading_text::done_text)
         .op(msg::start_loading, &loading_text::start_loading)
         .op(msg::start_loading_loaded, &loading_text::start_loading_loaded)
         .op(msg::onlick_next_pressed, &loading_text::onlick_next_pressed);

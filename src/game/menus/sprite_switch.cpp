@@ -2,6 +2,7 @@
 #include "game/menus/sprite_switch.h"
 
 #include "game/core/keys.h"
+#include "game/localisation/shown_text.h"
 #include "platform/core/engine.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/ui_components.h"
@@ -40,7 +41,7 @@ void sprite_switch::sprite_swap2() {
 
 void sprite_switch::show_off(bool off) {
     if (auto* i = image_.get()) i->set_texture(off ? image_2 : image_1);
-    if (auto* t = text_.get()) t->set_text(off ? "NO" : "YES");
+    if (auto* t = text_.get()) t->set_text(off ? shown_word(engine(), Word_is::No, "NO") : shown_word(engine(), Word_is::Yes, "YES"));
 }
 
 }  // namespace game

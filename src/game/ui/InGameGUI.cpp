@@ -102,8 +102,7 @@ void InGameGUI::update_rocket_count_left(int rockets) {
 void InGameGUI::set_weapon_number(int number) { weapon_number_is = number; }
 
 void InGameGUI::share_add_coins() {
-    // Until sharing reports back whether anything was shared, a press is all we
-    // know of: one bonus per results panel, or every press would pay.
+    // One bonus per results panel, however many shares follow.
     if (share_bonus_paid) {
         engine::log::info("InGameGUI: the share bonus of this level is paid already");
         return;
@@ -339,9 +338,14 @@ void InGameGUI::rate_us_pressed() {
 }
 
 void InGameGUI::share_game() {
-    if (auto* st = engine().store()) st->set_int(keys::share_us_propmt.name, 1);
-    sharing().share_game(engine());
     show(share_us_panel, false);
+    // Only a share that happened counts: nothing shared pays no bonus and
+    // leaves the prompt to come again.
+    if (!sharing().share_game(engine())) {
+        engine::log::info("InGameGUI: nothing was shared, so no share bonus");
+        return;
+    }
+    if (auto* st = engine().store()) st->set_int(keys::share_us_propmt.name, 1);
     if (share_bonus_paid) return;  // shared again: no second bonus, no second thanks
     share_add_coins();
     show(share_added_coins, true);

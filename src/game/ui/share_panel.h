@@ -10,9 +10,9 @@ class share_panel : public engine::Component {
 public:
     engine::ObjectRef added_coins_panel;  ///< confirmation that the bonus was added
 
-    /// Remembers the share ("share_us_propmt" = 1), shares the game, shows the
-    /// confirmation, asks the interface for the bonus (unless this level end's
-    /// bonus is paid already) and hides the prompt.
+    /// Hides the prompt and shares the game. Once the share has happened:
+    /// remembers it ("share_us_propmt" = 1), shows the confirmation and asks the
+    /// interface for the bonus (unless this level end's bonus is paid already).
     void share_us_ingame_pressed();
     /// Hides the prompt.
     void share_close_ingame_pressed();

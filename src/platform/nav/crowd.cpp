@@ -28,6 +28,10 @@ constexpr int kMaxStraight = 256;
 constexpr int kMaxPathPolys = 2048;
 constexpr int kQueryNodes = 4096;
 constexpr float kFaceMinSpeed = 0.05f;   // slower than this it keeps its heading, units/s
+// The corridor's look-ahead shortcut (a navmesh ray cast) is taken by each
+// walking agent every few updates, in turn, rather than by all of them each time;
+// its corners are still followed every update.
+constexpr std::uint32_t kShortcutEvery = 4;
 
 bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -63,6 +67,8 @@ struct Crowd::Impl {
     std::vector<Slot> slots;
     std::vector<std::uint32_t> free_slots;
     int count = 0;
+    std::uint32_t updates = 0;
+    int avoiding = 0;  // agents that sampled around others in the last update
     mutable std::vector<dtPolyRef> path_polys = std::vector<dtPolyRef>(kMaxPathPolys);
     mutable std::vector<float> straight = std::vector<float>(kMaxStraight * 3);
 
@@ -228,6 +234,25 @@ struct Crowd::Impl {
         }
     }
 
+    // Before each step: what DetourCrowd works out for this agent. Sampling
+    // velocities around others is most of a crowd update, and it is only needed
+    // by an agent walking a path with another agent within its query range (as
+    // found by the last update). A standing agent (holding its spot, stopped or
+    // without a destination) keeps still: walkers steer around it and the
+    // crowd's collision pass still keeps bodies apart.
+    void choose_steering(Slot& s, std::uint32_t index) {
+        dtCrowdAgent* ag = agent(s);
+        unsigned char flags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
+        if ((index + updates) % kShortcutEvery == 0) flags |= DT_CROWD_OPTIMIZE_VIS;
+        const bool walking = ag->targetState != DT_CROWDAGENT_TARGET_NONE &&
+                             ag->targetState != DT_CROWDAGENT_TARGET_VELOCITY;
+        if (s.params.avoidance_quality > 0 && walking && ag->nneis > 0) {
+            flags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+            ++avoiding;
+        }
+        ag->params.updateFlags = flags;
+    }
+
     void update_facing(Slot& s, const dtCrowdAgent& ag, float dt) {
         const float vx = ag.vel[0], vz = ag.vel[2];
         if (vx * vx + vz * vz < kFaceMinSpeed * kFaceMinSpeed) return;
@@ -275,6 +300,7 @@ void Crowd::remove_agent(AgentId id) {
 
 bool Crowd::valid(AgentId id) const { return impl_->get(id) != nullptr; }
 int Crowd::agent_count() const { return impl_->count; }
+int Crowd::avoiding_count() const { return impl_->avoiding; }
 
 bool Crowd::set_destination(AgentId id, glm::vec3 target) {
     Slot* s = impl_->get(id);
@@ -470,9 +496,15 @@ glm::quat Crowd::rotation(AgentId id) const {
 void Crowd::update(float dt) {
     if (!(dt > 0.0f) || !std::isfinite(dt)) return;
     auto& m = *impl_;
-    for (Slot& s : m.slots)
-        if (s.used) m.update_holding(s);
+    m.avoiding = 0;
+    for (std::uint32_t i = 0; i < m.slots.size(); ++i) {
+        Slot& s = m.slots[i];
+        if (!s.used) continue;
+        m.update_holding(s);
+        if (s.crowd_index >= 0) m.choose_steering(s, i);
+    }
     m.crowd->update(dt, nullptr);
+    ++m.updates;
     for (Slot& s : m.slots) {
         if (!s.used || s.crowd_index < 0) continue;
         const dtCrowdAgent& ag = *m.agent(s);

@@ -65,6 +65,9 @@ public:
     bool valid(AgentId id) const;
     /// Agents that exist (enabled or not).
     int agent_count() const;
+    /// Agents that sampled velocities around others in the last update: those
+    /// walking a path with another agent near. Standing agents never do.
+    int avoiding_count() const;
 
     /// Snaps `target` to the mesh (within destination_extents) and plans a path to it.
     /// Returns false, keeping any current path, when no mesh is near the target;

@@ -13,7 +13,7 @@ enum class ButtonLook { Normal, Hover, Pressed, Disabled };
 
 /// Disabled wins over everything; pressed wins over hover (a finger or mouse
 /// on a button is also over it). `hovered` means a real mouse pointer rests on
-/// it: a touch never sets it.
+/// it, or the pad's focus does: a touch never sets it.
 ButtonLook select_look(bool interactable, bool held, bool hovered);
 
 /// The style's button values, in reference pixels (1280x720 frame) and colours.
@@ -38,7 +38,11 @@ inline constexpr float kIconShare = 0.62f;
 inline constexpr float kIconShareRaised = 0.52f;
 inline constexpr float kIconRaise = 0.12f;
 inline constexpr float kMarkShare = 0.3f;       ///< a corner mark's side, share of the shorter side
+inline constexpr float kFocusRingWidth = 3.0f;  ///< the pad focus's ring around a control ...
+inline constexpr float kFocusRingGap = 4.0f;    ///< ... this far outside its face
 const glm::vec4 kGold{1.0f, 0.82f, 0.25f, 0.9f};  ///< hover outline and badge rim
+const glm::vec4 kFocusRing{1.0f, 0.86f, 0.3f, 1.0f};
+const glm::vec4 kFocusRingEdge{0.0f, 0.0f, 0.0f, 0.55f};
 const glm::vec4 kOutline{0.0f, 0.0f, 0.0f, 0.6f};
 const glm::vec4 kDisabledFace{0.2f, 0.2f, 0.2f, 0.4f};
 const glm::vec4 kBadgeFill{0.05f, 0.06f, 0.08f, 0.92f};

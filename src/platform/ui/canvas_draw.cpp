@@ -80,9 +80,17 @@ struct Painter {
 
     void text(const Rect& r, const std::string& s, const TextStyle& style) {
         if (s.empty() || style.colour.a <= 0.0f || !font) return;
-        const float size = style.size * scale / ppp.y;
+        float size = style.size * scale / ppp.y;
         const auto [a, b] = box(r);
-        const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, s.c_str());
+        ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, s.c_str());
+        // A caption wider than its box (a longer language) is drawn smaller to fit,
+        // a little in from the box's sides, rather than spilling over its button.
+        const float room = (b.x - a.x) - 2.0f * std::min(size * 0.25f, (b.x - a.x) * 0.05f);
+        if (extent.x > room && room > 0.0f) {
+            const float k = room / extent.x;
+            size *= k;
+            extent = ImVec2(extent.x * k, extent.y * k);
+        }
         ImVec2 p = a;
         if (style.align == Align::Centre) p.x = (a.x + b.x - extent.x) * 0.5f;
         if (style.align == Align::Right) p.x = b.x - extent.x;
@@ -170,6 +178,24 @@ struct Painter {
         text(sunk, label, caption);
     }
 
+    // The pad's focus: a ring just outside the control, drawn over everything so
+    // it is never hidden by a neighbour.
+    void focus_ring(const Widget& w) {
+        using namespace button_style;
+        const float u = scale / ppp.y;
+        auto [tl, br] = box(w.screen_rect);
+        const float gap = kFocusRingGap * u;
+        tl = ImVec2(tl.x - gap, tl.y - gap);
+        br = ImVec2(br.x + gap, br.y + gap);
+        const float radius = w.kind == WidgetKind::Button ? w.image.corner_radius * scale / ppp.x + gap : gap;
+        const float width = std::max(2.0f, kFocusRingWidth * u);
+        // A dark line around the gold keeps it plain over sky, sand and orange faces alike.
+        const float dark = width * 0.5f + std::max(1.0f, u);
+        list.AddRect(ImVec2(tl.x - dark, tl.y - dark), ImVec2(br.x + dark, br.y + dark), col(kFocusRingEdge),
+                     std::min(radius + dark, (br.y - tl.y) * 0.5f + dark), 0, std::max(1.0f, u) * 2.0f);
+        list.AddRect(tl, br, col(kFocusRing), std::min(radius, (br.y - tl.y) * 0.5f), 0, width);
+    }
+
     void slider(const Widget& w) {
         const Rect& r = w.screen_rect;
         const float h = r.size().y;
@@ -209,6 +235,8 @@ void draw_canvas(ImDrawList& list, ImFont* font, const Canvas& canvas,
             case WidgetKind::Slider: p.slider(w); break;
         }
     }
+    for (size_t i = 0; i < widgets.size(); ++i)
+        if (widgets[i].focused && canvas.shown(WidgetId{static_cast<uint32_t>(i + 1)})) p.focus_ring(widgets[i]);
     for (const Canvas::Immediate& im : canvas.immediates())
         p.button(im.screen_rect, im.style, im.label, select_look(true, im.held, im.hovered), im.style.normal, nullptr);
 }

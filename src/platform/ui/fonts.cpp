@@ -1,6 +1,8 @@
 // Glyph ranges and UTF-8 decoding for the font atlas.
 #include "platform/ui/fonts.h"
 
+#include "platform/text/right_to_left.h"
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -25,6 +27,58 @@ const std::vector<uint16_t>& main_glyph_ranges() {
         0,
     };
     return ranges;
+}
+
+namespace {
+
+// Symbols that game code draws itself (hit arrows, pad glyphs, punctuation),
+// whichever texts are shipped.
+constexpr std::pair<uint32_t, uint32_t> kAlwaysShown[] = {
+    {0x0020, 0x00FF},  // ASCII and Latin-1
+    {0x2000, 0x206F},  // general punctuation
+    {0x20A0, 0x20CF},  // currency signs
+    {0x2190, 0x21FF},  // arrows
+    {0x25A0, 0x25FF},  // geometric shapes
+    {0xFFFD, 0xFFFD},  // the replacement character
+};
+
+bool arabic_letter(uint32_t cp) { return (cp >= 0x0620 && cp <= 0x064A) || (cp >= 0x0671 && cp <= 0x06D3); }
+
+}  // namespace
+
+std::vector<uint32_t> main_font_characters(const std::string& shown) {
+    std::set<uint32_t> out;
+    for (auto [first, last] : kAlwaysShown)
+        for (uint32_t cp = first; cp <= last; ++cp) out.insert(cp);
+    bool lam = false;
+    std::set<uint32_t> arabic;
+    for (uint32_t cp : decode_utf8(shown)) {
+        out.insert(cp);
+        if (arabic_letter(cp)) arabic.insert(cp);
+        lam = lam || cp == 0x0644;
+    }
+    // Each letter alone, last, first and in the middle of a word (a tatweel
+    // stands for the neighbours), and the lam-alef ligatures: what the shaper
+    // can make of these letters in any text.
+    std::string forms;
+    auto utf8 = [](uint32_t cp) {
+        std::string s;
+        s += char(0xC0 | (cp >> 6));
+        s += char(0x80 | (cp & 0x3F));
+        return s;
+    };
+    const std::string kashida = utf8(0x0640);
+    for (uint32_t cp : arabic) {
+        const std::string l = utf8(cp);
+        for (const std::string& word : {l, kashida + l, l + kashida, kashida + l + kashida})
+            forms += text::shape_right_to_left(word) + "\n";
+        if (lam && (cp == 0x0622 || cp == 0x0623 || cp == 0x0625 || cp == 0x0627))
+            for (const std::string& word : {utf8(0x0644) + l, kashida + utf8(0x0644) + l})
+                forms += text::shape_right_to_left(word) + "\n";
+    }
+    for (uint32_t cp : decode_utf8(forms))
+        if (cp != '\n') out.insert(cp);
+    return {out.begin(), out.end()};
 }
 
 std::vector<std::string> shown_text_folders(const std::string& assets_dir) {

@@ -67,8 +67,10 @@ void ImGuiLayer::begin_frame() {
     ImGui_ImplOpenGL3_NewFrame();
     if (!atlas_freed_) {
         // The backend has uploaded the atlas by now: the glyph metrics stay,
-        // the CPU copy of the texels (alpha and RGBA) is not needed again.
+        // the CPU copy of the texels (alpha and RGBA) and the font files'
+        // bytes (several megabytes, read whole to build it) are not needed again.
         ImGui::GetIO().Fonts->ClearTexData();
+        ImGui::GetIO().Fonts->ClearInputData();
         atlas_freed_ = true;
     }
     ImGui_ImplSDL2_NewFrame();

@@ -52,11 +52,15 @@ const RectSpec kFill{Anchor::Stretch, {0, 0}, {0, 0}};
 
 }  // namespace
 
-RectSpec UIRect::spec() const {
-    RectSpec s{anchor_from_name(anchor), position, size};
-    if (pivot.x >= 0.0f && pivot.y >= 0.0f) s.pivot = pivot;
+namespace {
+RectSpec spec_of(const UIRect& r, Anchor anchor) {
+    RectSpec s{anchor, r.position, r.size};
+    if (r.pivot.x >= 0.0f && r.pivot.y >= 0.0f) s.pivot = r.pivot;
     return s;
 }
+}  // namespace
+
+RectSpec UIRect::spec() const { return spec_of(*this, anchor_from_name(anchor)); }
 
 UiSystem::UiSystem(Engine& engine) : engine_(engine) {}
 
@@ -101,21 +105,28 @@ void UiSystem::build_object(GameObject& object, WidgetId parent_panel) {
     if (auto* rect = object.get_component<UIRect>(); rect && member(rect)) {
         panel = canvas_.add_panel(object.path(), rect->spec(), ImageStyle({}, glm::vec4(0.0f)), parent_panel);
         Transform* parent = object.transform().parent();
-        panels_.push_back({Ref<UIRect>(rect), ObjectRef(parent ? &parent->game_object() : nullptr), panel});
+        Panel& p = panels_.emplace_back();
+        p.rect = Ref<UIRect>(rect);
+        p.parent = ObjectRef(parent ? &parent->game_object() : nullptr);
+        p.widget = panel;
     }
     // The object's own widgets fill its rectangle: a button first (it draws its
     // face, icon and caption), then pictures (over a button only a filling one,
     // such as a cool-down), the text on top.
     static constexpr int kOrder[] = {2, 0, 1, 3, 4};
+    Ref<Button> own_button(object.get_component<Button>());
     for (int pass : kOrder) {
         for (const auto& owned : object.components()) {
             Component* c = owned.get();
             if (c->is_destroyed() || !member(c)) continue;
             WidgetId w;
+            Kind kind = Kind::Image;
             if (pass == 0 && dynamic_cast<Image*>(c)) {
                 w = canvas_.add_image(object.path() + "#image", kFill, ImageStyle(), panel);
+                kind = Kind::Image;
             } else if (pass == 1 && dynamic_cast<ScreenTexture*>(c)) {
                 w = canvas_.add_screen_rect(object.path() + "#screen_texture", kFill, ImageStyle(), panel);
+                kind = Kind::ScreenTexture;
             } else if (pass == 2 && dynamic_cast<Button*>(c)) {
                 ButtonStyle style;
                 Ref<Component> ref(c);
@@ -124,6 +135,7 @@ void UiSystem::build_object(GameObject& object, WidgetId parent_panel) {
                                            if (auto* b = dynamic_cast<Button*>(ref.get())) b->click();
                                        },
                                        panel);
+                kind = Kind::Button;
             } else if (pass == 3 && dynamic_cast<Slider*>(c)) {
                 Ref<Component> ref(c);
                 w = canvas_.add_slider(object.path(), kFill, static_cast<Slider*>(c)->value,
@@ -131,10 +143,22 @@ void UiSystem::build_object(GameObject& object, WidgetId parent_panel) {
                                            if (auto* s = dynamic_cast<Slider*>(ref.get())) s->set_value(v);
                                        },
                                        panel);
+                kind = Kind::Slider;
             } else if (pass == 4 && dynamic_cast<Text*>(c)) {
                 w = canvas_.add_label(object.path() + "#text", kFill, "", TextStyle(), panel);
+                kind = Kind::Text;
             }
-            if (w) entries_.push_back({Ref<Component>(c), w, {}, {}});
+            if (!w) continue;
+            Entry e;
+            e.component = Ref<Component>(c);
+            e.widget = w;
+            e.kind = kind;
+            e.button = own_button;
+            if (kind == Kind::Button) {
+                e.image = Ref<Image>(object.get_component<Image>());
+                e.caption = Ref<Text>(object.get_component<Text>());
+            }
+            entries_.push_back(std::move(e));
         }
     }
     for (Transform* child : object.transform().children()) build_object(child->game_object(), panel);
@@ -142,7 +166,7 @@ void UiSystem::build_object(GameObject& object, WidgetId parent_panel) {
 
 render::TextureId UiSystem::resolve(TextureSlot& slot, const std::string& name) {
     if (name.empty()) return {};
-    auto* r = engine_.system<render::RenderSystem>();
+    render::RenderSystem* r = render_;
     const uint32_t generation = r ? r->library_generation() : 0;
     if (name != slot.name || generation != slot.generation) {
         slot.name = name;
@@ -153,7 +177,8 @@ render::TextureId UiSystem::resolve(TextureSlot& slot, const std::string& name) 
 }
 
 void UiSystem::sync() {
-    for (const Panel& p : panels_) {
+    render_ = engine_.system<render::RenderSystem>();
+    for (Panel& p : panels_) {
         UIRect* rect = p.rect.get();
         Widget* w = canvas_.get(p.widget);
         if (!rect || !w) {
@@ -163,7 +188,12 @@ void UiSystem::sync() {
         Transform* parent = rect->transform().parent();
         if ((parent ? &parent->game_object() : nullptr) != p.parent.get()) dirty_ = true;
         w->active = rect->game_object().active_self() && rect->enabled();
-        w->rect = rect->spec();
+        // The anchor's name is read again only when it changes.
+        if (rect->anchor != p.anchor_name) {
+            p.anchor_name = rect->anchor;
+            p.anchor = anchor_from_name(p.anchor_name);
+        }
+        w->rect = spec_of(*rect, p.anchor);
         // The object's own transform moves and scales its widget, as interface animations expect.
         const Transform& t = rect->transform();
         w->rect.offset = glm::vec2(t.local_position());
@@ -177,40 +207,55 @@ void UiSystem::sync() {
             continue;
         }
         w->active = c->is_active_and_enabled();
-        if (auto* img = dynamic_cast<Image*>(c)) {
+        switch (e.kind) {
+        case Kind::Image: {
+            auto* img = static_cast<Image*>(c);
             w->image = ImageStyle(resolve(e.texture, img->texture), img->colour, fill_from_name(img->fill_method),
                                   std::clamp(img->fill_amount, 0.0f, 1.0f), img->corner_radius);
-            if (auto* b = c->game_object().get_component<Button>()) {
+            if (const Button* b = e.button.get()) {
                 // On a button a plain Image is the face's colour and a picture its
                 // icon, both drawn by the button; only a filling Image (a cool-down)
                 // draws itself over the face.
                 if (w->image.fill == FillMethod::None) w->image.colour.a = 0.0f;
                 else if (b->held()) w->image.colour *= b->pressed_tint;
             }
-        } else if (auto* st = dynamic_cast<ScreenTexture*>(c)) {
+            break;
+        }
+        case Kind::ScreenTexture: {
+            auto* st = static_cast<ScreenTexture*>(c);
             w->image = ImageStyle(resolve(e.texture, st->texture), st->colour);
-        } else if (auto* b = dynamic_cast<Button*>(c)) {
+            break;
+        }
+        case Kind::Button: {
+            auto* b = static_cast<Button*>(c);
             w->interactable = b->interactable;
             sync_button_face(*b, *w, e);
-        } else if (auto* s = dynamic_cast<Slider*>(c)) {
+            break;
+        }
+        case Kind::Slider: {
+            auto* s = static_cast<Slider*>(c);
             w->interactable = s->interactable;
             w->value = std::clamp(s->value, 0.0f, 1.0f);
-        } else if (auto* t = dynamic_cast<Text*>(c)) {
+            break;
+        }
+        case Kind::Text: {
+            auto* t = static_cast<Text*>(c);
             // A button's caption is drawn by the button, so it sinks and dims with it.
-            if (auto* b = c->game_object().get_component<Button>(); b && b->enabled()) w->active = false;
+            if (const Button* b = e.button.get(); b && b->enabled()) w->active = false;
             w->text = t->text;
             w->text_style.size = t->font_size;
             w->text_style.colour = t->colour;
             w->text_style.align = align_from_name(t->alignment);
             w->text_style.valign = valign_from_name(t->vertical);
             w->text_style.shadow = t->shadow;
+            break;
+        }
         }
     }
 }
 
 void UiSystem::sync_button_face(const Button& b, Widget& w, Entry& e) {
-    const GameObject& o = b.game_object();
-    const Image* img = o.get_component<Image>();
+    const Image* img = e.image.get();
     const bool still = img && img->fill_method == "none";  // a filling Image draws itself
     const bool plain = still && img->texture.empty();
     w.image.colour = plain ? img->colour : b.colour;
@@ -222,7 +267,7 @@ void UiSystem::sync_button_face(const Button& b, Widget& w, Entry& e) {
     w.button.icon_colour = from_image ? img->colour : b.icon_colour;
     if (from_image && b.held()) w.button.icon_colour *= b.pressed_tint;
     w.button.mark = resolve(e.mark, b.mark);
-    const Text* caption = o.get_component<Text>();
+    const Text* caption = e.caption.get();
     w.text = caption ? caption->text : b.label;
     if (caption) {
         w.button.text.size = caption->font_size;
@@ -244,7 +289,8 @@ void UiSystem::sync_button_face(const Button& b, Widget& w, Entry& e) {
 
 void UiSystem::read_back() {
     for (Entry& e : entries_) {
-        auto* b = dynamic_cast<Button*>(e.component.get());
+        if (e.kind != Kind::Button) continue;
+        auto* b = static_cast<Button*>(e.component.get());
         if (!b) continue;
         if (const Widget* w = canvas_.get(e.widget)) {
             b->held_ = w->held;
@@ -266,7 +312,17 @@ void UiSystem::begin_frame() {
     auto* in = engine_.system<input::InputSystem>();
     // Holds count real time, so the interface still works while the game is paused.
     canvas_.process_input(in ? in->state() : no_input, engine_.time().unscaled_delta_time);
+    static const input::GamepadState no_pad;
+    navigator_.update(canvas_, in ? in->pad() : no_pad, engine_.time().unscaled_delta_time, pad_navigation_);
     read_back();
+}
+
+GameObject* UiSystem::focused() const {
+    const WidgetId id = navigator_.focus();
+    if (!id) return nullptr;
+    for (const Entry& e : entries_)
+        if (e.widget == id && e.component) return &e.component->game_object();
+    return nullptr;
 }
 
 GameObject* UiSystem::resolve_target(std::string_view target) const {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/core/ref.h"
 #include "platform/core/system.h"
 
@@ -19,11 +20,17 @@ class Component;
 class GameObject;
 }  // namespace engine
 
+namespace engine::render {
+class RenderSystem;
+}
+
 namespace engine::ui {
 
 class ImGuiLayer;
 class UIRect;
 class Button;
+class Image;
+class Text;
 
 class UiSystem : public System {
 public:
@@ -42,6 +49,15 @@ public:
 
     /// Whether a shown button or slider lies under the screen point (pixels, y up).
     bool over_control(glm::vec2 point) const { return canvas_.over_control(point); }
+    /// Whether the pad works the interface (focus_navigator.h). On by default;
+    /// the game turns it off while the pad plays a level.
+    void set_pad_navigation(bool on) { pad_navigation_ = on; }
+    bool pad_navigation() const { return pad_navigation_; }
+    /// The object of the control the pad's focus rests on, while the focus shows.
+    GameObject* focused() const;
+    /// Its widget name (an object path), "" while the focus is hidden.
+    const std::string& focus_name() const { return navigator_.focus_name(); }
+
     /// Screen size the canvas is laid out for.
     glm::vec2 screen_size() const;
 
@@ -61,9 +77,16 @@ private:
         render::TextureId id;
         uint32_t generation = 0;  // render library it came from
     };
+    // What an entry mirrors, found once when the tree is built, so that the
+    // per-frame copy needs no casts or component searches.
+    enum class Kind { Image, ScreenTexture, Button, Slider, Text };
     struct Entry {
         Ref<Component> component;
         WidgetId widget;
+        Kind kind = Kind::Image;
+        Ref<Button> button;  // the Button on the same object (its face and caption)
+        Ref<Image> image;    // for a Button: the Image on its object
+        Ref<Text> caption;   // for a Button: the Text on its object
         TextureSlot texture;  // the picture, or a button's icon
         TextureSlot mark;     // a button's corner mark
         const GameObject* badge_object = nullptr;  // a button's count label, and its widget
@@ -73,6 +96,8 @@ private:
         Ref<UIRect> rect;
         ObjectRef parent;  // the object's parent when built, to notice re-parenting
         WidgetId widget;
+        std::string anchor_name;  // the anchor last read, and what it names
+        Anchor anchor = Anchor::Centre;
     };
     void rebuild();
     void build_object(GameObject& object, WidgetId parent_panel);
@@ -85,10 +110,13 @@ private:
 
     Engine& engine_;
     Canvas canvas_;
+    FocusNavigator navigator_;
+    bool pad_navigation_ = true;
     std::vector<Ref<Component>> members_;
     std::vector<Entry> entries_;
     std::vector<Panel> panels_;
     bool dirty_ = true;
+    render::RenderSystem* render_ = nullptr;  // looked up once per sync
 };
 
 }  // namespace engine::ui

@@ -80,6 +80,7 @@ struct Widget {
     float scripted_hold = 0.0f; ///< seconds left of a console hold
     int clicks = 0;             ///< clicks so far (for tests and the console)
     bool hovered = false;       ///< the mouse pointer rests on it (topmost control only)
+    bool focused = false;       ///< the pad's focus rests on it (focus_navigator.h), buttons and sliders
     WidgetId badge;             ///< a count label drawn as a badge on the button's corner
 
     // Sliders.
@@ -87,6 +88,7 @@ struct Widget {
     std::function<void(float)> on_value_changed;
 };
 
-inline ButtonLook look_of(const Widget& w) { return select_look(w.interactable, w.held, w.hovered); }
+/// A focused control lights up as one under the mouse does (and gets a ring besides).
+inline ButtonLook look_of(const Widget& w) { return select_look(w.interactable, w.held, w.hovered || w.focused); }
 
 }  // namespace engine::ui

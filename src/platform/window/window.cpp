@@ -3,6 +3,7 @@
 #include "platform/window/window.h"
 
 #include "platform/log/log.h"
+#include "platform/window/driver_pin.h"
 #include "platform/window/gamepads.h"
 
 #include <SDL.h>
@@ -110,6 +111,7 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config, std::string* er
     d.context = SDL_GL_CreateContext(d.window);
     if (!d.context) return fail(std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError());
     SDL_GL_MakeCurrent(d.window, d.context);
+    keep_gl_driver_loaded();  // sanitizer builds: the leak check at exit sees the driver's memory
     const int version = epoxy_gl_version();
     if (version < 33 || !epoxy_is_desktop_gl())
         return fail("OpenGL 3.3 core is needed, the display offers " + std::to_string(version / 10) + "." +

@@ -137,7 +137,9 @@ const std::map<std::string, Refs> kTable = {
     {"ads_calling", {{}, {"ingameGUI_script", "is_double_coins"}}}, {"Banner_Manager", {}},
     {"FB_Ads_Calling", {}}, {"VantorAdsExample", {}}, {"vantor_ads_calling", {}}, {"VantorBanner", {}},
     {"chartboost_implementation", {}}, {"GeoData", {}}, {"infinite_object", {}}, {"read_date", {}},
-    {"read_date_starter", {}}, {"double_coins", {}},
+    {"read_date_starter", {}}, {"double_coins", {}}, {"can_enable", {}},
+    {"NativeBannerAdScene", {{"AlternativeBanner", "advertiserName", "sponsored", "iconImage", "callToActionButton",
+                              "adChoices"}, {}}},
     // Cross-promotion: the house banners' lists are set; the ads object is found by tag, the notice optional.
     {"links", {}}, {"remote_more_games_global", {}}, {"remote_more_games", {}},
     {"custom_banner_timer", {{"banners"}, {}}}, {"custom_banner", {{"banners"}, {"ads_Object"}}},

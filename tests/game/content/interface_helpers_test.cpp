@@ -7,15 +7,41 @@
 // flag and the rubble thrown up at the start, each a root object of its own.
 #include "content_fixture.h"
 
+#include "app/options.h"
+#include "app/promo_services.h"
+#include "game/ads/Share.h"
 #include "game/ui/InGameGUI.h"
+#include "game/ui/ui_services.h"
+#include "platform/share/share_plugin.h"
 #include "platform/anim/animation_component.h"
 #include "platform/ui/ui_components.h"
 
 namespace content_test {
 namespace {
 
+// A share service whose shares do not go through (a clipboard that refused the text).
+class RefusingSharePlugin : public engine::share::SharePlugin {
+public:
+    bool share(const std::string&, const std::string&, const std::string&) override { return false; }
+};
+
 class InterfaceHelpers : public ContentTest {
 protected:
+    // The program's sharing, with the recording stand-in as the desktop's share service.
+    void SetUp() override {
+        ContentTest::SetUp();
+        app::Options options;
+        options.headless = true;
+        app::install_promo_services(options);
+        engine::share::install_plugin(&shares);
+    }
+    void TearDown() override {
+        engine::share::install_plugin(nullptr);
+        game::install_sharing(nullptr);
+        game::url_opener = nullptr;
+        ContentTest::TearDown();
+    }
+    engine::share::RecordingSharePlugin shares;
     void start_level(int level) {
         store->set_int("total_coins", 10);
         store->set_int("medic_pack_count", 2);
@@ -118,6 +144,33 @@ TEST_F(InterfaceHelpers, ConfirmationsPopUpAndTheirMarksRiseAndHide) {
     step(60);
     EXPECT_FALSE(shown("/ingamegui/share_added/card/plus"));  // its clip has run
     EXPECT_TRUE(shown("/ingamegui/share_added/card/ok"));
+}
+
+TEST_F(InterfaceHelpers, TheResultsShareBonusIsPaidOnlyForAShareThatHappened) {
+    start_level(1);
+    eng->find(gui)->send_message("game_is_ended", engine::Value(false));
+    step(60);
+    const int coins = store->get_int("total_coins");
+    RefusingSharePlugin refusing;
+    for (engine::share::SharePlugin* service : {static_cast<engine::share::SharePlugin*>(nullptr),
+                                                static_cast<engine::share::SharePlugin*>(&refusing)}) {
+        engine::share::install_plugin(service);
+        eng->find(gui)->send_message("share_game");
+        EXPECT_EQ(store->get_int("total_coins"), coins);
+        EXPECT_FALSE(shown("/ingamegui/share_added"));
+        EXPECT_FALSE(store->has_key("share_us_propmt"));
+    }
+    engine::share::install_plugin(&shares);
+    eng->find(gui)->send_message("share_game");
+    eng->find(gui)->send_message("share_game");
+    ASSERT_EQ(shares.calls.size(), 2u);
+    EXPECT_EQ(shares.calls[0].subject, "Real awesome game");
+    EXPECT_EQ(shares.calls[0].text, game::Share::share_text());
+    EXPECT_EQ(shares.calls[0].text.rfind("Try this game as a challenge https://", 0), 0u);
+    EXPECT_EQ(store->get_int("total_coins"), coins + 100);  // once, for two shares
+    EXPECT_TRUE(shown("/ingamegui/share_added"));
+    EXPECT_EQ(store->get_int("share_us_propmt"), 1);
+    EXPECT_EQ(errors(), "");
 }
 
 TEST_F(InterfaceHelpers, HudNoticesComeAndGo) {

@@ -1,7 +1,9 @@
 // The shipped soldiers as they fight: wired to walk right up to their points
 // and to fire from a muzzle, they patrol, and once alarmed they reach their
 // firing and attack positions and wound the player.
+#include <limits>
 #include <set>
+#include <string>
 
 #include <glm/geometric.hpp>
 
@@ -143,6 +145,49 @@ TEST_F(SoldierFight, AlarmedSoldiersReachTheirPositionsAndWoundThePlayer) {
     EXPECT_GT(attackers[0]->bullet_count, 0) << "the type-2 soldier never fired";
     EXPECT_GT(health->overall_damage, 0.0f);
     EXPECT_FALSE(health->is_player_dead);
+    EXPECT_EQ(problems(), "");
+}
+
+// A crowd of the shipped soldiers in the last level (twenty more packed in a
+// tight block in the field), alarmed at once: running to their firing positions across each
+// other's paths and standing there, no two bodies ever overlap, and they fire.
+TEST_F(SoldierFight, ACrowdOfSoldiersNeverWalksThroughItself) {
+    ASSERT_TRUE(load_level(30));
+    step(1);
+    if (auto* starter = eng->find_object_of_type<game::game_starter>()) starter->start_the_game();
+    const engine::TemplateRef soldier = eng->load_template("soldier_type_1");
+    ASSERT_TRUE(soldier);
+    for (int i = 0; i < 20; ++i)
+        eng->instantiate(soldier, glm::vec3(float(i % 5) * 1.2f, 0.0f, 60.0f + float(i / 5) * 1.2f),
+                         glm::quat(1, 0, 0, 0));
+    step(2);
+    auto* health = player_health();
+    ASSERT_NE(health, nullptr);
+    health->alarm_enemies();
+    auto agents = all<engine::nav::NavMeshAgent>();
+    ASSERT_GE(agents.size(), 20u);
+    float closest = std::numeric_limits<float>::infinity();
+    std::string pair;
+    for (int frame = 0; frame < 30 * kFps; ++frame) {
+        health->overall_damage = 0.0f;  // the player stays alive, the fight goes on
+        step(1);
+        for (size_t i = 0; i < agents.size(); ++i)
+            for (size_t j = i + 1; j < agents.size(); ++j) {
+                if (!agents[i]->is_on_navmesh() || !agents[j]->is_on_navmesh()) continue;
+                const glm::vec3 a = agents[i]->transform().position(), b = agents[j]->transform().position();
+                const float d = glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+                if (d < closest) {
+                    closest = d;
+                    pair = agents[i]->game_object().path() + " and " + agents[j]->game_object().path();
+                }
+            }
+    }
+    // Two bodies of radius 0.4 touch at 0.8; the crowd's collision pass alone,
+    // without steering, lets them sink further in than this.
+    EXPECT_GE(closest, 0.775f) << pair;
+    int fired = 0;
+    for (auto* s : all<game::firing_stand_shots>()) fired += s->bullet_count > 0;
+    EXPECT_GE(fired, 10);
     EXPECT_EQ(problems(), "");
 }
 

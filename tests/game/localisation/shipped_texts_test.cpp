@@ -139,14 +139,22 @@ TEST(ShippedTables, EveryCharacterShownIsInTheFontsTheGameLoads) {
 
     // The figure behind the atlas's size: texels, and the CPU bytes while it
     // is built (alpha plus the RGBA copy the renderer uploads).
-    engine::ui::FontConfig whole = cfg;
+    engine::ui::FontConfig scripts = cfg;
+    scripts.main_whole = true;
+    const engine::ui::FontCheck main_whole = engine::ui::check_fonts(scripts, "");
+    engine::ui::FontConfig whole = scripts;
     whole.cjk_common = true;
     const engine::ui::FontCheck all = engine::ui::check_fonts(whole, "");
     auto mb = [](const engine::ui::FontCheck& c) { return c.atlas_size.first * double(c.atlas_size.second) * 5 / 1e6; };
-    std::printf("atlas: shown characters %dx%d, %d glyphs, %.1f MB; whole common sets %dx%d, %d glyphs, %.1f MB\n",
-                check.atlas_size.first, check.atlas_size.second, check.glyphs, mb(check), all.atlas_size.first,
-                all.atlas_size.second, all.glyphs, mb(all));
-    EXPECT_LT(check.glyphs, all.glyphs);
+    auto line = [&](const char* what, const engine::ui::FontCheck& c) {
+        std::printf("atlas, %s: %dx%d, %d glyphs, %.1f MB (font files read: %.1f MB, freed once built)\n", what,
+                    c.atlas_size.first, c.atlas_size.second, c.glyphs, mb(c), c.font_file_bytes / 1e6);
+    };
+    line("shown characters", check);
+    line("main font's scripts whole", main_whole);
+    line("and the whole common CJK sets", all);
+    EXPECT_LT(check.glyphs, main_whole.glyphs);
+    EXPECT_LT(main_whole.glyphs, all.glyphs);
 }
 
 // Labels of the shipped level scene: captions on the pause card, given their

@@ -9,16 +9,19 @@
 #include <memory>
 #include <string>
 
+#include "game/ads/Share.h"
 #include "game/ads/ads_module.h"
 #include "game/core/play_state.h"
 #include "game/audio/audio_module.h"
 #include "game/level/GameManager.h"
 #include "game/level/level_module.h"
+#include "game/menus/loading_text.h"
 #include "game/menus/menus_module.h"
 #include "game/player/weapon/weapon_module.h"
 #include "game/scenery/scenery_module.h"
 #include "game/ui/InGameGUI.h"
 #include "game/ui/ui_module.h"
+#include "game/ui/ui_services.h"
 #include "game/localisation/localisation_module.h"
 #include "platform/anim/anim_module.h"
 #include "platform/core/registry.h"
@@ -26,7 +29,9 @@
 #include "platform/core/engine.h"
 #include "platform/render/render_components.h"
 #include "platform/render/render_module.h"
+#include "platform/share/share_plugin.h"
 #include "platform/store/settings_store.h"
+#include "platform/text/right_to_left.h"
 #include "platform/ui/ui_components.h"
 #include "platform/ui/ui_module.h"
 
@@ -38,9 +43,25 @@ public:
     void play_click_sound() { ++clicks; }
 };
 
+// Sharing as the program wires it: the scene's Share, which hands the text to
+// the installed share service.
+class SceneSharing : public game::SharingService {
+public:
+    bool share_game(engine::Engine& e) override {
+        game::Share* s = e.find_object_of_type<game::Share>();
+        return s && s->share_game();
+    }
+};
+
 class InterfaceContentTest : public ::testing::Test {
 protected:
+    void TearDown() override {
+        engine::share::install_plugin(nullptr);
+        game::install_sharing(nullptr);
+    }
     void SetUp() override {
+        game::install_sharing(&sharing);
+        engine::share::install_plugin(&shares);  // the recording stand-in: every share happens
         engine::log::set_stderr_enabled(false);
         auto& r = engine::Registry::instance();
         game::register_level_types(r);
@@ -89,6 +110,8 @@ protected:
     }
     game::InGameGUI* gui() { return eng->find("/ingamegui")->get_component<game::InGameGUI>(); }
 
+    SceneSharing sharing;
+    engine::share::RecordingSharePlugin shares;
     engine::store::SettingsStore store = engine::store::SettingsStore::in_memory();
     std::unique_ptr<engine::Engine> eng;
 };
@@ -141,6 +164,7 @@ TEST_F(InterfaceContentTest, VictoryStoresTheCoinsAndUnlocksTheNextLevel) {
     EXPECT_FALSE(shown("/ingamegui/rate"));
     EXPECT_NE(eng->find_with_tag("double_coins"), nullptr);
     click("/ingamegui/win/card/share");
+    EXPECT_EQ(shares.calls.size(), 1u);  // one press, one share
     EXPECT_EQ(store.get_int("total_coins"), 125);
     EXPECT_TRUE(shown("/ingamegui/share_added"));
     click("/ingamegui/share_added/card/ok");
@@ -183,5 +207,44 @@ TEST_F(InterfaceContentTest, EveryLevelGetsAValidPresetAndFogInRange) {
         int p = meta->field("chosen_preset")->get(*comps[0]).as_int();
         EXPECT_GE(p, 0) << level;
         EXPECT_LT(p, 7) << level;
+    }
+}
+
+// The level's loading screen as shipped: its label and the texts it writes
+// itself read in the language chosen before it shows (Arabic shaped), and in
+// English while none is chosen.
+TEST_F(InterfaceContentTest, TheLoadingScreenReadsInTheChosenLanguage) {
+    const auto ar = [](const char* s) { return engine::text::shape_right_to_left(s); };
+    struct Case {
+        int language;
+        std::string word, completed;
+    };
+    const Case cases[] = {
+        {0, "LOADING", "Wait! Loading Completed"},
+        {1, "LOADING", "Wait! Loading Completed"},
+        {4, "ЗАГРУЗКА", "Подождите! Загрузка завершена"},
+        {5, "جار التحميل", "انتظر! اكتمل التحميل"},
+        {9, "ロード中", "お待ちください！ロード完了"},
+    };
+    for (const Case& c : cases) {
+        store.set_int("language_selected", c.language);
+        load_level(1);
+        eng->find("/ingamegui/loading")->set_active(true);
+        const bool arabic = c.language == 5;
+        EXPECT_EQ(text("/ingamegui/loading/text"), arabic ? ar(c.word.c_str()) : c.word) << c.language;
+        std::vector<std::string> seen;
+        for (int i = 0; i < 24; ++i) {
+            eng->step_frame();
+            if (seen.empty() || seen.back() != text("/ingamegui/loading/text")) seen.push_back(text("/ingamegui/loading/text"));
+        }
+        std::vector<std::string> want;
+        for (const char* dots : {"", " .", " ..", " ..."})
+            want.push_back(arabic ? ar((c.word + dots).c_str()) : c.word + dots);
+        EXPECT_EQ(seen, want) << c.language;
+        game::loading_text* screen = eng->find("/ingamegui/loading")->get_component<game::loading_text>();
+        screen->loaded = true;
+        steps(8);
+        EXPECT_EQ(text("/ingamegui/loading/text"), arabic ? ar(c.completed.c_str()) : c.completed) << c.language;
+        EXPECT_EQ(screen->done_text.size(), 10u);
     }
 }

@@ -17,6 +17,7 @@
 #include "platform/core/registry.h"
 #include "platform/log/log.h"
 #include "platform/store/settings_store.h"
+#include "platform/text/right_to_left.h"
 #include "platform/ui/ui_components.h"
 #include "platform/ui/ui_module.h"
 
@@ -99,6 +100,40 @@ TEST_F(LoadingTextTest, ReadySceneIsHeldAtNinetyNinePercentForFifteenFramesThenS
     ASSERT_GE(percents.size(), 2u);
     EXPECT_EQ(percents[percents.size() - 2], "99%");
     EXPECT_EQ(percents.back(), "Done");
+}
+
+// The screen's own texts by language, Arabic shaped; a language whose table
+// cannot be read keeps the English word, with one error line naming the table.
+TEST_F(LoadingTextTest, OwnTextsFollowTheLanguageAndAnUnreadableTableKeepsTheEnglishWord) {
+    engine::log::Capture log;
+    store.set_int("language_selected", 5);
+    screen()->done_text = {"Done", "Done", "完成", "Bitti", "Готово", "تم", "Listo", "Xong", "Selesai", "完了"};
+    screen()->completed_text = {"-", "-", "-", "-", "-", "انتظر! اكتمل التحميل"};
+    eng->find("/loading")->set_active(true);
+    steps(8);
+    EXPECT_EQ(text("/loading/text"), "LOADING .");
+    EXPECT_EQ(log.count(engine::log::Level::Error, "language table"), 1);
+    screen()->loaded = true;
+    steps(8);
+    EXPECT_EQ(text("/loading/text"), engine::text::shape_right_to_left("انتظر! اكتمل التحميل"));
+    // A list without an entry for the language leaves the English text.
+    store.set_int("language_selected", 9);
+    eng->find("/loading")->set_active(false);
+    eng->find("/loading")->set_active(true);
+    screen()->loaded = true;
+    steps(8);
+    EXPECT_EQ(text("/loading/text"), "Wait! Loading Completed");
+    store.set_int("language_selected", 5);
+    eng->find("/loading")->set_active(false);
+    eng->find("/loading")->set_active(true);
+    eng->find("/loading")->send_message("start_loading", engine::Value("main_menu"));
+    std::string last;
+    for (int i = 0; i < 40 && eng->active_scene() != "main_menu"; ++i) {
+        eng->step_frame();
+        if (eng->active_scene() != "main_menu") last = text("/loading/percent");
+    }
+    EXPECT_EQ(eng->active_scene(), "main_menu");
+    EXPECT_EQ(last, engine::text::shape_right_to_left("تم"));
 }
 
 TEST_F(LoadingTextTest, RestartReloadsTheActiveScene) {

@@ -343,6 +343,22 @@ TEST_F(MenusTest, EscapeOrExitOpensTheExitPromptAndItsAnswersWork) {
     EXPECT_TRUE(eng->quit_requested());
 }
 
+// The states that game code writes follow the chosen language too (Russian here:
+// the tables' YES, NO, ON and OFF).
+TEST_F(MenusTest, SwitchStatesReadInTheChosenLanguage) {
+    load_menu();
+    store.set_int("language_selected", 4);
+    click("/menu/main_panel/settings");
+    steps(1);
+    const std::string c = "/menu/settings/card/";
+    EXPECT_EQ(text(c + "music/state"), "ДА");         // ДА
+    EXPECT_EQ(text(c + "fullscreen"), "ВЫКЛ");  // ВЫКЛ
+    click(c + "music");
+    EXPECT_EQ(text(c + "music/state"), "НЕТ");   // НЕТ
+    click(c + "fullscreen");
+    EXPECT_EQ(text(c + "fullscreen"), "ВКЛ");        // ВКЛ
+}
+
 TEST_F(MenusTest, DesktopSettingsApplyAtOnceAndPersist) {
     load_menu();
     click("/menu/main_panel/settings");

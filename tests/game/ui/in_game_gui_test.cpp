@@ -8,7 +8,29 @@ using game::InGameGUI;
 using uitest::Recorder;
 
 namespace {
-class InGameGUITest : public uitest::UiTest {};
+// A share sheet whose shares happen, unless it is told that they fail.
+class ShareSheet : public game::SharingService {
+public:
+    bool works = true;
+    int shares = 0;
+    bool share_game(engine::Engine&) override {
+        ++shares;
+        return works;
+    }
+};
+
+class InGameGUITest : public uitest::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        game::install_sharing(&sheet);
+    }
+    void TearDown() override {
+        game::install_sharing(nullptr);
+        UiTest::TearDown();
+    }
+    ShareSheet sheet;
+};
 }  // namespace
 
 TEST_F(InGameGUITest, FirstFrameShowsFullHealthAndKillsAndSetsUp) {
@@ -249,6 +271,31 @@ TEST_F(InGameGUITest, ShareBonusIsPaidOncePerLevelEndWhicheverButtonIsPressed) {
     EXPECT_EQ(store.get_int("total_coins"), 7 + reward + 100);
     EXPECT_EQ(gui()->total_coins, reward + 100);
     EXPECT_EQ(text("/ingamegui/win/coins"), std::to_string(reward + 100));
+}
+
+TEST_F(InGameGUITest, AShareThatFailsPaysNothingAndThePromptComesAgain) {
+    store.set_int("total_coins", 7);
+    store.set_int("rate_us_propmt", 1);
+    load_level();
+    end_level(false);
+    const int reward = gui()->total_coins;
+    sheet.works = false;
+    gui()->share_game();
+    obj("/ingamegui/share")->set_active(true);
+    obj("/ingamegui/share")->send_message("share_us_ingame_pressed");
+    EXPECT_EQ(sheet.shares, 2);
+    EXPECT_EQ(store.get_int("total_coins"), 7);
+    EXPECT_EQ(gui()->total_coins, reward);
+    EXPECT_FALSE(store.has_key("share_us_propmt"));  // not shared: the prompt is offered again
+    EXPECT_FALSE(shown("/ingamegui/share_added"));
+    EXPECT_FALSE(shown("/ingamegui/share"));
+    // Tried again, the share happens: the bonus, once.
+    sheet.works = true;
+    gui()->share_game();
+    EXPECT_EQ(store.get_int("total_coins"), 107);
+    EXPECT_EQ(gui()->total_coins, reward + 100);
+    EXPECT_EQ(store.get_int("share_us_propmt"), 1);
+    EXPECT_TRUE(shown("/ingamegui/share_added"));
 }
 
 TEST_F(InGameGUITest, WithoutAnItemShopTheButtonsLeaveThePanelsAsTheyAre) {

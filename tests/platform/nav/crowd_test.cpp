@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace engine::nav;
 using nav_test::run;
@@ -153,6 +154,69 @@ TEST_F(CrowdTest, TwoAgentsCrossingDoNotOverlap) {
         EXPECT_LT(flat_distance(local.position(a), c.a_to), 0.3f);
         EXPECT_LT(flat_distance(local.position(b), c.b_to), 0.3f);
     }
+}
+
+// Standing agents (no destination, stopped, or holding at their destination)
+// do not steer around others: a walker goes around them, and nobody walks
+// through anybody. Only agents walking with another one near sample velocities.
+TEST_F(CrowdTest, WalkersGoAroundStandingAgentsWhichDoNotSteer) {
+    enum class Stand { NoDestination, Stopped, Holding };
+    for (Stand how : {Stand::NoDestination, Stand::Stopped, Stand::Holding}) {
+        Crowd local(*mesh);
+        const glm::vec3 spot{0, 0, 10};
+        AgentId stander = local.add_agent(how == Stand::Holding ? glm::vec3(-3, 0, 10) : spot);
+        if (how != Stand::NoDestination) local.set_destination(stander, spot);
+        if (how == Stand::Stopped) local.stop(stander);
+        run(local, 3.0f);
+        const glm::vec3 stood = local.position(stander);
+        EXPECT_EQ(local.avoiding_count(), 0);
+
+        // Straight through the standing agent's spot.
+        AgentId walker = local.add_agent({-12, 0, 10});
+        local.set_destination(walker, {12, 0, 10});
+        float closest = std::numeric_limits<float>::infinity();
+        int most_avoiding = 0, lone_avoiding = 0;
+        for (int frame = 0; frame < 60 * 12; ++frame) {
+            local.update(kDt);
+            const float d = flat_distance(local.position(walker), local.position(stander));
+            closest = std::min(closest, d);
+            most_avoiding = std::max(most_avoiding, local.avoiding_count());
+            if (d > 6.0f) lone_avoiding = std::max(lone_avoiding, local.avoiding_count());
+        }
+        EXPECT_GE(closest, 0.8f * 0.95f) << int(how);
+        EXPECT_EQ(most_avoiding, 1) << int(how);  // the walker, while near
+        EXPECT_EQ(lone_avoiding, 0) << int(how);  // nobody, while apart
+        EXPECT_LT(flat_distance(local.position(walker), {12, 0, 10}), 0.3f) << int(how);
+        EXPECT_LT(flat_distance(local.position(stander), stood), 0.5f) << int(how);
+    }
+}
+
+// Soldiers sent to the same firing point: they crowd round it without
+// overlapping, and once they all stand nobody samples any more.
+TEST_F(CrowdTest, AgentsSentToOnePointStandRoundItApart) {
+    Crowd local(*mesh);
+    const glm::vec3 point{8, 0, 12};
+    std::vector<AgentId> agents;
+    for (int i = 0; i < 6; ++i) {
+        AgentId a = local.add_agent({-12.0f + float(i % 3) * 2.0f, 0, 6.0f + float(i / 3) * 12.0f});
+        local.set_destination(a, point);
+        agents.push_back(a);
+    }
+    float closest = std::numeric_limits<float>::infinity();
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        local.update(kDt);
+        for (size_t i = 0; i < agents.size(); ++i)
+            for (size_t j = i + 1; j < agents.size(); ++j)
+                closest = std::min(closest, flat_distance(local.position(agents[i]), local.position(agents[j])));
+    }
+    EXPECT_GE(closest, 0.8f * 0.9f);
+    for (AgentId a : agents) {
+        EXPECT_LT(flat_distance(local.position(a), point), 3.0f);
+        // The ones that could not reach the point itself halt where the others let them.
+        local.stop(a);
+    }
+    run(local, 2.0f);
+    EXPECT_EQ(local.avoiding_count(), 0);
 }
 
 TEST_F(CrowdTest, NoTimeNoMovement) {

@@ -15,6 +15,7 @@
 #include "platform/core/engine.h"
 #include "platform/input/gamepad.h"
 #include "platform/ui/ui_components.h"
+#include "platform/ui/ui_system.h"
 
 namespace game {
 
@@ -54,10 +55,24 @@ void gamepad_controls::zoom(const engine::input::GamepadState& pad) {
     slider->value = glm::clamp(slider->value + dir * zoom_per_second * engine().time().unscaled_delta_time, 0.0f, 1.0f);
 }
 
+void gamepad_controls::share_pad_with_interface() {
+    // Looked at after Start has had its say, so the panel it opens takes the pad at once.
+    if (auto* ui = engine().system<engine::ui::UiSystem>()) ui->set_pad_navigation(play_state.mode != mode_running);
+}
+
+void gamepad_controls::on_disable() {
+    // Leaving the level: the menus get the pad back.
+    if (auto* ui = engine().system<engine::ui::UiSystem>()) ui->set_pad_navigation(true);
+}
+
 void gamepad_controls::update() {
     const engine::input::GamepadState* pad = player_input::pad();
-    if (!pad) return;
+    if (!pad) {
+        share_pad_with_interface();
+        return;
+    }
     if (pad_pressed(*pad, pad_action::pause)) pause_or_start();
+    share_pad_with_interface();
 
     FPSInputController* fire = controller();
     if (!fire) return;

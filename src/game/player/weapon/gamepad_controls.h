@@ -6,7 +6,9 @@
 // stick turns the view through the look control. Weapon actions go through
 // FPSInputController, which refuses them unless the level is being played;
 // the consumables and the switch answer only while it runs, as their
-// on-screen buttons do.
+// on-screen buttons do. While the level runs the pad is the player's alone;
+// otherwise (the start panel, paused, the results) it works the interface's
+// buttons, as in the menus.
 #pragma once
 
 #include "platform/core/component.h"
@@ -26,8 +28,10 @@ public:
     float zoom_per_second = 0.8f;  ///< zoom slider travel (of 1) per second a shoulder is held
 
     void update() override;
+    void on_disable() override;
 
 private:
+    void share_pad_with_interface();
     FPSInputController* controller();
     void pause_or_start();
     void scope(const engine::input::GamepadState& pad, FPSInputController& fire);
