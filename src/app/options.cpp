@@ -65,7 +65,9 @@ std::string usage_text() {
            "  --max-game-seconds T   end an autoplay run after T game seconds (default 900)\n"
            "  --platform P           desktop (default), android or ios: the platform the game behaves as on\n"
            "  --debug                the debug build's testing mode (test placements, date gates\n"
-           "                         open, debug coins for a new player)\n";
+           "                         open, debug coins for a new player)\n"
+           "  --bench-window N       time level N in the window (--frames of them, default 600) against\n"
+           "                         one textured quad, print the figures and exit\n";
 }
 
 bool parse_options(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -108,6 +110,14 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
                 return false;
             }
             o.level = n;
+        } else if (a == "--bench-window") {
+            int n = 0;
+            if (!value(v)) return false;
+            if (!parse_number(v, n) || n < 1 || n > game::kLevelCount) {
+                error = "longshot: --bench-window needs a level number from 1 to 30, got '" + v + "'";
+                return false;
+            }
+            o.bench_window = n;
         } else if (a == "--seed") {
             if (!value(v)) return false;
             if (!parse_number(v, o.seed)) {
@@ -153,6 +163,11 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
     }
     if (o.campaign && (o.level || !o.scene.empty() || o.autoplay || !o.exec_file.empty())) {
         error = "longshot: --campaign starts at the title; it cannot be used with --level, --scene, --autoplay or --exec";
+        return false;
+    }
+    if (o.bench_window && (o.headless || !o.exec_file.empty() || o.level || !o.scene.empty() || o.autoplay || o.campaign)) {
+        error = "longshot: --bench-window plays its level in a window; it cannot be used with --headless, --exec, "
+                "--level, --scene, --autoplay or --campaign";
         return false;
     }
     if (o.headless && !o.screenshot.empty()) {

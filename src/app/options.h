@@ -34,6 +34,7 @@ struct Options {
     // What the game's code is told it runs on.
     std::string platform = "desktop";  // --platform desktop|android|ios
     bool debug = false;                // --debug: the debug build's testing mode
+    int bench_window = 0;              // --bench-window LEVEL: the windowed bench (0: none)
 };
 
 /// Parses argv; on a bad option or value returns false and sets `error` to one clear line.

@@ -10,6 +10,7 @@
 #include "app/gamepad_driver.h"
 #include "app/modules.h"
 #include "app/options.h"
+#include "app/window_bench.h"
 #include "game/core/keys.h"
 #include "game/core/level_entry.h"
 #include "game/core/play_state.h"
@@ -60,13 +61,14 @@ int run_windowed_script(engine::Engine& eng, engine::ui::FrontEnd& fe, engine::C
 }
 
 // The graphics preset for this run, with the reason in the log.
-void apply_graphics(engine::Engine& eng, engine::ui::FrontEnd& fe, engine::store::SettingsStore& store,
+engine::render::PresetChoice apply_graphics(engine::Engine& eng, engine::ui::FrontEnd& fe, engine::store::SettingsStore& store,
                     const Options& o) {
     const engine::render::PresetChoice c = graphics_for_run(store, o.graphics, fe.renderer().gl_renderer());
     if (auto* rs = eng.system<engine::render::RenderSystem>()) rs->set_graphics_preset(c.preset);
     if (auto* ui = eng.system<engine::ui::UiSystem>())
         ui->canvas().set_layered_buttons(engine::render::quality_of(c.preset).layered_buttons);
     engine::log::info("graphics: " + std::string(engine::render::preset_name(c.preset)) + " (" + c.reason + ")");
+    return c;
 }
 
 void set_frame_rate_shown(engine::ui::FrontEnd& fe, engine::store::SettingsStore& store, bool on) {
@@ -173,7 +175,10 @@ int run_windowed(engine::Engine& eng, engine::store::SettingsStore& store, const
     add_console_commands(console);
     add_window_commands(console, *fe, store);
     // After the console exists, so a script sees the choice in its log lines.
-    apply_graphics(eng, *fe, store, o);
+    const engine::render::PresetChoice graphics = apply_graphics(eng, *fe, store, o);
+    if (o.bench_window)
+        return run_window_bench(eng, *fe, o,
+                                std::string(engine::render::preset_name(graphics.preset)) + " (" + graphics.reason + ")");
     fe->show_frame_rate(frame_rate_wanted(store));
     engine::ConsoleWindow console_window(console);
     window_ptr = &console_window;

@@ -137,6 +137,9 @@ struct Frame {
     Environment environment;
     std::vector<Camera> cameras;
     const RenderList* list = nullptr;
+    /// The part of the window where the 3D view can be seen (x, y, width, height
+    /// as fractions, y up); opaque widgets cover the rest, so nothing is drawn there.
+    glm::vec4 shown_area{0.0f, 0.0f, 1.0f, 1.0f};
 };
 
 /// Per-frame figures, for the log and benchmarks.

@@ -7,7 +7,10 @@ namespace engine::render::shaders {
 // works out the ambient and sun terms (already multiplied by the surface colour)
 // and hands them on without interpolation. The fragment shader only adds the
 // texture, the sun's shadow and the fog, which keeps the software renderer fast.
-inline constexpr const char* kLitVertex = R"(#version 330 core
+// Both are built in variants (SHADOWS, TEXTURED defined 0 or 1 after the version
+// line): a software renderer runs both sides of a branch, so a shadow lookup or a
+// texture fetch left behind an `if` is paid for on every pixel that never uses it.
+inline constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
@@ -55,14 +58,18 @@ void main() {
         float ndl = max(dot(n, u_to_sun), 0.0);
         v_sun = c.rgb * u_sun_colour * ndl;
     }
+#if SHADOWS
     v_shadow = (u_shadows == 1 && i_flags.x > 0.5 && u_unlit == 0) ? (u_shadow_matrix * world).xyz : vec3(-1.0);
+#else
+    v_shadow = vec3(-1.0);
+#endif
     v_uv = a_uv * u_uv_scale;
     v_fog = u_fog == 1 ? exp(-u_fog_density * length(world.xyz - u_camera)) : 1.0;
     gl_Position = u_view_proj * world;
 }
 )";
 
-inline constexpr const char* kLitFragment = R"(#version 330 core
+inline constexpr const char* kLitFragment = R"(
 in vec2 v_uv;
 flat in vec4 v_base;
 flat in vec3 v_sun;
@@ -70,18 +77,22 @@ in vec3 v_shadow;
 in float v_fog;
 uniform vec4 u_tint;
 uniform sampler2D u_texture;
-uniform int u_textured;
 uniform sampler2DShadow u_shadow_map;
 uniform vec3 u_fog_colour;
 uniform float u_shadow_bias;
 out vec4 o_colour;
 void main() {
-    // Plain-coloured materials skip the texture fetch: a real saving on a software renderer.
-    vec4 t = u_textured == 1 ? texture(u_texture, v_uv) * u_tint : u_tint;
+#if TEXTURED
+    vec4 t = texture(u_texture, v_uv) * u_tint;
+#else
+    vec4 t = u_tint;
+#endif
     float sh = 1.0;
+#if SHADOWS
     // v_shadow is already in the shadow map's [0, 1] space; outside it there is no shadow.
     if (v_shadow.x > 0.0 && v_shadow.x < 1.0 && v_shadow.y > 0.0 && v_shadow.y < 1.0 && v_shadow.z < 1.0)
         sh = texture(u_shadow_map, vec3(v_shadow.xy, v_shadow.z - u_shadow_bias));
+#endif
     vec3 c = t.rgb * (v_base.rgb + v_sun * sh);
     o_colour = vec4(mix(u_fog_colour, c, v_fog), v_base.a * t.a);
 }

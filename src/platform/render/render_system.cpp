@@ -162,6 +162,7 @@ void RenderSystem::build_frame(Frame& frame, RenderList& list) {
     for (const Tracer* t : tracers_) t->emit(list);
     particles_.collect(list.particles);
     frame.list = &list;
+    frame.shown_area = shown_area_;
 }
 
 void RenderSystem::set_graphics_preset(GraphicsPreset preset) {

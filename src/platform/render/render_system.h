@@ -92,6 +92,10 @@ public:
     GraphicsPreset graphics_preset() const { return preset_; }
     /// Builds and draws the frame into the current framebuffer of `size` pixels.
     void draw(glm::ivec2 size);
+    /// The part of the window the next frames' 3D view shows through (fractions,
+    /// see Frame::shown_area): the widget layer says what it covers.
+    void set_shown_area(glm::vec4 area) { shown_area_ = area; }
+    glm::vec4 shown_area() const { return shown_area_; }
     const RenderList& last_list() const { return list_; }
 
     /// Asks for the next presented frame to be written to `path` as a PNG.
@@ -154,6 +158,7 @@ private:
     std::map<std::size_t, MeshId> cached_meshes_;
     Frame frame_;
     RenderList list_;
+    glm::vec4 shown_area_{0.0f, 0.0f, 1.0f, 1.0f};
     std::vector<glm::mat4> scratch_;
     std::string screenshot_path_;
 };

@@ -137,14 +137,28 @@ MeshId Renderer::add_mesh(const MeshData& source) {
 
 // Rows go up bottom first, so v = 0 is the bottom of the image as OpenGL expects
 // (a facade's windows stand the right way up on a wall whose v runs upward).
-static void upload_texture(GLuint name, const TextureData& image, const TextureOptions& o) {
+// Each row goes up on its own, straight from the image: no flipped copy of it
+// (4 MB for the scope's overlay). With immutable storage the driver makes every
+// mip level once, instead of the base level first and all of them again when
+// the mipmaps are made (on a software renderer both live in the process).
+static void upload_texture(GLuint& name, const TextureData& image, const TextureOptions& o, bool sized_before) {
+    static const bool storage = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
+    if (storage && sized_before) {
+        // Immutable storage keeps its size: a new size needs a new texture (same name kept by the caller).
+        glDeleteTextures(1, &name);
+        glGenTextures(1, &name);
+    }
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    int levels = 1;
+    if (o.mipmaps)
+        for (int side = std::max(image.width, image.height); side > 1; side /= 2) ++levels;
+    if (storage) glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, image.width, image.height);
+    else glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     const size_t row = static_cast<size_t>(image.width) * 4;
-    std::vector<uint8_t> flipped(image.rgba.size());
     for (int y = 0; y < image.height; ++y)
-        std::copy_n(&image.rgba[static_cast<size_t>(image.height - 1 - y) * row], row, &flipped[static_cast<size_t>(y) * row]);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, image.width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &image.rgba[static_cast<size_t>(image.height - 1 - y) * row]);
     const GLint wrap = o.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -164,7 +178,7 @@ TextureId Renderer::add_texture(const TextureData& image, const TextureOptions& 
     glGenTextures(1, &t.name);
     const TextureData fallback(1, 1, glm::vec4(1.0f, 0.0f, 1.0f, 1.0f));
     const TextureData& src = image.empty() ? fallback : image;
-    upload_texture(t.name, src, options);
+    upload_texture(t.name, src, options, false);
     t.width = src.width;
     t.height = src.height;
     impl_->textures.push_back(t);
@@ -174,7 +188,7 @@ TextureId Renderer::add_texture(const TextureData& image, const TextureOptions& 
 bool Renderer::update_texture(TextureId id, const TextureData& image) {
     if (!id || id.value > impl_->textures.size() || image.empty()) return false;
     GpuTexture& t = impl_->textures[id.value - 1];
-    upload_texture(t.name, image, t.options);
+    upload_texture(t.name, image, t.options, true);
     t.width = image.width;
     t.height = image.height;
     return true;
@@ -258,6 +272,10 @@ void Renderer::render(const Frame& frame, glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, d.target_fbo);
     // Cameras stacked on the one before them (depth-only clear, same viewport) draw as one group.
     const glm::ivec2 target = scaled ? view : size;
+    // The shown area in whole target pixels, rounded outward so no seen pixel is left out.
+    const glm::vec4 a = glm::clamp(frame.shown_area, glm::vec4(0.0f), glm::vec4(1.0f));
+    const glm::vec2 lo = glm::vec2(a.x, a.y) * glm::vec2(target), hi = glm::vec2(a.x + a.z, a.y + a.w) * glm::vec2(target);
+    d.shown_px = glm::ivec4(glm::ivec2(glm::floor(lo)), glm::min(glm::ivec2(glm::ceil(hi)), target));
     d.group.clear();
     for (uint32_t i : d.camera_order) {
         const Camera& c = frame.cameras[i];

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace engine::render::detail {
@@ -68,6 +69,9 @@ inline glm::mat4 view_matrix(const Camera& c) {
     return glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) * glm::inverse(pose);
 }
 
+/// Compiles and links a vertex and fragment shader; 0 (with `error`) when either fails.
+GLuint link_program(const char* vertex, const char* fragment, std::string* error);
+
 using Planes = std::array<glm::vec4, 6>;
 
 inline Planes frustum_planes(const glm::mat4& m) {
@@ -110,11 +114,19 @@ struct Renderer::Impl {
     std::vector<GpuTexture> textures;
     std::vector<Material> materials;
 
-    GLuint lit = 0, depth = 0, sky = 0, sprite = 0, outline = 0;
-    struct {
-        GLint view_proj, shadow_matrix, uv_scale, colour, tint, texture, shadow_map, unlit, shadows, ambient, to_sun,
-            sun_colour, fog, fog_colour, fog_density, camera, shadow_bias, textured;
-    } u_lit{};
+    // The lit program in its variants: index kLitShadows | kLitTextured.
+    static constexpr int kLitShadows = 1, kLitTextured = 2, kLitVariants = 4;
+    struct LitProgram {
+        GLuint id = 0;
+        struct {
+            GLint view_proj, shadow_matrix, uv_scale, colour, tint, texture, shadow_map, unlit, shadows, ambient, to_sun,
+                sun_colour, fog, fog_colour, fog_density, camera, shadow_bias;
+        } u{};
+        bool frame_set = false;  // this draw_items call's uniforms uploaded
+    };
+    std::array<LitProgram, kLitVariants> lits{};
+    int lit_in_use = -1;
+    GLuint depth = 0, sky = 0, sprite = 0, outline = 0;
     GLint u_depth_view_proj = -1;
     struct {
         GLint view_proj, viewport, focal, ring, min_height, camera, push;
@@ -175,7 +187,11 @@ struct Renderer::Impl {
     std::vector<View> views;
     std::vector<const Camera*> group;
     View make_view(const Camera& cam, glm::ivec2 size) const;
-    void bind_view(const View& v, float depth_near, float depth_far);
+    /// Sets the viewport, the depth range and the scissor (the view clipped to
+    /// the shown area); false when nothing of the view can be seen.
+    bool bind_view(const View& v, float depth_near, float depth_far);
+    // The frame's shown area in target pixels (x0, y0, x1, y1).
+    glm::ivec4 shown_px{0, 0, 0, 0};
     void clear_view(const Frame& frame, const Camera& cam);
     void draw_group(const Frame& frame, const RenderList& list, const std::vector<const Camera*>& group, glm::ivec2 size,
                     bool shadows, const glm::mat4& light_vp);
@@ -187,7 +203,10 @@ struct Renderer::Impl {
     void draw_streaks(const RenderList& list, const Camera& cam);
     /// The rims of outlined items, over the opaque picture (renderer_outline.cpp).
     void draw_outlines(const RenderList& list, const Camera& cam, const View& view);
-    void set_material(const Material& m);
+    /// Binds the lit variant for `material`'s texture and this pass's shadows.
+    /// `upload` sends the pass's uniforms the first time a variant is used in it.
+    LitProgram& use_lit(int variant, const std::function<void(LitProgram&)>& upload);
+    void set_material(const Material& m, LitProgram& program);
     int check(const char* where);
     bool ensure_view_target(glm::ivec2 size);
     bool ensure_msaa_target(glm::ivec2 size, int samples);

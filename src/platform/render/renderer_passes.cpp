@@ -54,16 +54,28 @@ GLsizei Renderer::Impl::draw_run(uint64_t key, size_t first, GLsizei n) {
     return count;
 }
 
-void Renderer::Impl::set_material(const Material& m) {
-    glUniform4fv(u_lit.colour, 1, glm::value_ptr(m.colour));
-    glUniform4fv(u_lit.tint, 1, glm::value_ptr(m.tint));
-    glUniform1f(u_lit.uv_scale, m.uv_scale);
-    glUniform1i(u_lit.unlit, m.unlit ? 1 : 0);
+Renderer::Impl::LitProgram& Renderer::Impl::use_lit(int variant, const std::function<void(LitProgram&)>& upload) {
+    LitProgram& p = lits[static_cast<size_t>(variant)];
+    if (lit_in_use != variant) {
+        glUseProgram(p.id);
+        lit_in_use = variant;
+    }
+    if (!p.frame_set) {
+        upload(p);
+        p.frame_set = true;
+    }
+    return p;
+}
+
+void Renderer::Impl::set_material(const Material& m, LitProgram& p) {
+    glUniform4fv(p.u.colour, 1, glm::value_ptr(m.colour));
+    glUniform4fv(p.u.tint, 1, glm::value_ptr(m.tint));
+    glUniform1f(p.u.uv_scale, m.uv_scale);
+    glUniform1i(p.u.unlit, m.unlit ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
     GLuint tex = white;
     if (m.main_texture && m.main_texture.value <= textures.size()) tex = textures[m.main_texture.value - 1].name;
     glBindTexture(GL_TEXTURE_2D, tex);
-    glUniform1i(u_lit.textured, tex != white ? 1 : 0);
     if (m.double_sided) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);
     if (m.additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
@@ -169,23 +181,26 @@ void Renderer::Impl::draw_items(const RenderList& list, const Environment& env, 
     }
     upload_instances(instances);
 
-    glUseProgram(lit);
-    glUniformMatrix4fv(u_lit.view_proj, 1, GL_FALSE, glm::value_ptr(view_proj));
     // Clip space of the light to the shadow map's [0, 1] texture space.
     const glm::mat4 to_texture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
     const glm::mat4 shadow_matrix = to_texture * light_vp;
-    glUniformMatrix4fv(u_lit.shadow_matrix, 1, GL_FALSE, glm::value_ptr(shadow_matrix));
-    glUniform1i(u_lit.shadows, shadows ? 1 : 0);
-    glUniform3fv(u_lit.ambient, 1, glm::value_ptr(env.ambient));
     const glm::vec3 to_sun = -glm::normalize(env.sun_direction);
-    glUniform3fv(u_lit.to_sun, 1, glm::value_ptr(to_sun));
     const glm::vec3 sun = env.sun_colour * env.sun_intensity;
-    glUniform3fv(u_lit.sun_colour, 1, glm::value_ptr(sun));
-    glUniform1i(u_lit.fog, cam.fog && env.fog_enabled ? 1 : 0);
-    glUniform3fv(u_lit.fog_colour, 1, glm::value_ptr(env.fog_colour));
-    glUniform1f(u_lit.fog_density, env.fog_density);
-    glUniform3fv(u_lit.camera, 1, glm::value_ptr(cam.position));
-    glUniform1f(u_lit.shadow_bias, 0.0004f);  // about 8 cm over the light's depth range; polygon offset does the rest
+    const auto upload = [&](LitProgram& p) {
+        glUniformMatrix4fv(p.u.view_proj, 1, GL_FALSE, glm::value_ptr(view_proj));
+        glUniformMatrix4fv(p.u.shadow_matrix, 1, GL_FALSE, glm::value_ptr(shadow_matrix));
+        glUniform1i(p.u.shadows, shadows ? 1 : 0);
+        glUniform3fv(p.u.ambient, 1, glm::value_ptr(env.ambient));
+        glUniform3fv(p.u.to_sun, 1, glm::value_ptr(to_sun));
+        glUniform3fv(p.u.sun_colour, 1, glm::value_ptr(sun));
+        glUniform1i(p.u.fog, cam.fog && env.fog_enabled ? 1 : 0);
+        glUniform3fv(p.u.fog_colour, 1, glm::value_ptr(env.fog_colour));
+        glUniform1f(p.u.fog_density, env.fog_density);
+        glUniform3fv(p.u.camera, 1, glm::value_ptr(cam.position));
+        glUniform1f(p.u.shadow_bias, 0.0004f);  // about 8 cm over the light's depth range; polygon offset does the rest
+    };
+    for (LitProgram& p : lits) p.frame_set = false;
+    lit_in_use = -1;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadow_tex);
 
@@ -201,7 +216,11 @@ void Renderer::Impl::draw_items(const RenderList& list, const Environment& env, 
         while (j < visible.size() && visible[j].key == run_key) ++j;
         const uint32_t mat_id = static_cast<uint32_t>((run_key >> 32) & 0x7fffffffu);
         if (mat_id != bound_material || transparent) {
-            set_material(materials[mat_id - 1]);
+            const Material& m = materials[mat_id - 1];
+            const bool textured = m.main_texture && m.main_texture.value <= textures.size();
+            // Unlit materials take no shadow, so they never need the lookup.
+            const int variant = (shadows && !m.unlit ? kLitShadows : 0) | (textured ? kLitTextured : 0);
+            set_material(m, use_lit(variant, upload));
             bound_material = mat_id;
         }
         if (transparent) {
@@ -237,11 +256,14 @@ Renderer::Impl::View Renderer::Impl::make_view(const Camera& cam, glm::ivec2 siz
     return v;
 }
 
-void Renderer::Impl::bind_view(const View& v, float depth_near, float depth_far) {
+bool Renderer::Impl::bind_view(const View& v, float depth_near, float depth_far) {
     glViewport(v.x, v.y, v.w, v.h);
-    glScissor(v.x, v.y, v.w, v.h);
+    const int x0 = std::max(v.x, shown_px.x), y0 = std::max(v.y, shown_px.y);
+    const int x1 = std::min(v.x + v.w, shown_px.z), y1 = std::min(v.y + v.h, shown_px.w);
+    glScissor(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
     glEnable(GL_SCISSOR_TEST);
     glDepthRange(depth_near, depth_far);
+    return x1 > x0 && y1 > y0;
 }
 
 void Renderer::Impl::clear_view(const Frame& frame, const Camera& cam) {
@@ -284,8 +306,14 @@ void Renderer::Impl::draw_group(const Frame& frame, const RenderList& list, cons
     };
     views.clear();
     for (const Camera* c : group) views.push_back(make_view(*c, size));
-    bind_view(views[0], 0.0f, 1.0f);
+    // Widgets cover this view entirely: nothing of it would be seen.
+    if (!bind_view(views[0], 0.0f, 1.0f)) return;
+    // A view over the whole target clears it whole: a software renderer clears a
+    // whole buffer by marking its tiles, a scissored part by drawing over it.
+    const View& v0 = views[0];
+    if (v0.x == 0 && v0.y == 0 && v0.w == size.x && v0.h == size.y) glDisable(GL_SCISSOR_TEST);
     clear_view(frame, *group[0]);
+    glEnable(GL_SCISSOR_TEST);
     for (size_t i = n; i-- > 1;) {
         const auto [lo, hi] = slice(i);
         bind_view(views[i], lo, hi);

@@ -62,18 +62,30 @@ GLuint link(const char* vs, const char* fs, std::string* error) {
 
 }  // namespace
 
+GLuint detail::link_program(const char* vs, const char* fs, std::string* error) { return link(vs, fs, error); }
+
 bool Renderer::Impl::build(std::string* error) {
-    lit = link(shaders::kLitVertex, shaders::kLitFragment, error);
-    depth = lit ? link(shaders::kDepthVertex, shaders::kDepthFragment, error) : 0;
+    bool lit_ok = true;
+    for (int v = 0; v < kLitVariants && lit_ok; ++v) {
+        const std::string defines = std::string("#version 330 core\n#define SHADOWS ") + ((v & kLitShadows) ? "1" : "0") +
+                                    "\n#define TEXTURED " + ((v & kLitTextured) ? "1" : "0") + "\n";
+        const std::string vs = defines + shaders::kLitVertex, fs = defines + shaders::kLitFragment;
+        lits[v].id = link(vs.c_str(), fs.c_str(), error);
+        lit_ok = lits[v].id != 0;
+    }
+    depth = lit_ok ? link(shaders::kDepthVertex, shaders::kDepthFragment, error) : 0;
     sky = depth ? link(shaders::kSkyVertex, shaders::kSkyFragment, error) : 0;
     sprite = sky ? link(shaders::kSpriteVertex, shaders::kSpriteFragment, error) : 0;
     outline = sprite ? link(shaders::kOutlineVertex, shaders::kOutlineFragment, error) : 0;
     if (!outline) return false;
     auto L = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
-    u_lit = {L(lit, "u_view_proj"), L(lit, "u_shadow_matrix"), L(lit, "u_uv_scale"), L(lit, "u_colour"),
-             L(lit, "u_tint"), L(lit, "u_texture"), L(lit, "u_shadow_map"), L(lit, "u_unlit"), L(lit, "u_shadows"),
-             L(lit, "u_ambient"), L(lit, "u_to_sun"), L(lit, "u_sun_colour"), L(lit, "u_fog"), L(lit, "u_fog_colour"),
-             L(lit, "u_fog_density"), L(lit, "u_camera"), L(lit, "u_shadow_bias"), L(lit, "u_textured")};
+    for (LitProgram& lp : lits) {
+        const GLuint lit = lp.id;
+        lp.u = {L(lit, "u_view_proj"), L(lit, "u_shadow_matrix"), L(lit, "u_uv_scale"), L(lit, "u_colour"),
+                L(lit, "u_tint"), L(lit, "u_texture"), L(lit, "u_shadow_map"), L(lit, "u_unlit"), L(lit, "u_shadows"),
+                L(lit, "u_ambient"), L(lit, "u_to_sun"), L(lit, "u_sun_colour"), L(lit, "u_fog"), L(lit, "u_fog_colour"),
+                L(lit, "u_fog_density"), L(lit, "u_camera"), L(lit, "u_shadow_bias")};
+    }
     u_depth_view_proj = L(depth, "u_view_proj");
     u_outline = {L(outline, "u_view_proj"), L(outline, "u_viewport"), L(outline, "u_focal"), L(outline, "u_ring"),
                  L(outline, "u_min_height"), L(outline, "u_camera"), L(outline, "u_push")};
@@ -84,9 +96,11 @@ bool Renderer::Impl::build(std::string* error) {
                 L(sprite, "u_fog_density"), L(sprite, "u_fog"), L(sprite, "u_bar"), L(sprite, "u_additive"),
                 L(sprite, "u_fog_colour")};
 
-    glUseProgram(lit);
-    glUniform1i(u_lit.texture, 0);
-    glUniform1i(u_lit.shadow_map, 1);
+    for (const LitProgram& lp : lits) {
+        glUseProgram(lp.id);
+        glUniform1i(lp.u.texture, 0);
+        glUniform1i(lp.u.shadow_map, 1);
+    }
     glUseProgram(sky);
     glUniform1i(u_sky.texture, 0);
     glUseProgram(0);
@@ -167,7 +181,11 @@ void Renderer::Impl::destroy() {
         glDeleteBuffers(1, &m.ibo);
     }
     for (GpuTexture& t : textures) glDeleteTextures(1, &t.name);
-    for (GLuint p : {lit, depth, sky, sprite, outline})
+    for (LitProgram& lp : lits) {
+        if (lp.id) glDeleteProgram(lp.id);
+        lp.id = 0;
+    }
+    for (GLuint p : {depth, sky, sprite, outline})
         if (p) glDeleteProgram(p);
     glDeleteBuffers(1, &instance_vbo);
     glDeleteBuffers(1, &sprite_vbo);

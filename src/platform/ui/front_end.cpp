@@ -9,6 +9,7 @@
 #include "platform/ui/imgui_layer.h"
 #include "platform/ui/ui_module.h"
 #include "platform/ui/ui_system.h"
+#include "platform/ui/view_cover.h"
 #include "platform/render/render_module.h"
 
 #include <algorithm>
@@ -78,9 +79,20 @@ void FrontEnd::count_frame() {
 void FrontEnd::present() {
     const glm::ivec2 size = window_->drawable_size();
     auto* rs = engine_->system<render::RenderSystem>();
-    if (rs) rs->draw(size);
+    auto* ui = engine_->system<UiSystem>();
+    if (rs) {
+        // The world is clipped to what the widgets leave uncovered (the scope's
+        // black sides are half the window on a software renderer's budget).
+        glm::vec4 shown(0.0f, 0.0f, 1.0f, 1.0f);
+        if (ui && size.x > 0 && size.y > 0) {
+            const Rect r = uncovered_view(ui->canvas(), glm::vec2(size));
+            shown = glm::vec4(r.min / glm::vec2(size), r.size() / glm::vec2(size));
+        }
+        rs->set_shown_area(shown);
+        rs->draw(size);
+    }
     imgui_->begin_frame();
-    if (auto* ui = engine_->system<UiSystem>()) ui->draw(*imgui_);
+    if (ui) ui->draw(*imgui_);
     if (overlay_) overlay_();
     count_frame();
     if (show_fps_) imgui_->draw_top_label(fps_ > 0 ? std::to_string(static_cast<int>(fps_ + 0.5)) + " FPS" : "-- FPS");

@@ -1,0 +1,151 @@
+// The windowed bench; see window_bench.h.
+#include "app/window_bench.h"
+
+#include "app/options.h"
+#include "game/core/level_entry.h"
+#include "game/demo/demo_module.h"
+#include "game/demo/demo_player.h"
+#include "platform/core/engine.h"
+#include "platform/input/input_system.h"
+#include "platform/render/baseline_quad.h"
+#include "platform/render/render_system.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/front_end.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include <sys/resource.h>
+
+namespace app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Frames drawn before timing starts: shaders, textures and meshes made on first use.
+constexpr int kWarmUpFrames = 60;
+constexpr long kDefaultFrames = 600;
+
+// CPU seconds of every thread of this process (the software renderer's too):
+// steadier than the wall clock on a machine doing other work.
+double cpu_seconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
+
+double ms_since(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+/// Times `frames` calls of `frame` after `warm_up` untimed ones: each frame from
+/// the end of the one before (what a player sees between two pictures).
+FrameFigures time_frames(int warm_up, long frames, const std::function<bool()>& frame) {
+    for (int i = 0; i < warm_up; ++i)
+        if (!frame()) return {};
+    std::vector<double> ms;
+    ms.reserve(static_cast<size_t>(frames));
+    const auto start = Clock::now();
+    const double cpu_start = cpu_seconds();
+    auto last = start;
+    for (long i = 0; i < frames; ++i) {
+        if (!frame()) break;
+        const auto now = Clock::now();
+        ms.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+    }
+    FrameFigures f = summarise_frames(ms);
+    const double total = ms_since(start);
+    if (!ms.empty()) f.cpu_ms = (cpu_seconds() - cpu_start) * 1000.0 / static_cast<double>(ms.size());
+    f.fps = total > 0 && !ms.empty() ? static_cast<double>(ms.size()) * 1000.0 / total : 0.0;
+    return f;
+}
+
+/// The process's peak resident memory in MB (VmHWM), 0 when unknown.
+double peak_resident_mb() {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0.0;
+}
+
+}  // namespace
+
+FrameFigures summarise_frames(std::vector<double> ms) {
+    FrameFigures f;
+    if (ms.empty()) return f;
+    std::sort(ms.begin(), ms.end());
+    const size_t n = ms.size();
+    f.median_ms = n % 2 ? ms[n / 2] : 0.5 * (ms[n / 2 - 1] + ms[n / 2]);
+    // The nearest-rank percentile: the frame that 99 % of frames are no slower than.
+    const size_t rank = (n * 99 + 99) / 100;
+    f.p99_ms = ms[std::clamp(rank, size_t{1}, n) - 1];
+    f.worst_ms = ms.back();
+    double sum = 0.0;
+    for (double v : ms) sum += v;
+    f.fps = sum > 0 ? static_cast<double>(n) * 1000.0 / sum : 0.0;
+    return f;
+}
+
+int run_window_bench(engine::Engine& eng, engine::ui::FrontEnd& fe, const Options& o, const std::string& preset) {
+    const int level = o.bench_window;
+    const long frames = o.frames.value_or(kDefaultFrames);
+    // Frames as fast as the renderer draws them, whatever the stored setting.
+    fe.window().set_vsync(false);
+    if (!game::start_level(eng, level)) {
+        std::fprintf(stderr, "longshot: --bench-window: level %d does not load (see the log)\n", level);
+        return 1;
+    }
+    if (auto* in = eng.system<engine::input::InputSystem>()) game::install_demo(eng, in->state());
+    eng.create_object("demo_player")->add_component<game::demo_player>();
+
+    const glm::ivec2 size = fe.window().drawable_size();
+    std::printf("bench-window: level %d at %dx%d, graphics %s, %ld frames after %d to warm up\n", level, size.x,
+                size.y, preset.c_str(), frames, kWarmUpFrames);
+    std::fflush(stdout);
+    bool open = true;
+    long drawn = 0;
+    auto* rs = eng.system<engine::render::RenderSystem>();
+    const FrameFigures lvl = time_frames(kWarmUpFrames, frames, [&] {
+        if (!(open = fe.pump())) return false;
+        eng.step_frame(1.0f / 60.0f);
+        // --screenshot: the last timed frame, to see what was measured.
+        if (++drawn == kWarmUpFrames + frames && !o.screenshot.empty() && rs) rs->request_screenshot(o.screenshot, nullptr);
+        fe.present();
+        return true;
+    });
+    const engine::render::FrameStats stats = fe.renderer().stats();
+    const double peak_mb = peak_resident_mb();
+
+    std::string error;
+    auto quad = engine::render::BaselineQuad::create(&error);
+    if (!quad) {
+        std::fprintf(stderr, "longshot: --bench-window: the baseline cannot be drawn: %s\n", error.c_str());
+        return 1;
+    }
+    const FrameFigures base = time_frames(kWarmUpFrames, frames, [&] {
+        if (!open || !(open = fe.pump())) return false;
+        quad->draw(fe.window().drawable_size());
+        fe.window().swap();
+        return true;
+    });
+
+    std::printf("level %d: %.1f fps, median %.2f ms, p99 %.2f ms, worst %.2f ms, %.2f CPU ms a frame (%d draw calls, "
+                "%ld triangles in the last frame)\n",
+                level, lvl.fps, lvl.median_ms, lvl.p99_ms, lvl.worst_ms, lvl.cpu_ms, stats.draw_calls, stats.triangles);
+    std::printf("baseline: %.1f fps, median %.2f ms, p99 %.2f ms, worst %.2f ms, %.2f CPU ms a frame (one textured "
+                "quad over the window)\n",
+                base.fps, base.median_ms, base.p99_ms, base.worst_ms, base.cpu_ms);
+    std::printf("ratio: %.3f of the baseline's frame rate (median frame %.1f times the baseline's)\n",
+                base.fps > 0 ? lvl.fps / base.fps : 0.0, base.median_ms > 0 ? lvl.median_ms / base.median_ms : 0.0);
+    std::printf("peak memory: %.1f MB resident\n", peak_mb);
+    std::fflush(stdout);
+    eng.quit();
+    return open ? 0 : 1;
+}
+
+}  // namespace app
