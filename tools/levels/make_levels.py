@@ -1138,7 +1138,10 @@ def scope_overlay():
     return obj("zoom_panel", tag="zoom_panel", components=[
         comp("UIRect", anchor="stretch", position=[0, 0], size=[0, 0])] + fit, children=[
         obj("lens", components=[comp("UIRect", anchor="centre", position=[0, 0], size=[720, 720]),
-                                comp("ScreenTexture", texture="scope_overlay")]),
+                                # The picture is clear inside 0.8 of its half-size but for the
+                                # cross-hair and range marks (texture_gen.cpp's scope overlay).
+                                comp("ScreenTexture", texture="scope_overlay", clear_centre=0.8,
+                                     centre_lines=0.05)]),
         bar("left", "left"), bar("right", "right"), bar("bottom", "bottom"), bar("top", "top")])
 
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine::ui::detail {
 
@@ -40,10 +41,60 @@ struct Painter {
         } else if (s.fill == FillMethod::Radial && fill < 1.0f) {
             radial(r, s, tex, fill);
             return;
+        } else if (tex && s.clear_centre > 0.0f) {
+            ring_and_lines(r, s, tex);
+            return;
         }
         const auto [a, b] = box(shown);
         if (tex) list.AddImage(tex, a, b, ImVec2(uv_min.x, uv_max.y), ImVec2(uv_max.x, uv_min.y), col(s.colour));
         else list.AddRectFilled(a, b, col(s.colour), s.corner_radius * scale / ppp.x);
+    }
+
+    // A picture with a clear middle: the ring from the circle out to the
+    // rectangle, then the strips along the axes inside the circle (the vertical
+    // whole, the horizontal in two halves, so the middle is blended once).
+    void ring_and_lines(const Rect& r, const ImageStyle& s, ImTextureID tex) {
+        const glm::vec2 c = r.centre(), half = r.size() * 0.5f;
+        const ImU32 colour = col(s.colour);
+        auto uv = [&](glm::vec2 p) { return ImVec2((p.x - r.min.x) / r.size().x, (p.y - r.min.y) / r.size().y); };
+        auto edge = [&](float angle) {
+            const glm::vec2 d(std::cos(angle), std::sin(angle));
+            const float tx = std::abs(d.x) > 1e-6f ? half.x / std::abs(d.x) : 1e9f;
+            const float ty = std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : 1e9f;
+            return c + d * std::min(tx, ty);
+        };
+        // The rays: evenly round the circle, plus one to each corner so that
+        // every outer edge runs along one side of the rectangle.
+        constexpr int kSteps = 96;
+        constexpr float kTurn = 6.2831853f;
+        std::vector<float> angles;
+        angles.reserve(kSteps + 5);
+        for (int i = 0; i < kSteps; ++i) angles.push_back(kTurn * static_cast<float>(i) / kSteps);
+        const float corner = std::atan2(half.y, half.x);
+        for (float a : {corner, kTurn * 0.5f - corner, kTurn * 0.5f + corner, kTurn - corner}) angles.push_back(a);
+        std::sort(angles.begin(), angles.end());
+        angles.push_back(angles.front() + kTurn);
+        list.PushTextureID(tex);
+        const int quads = static_cast<int>(angles.size()) - 1;
+        list.PrimReserve(quads * 6, quads * 4);
+        for (int i = 0; i < quads; ++i) {
+            const float a0 = angles[static_cast<size_t>(i)], a1 = angles[static_cast<size_t>(i) + 1];
+            const glm::vec2 p[4] = {c + half * s.clear_centre * glm::vec2(std::cos(a0), std::sin(a0)), edge(a0),
+                                    edge(a1), c + half * s.clear_centre * glm::vec2(std::cos(a1), std::sin(a1))};
+            const auto base = static_cast<ImDrawIdx>(list._VtxCurrentIdx);
+            for (const glm::vec2& q : p) list.PrimWriteVtx(pt(q), uv(q), colour);
+            for (int k : {0, 1, 2, 0, 2, 3}) list.PrimWriteIdx(static_cast<ImDrawIdx>(base + k));
+        }
+        list.PopTextureID();
+        if (s.centre_lines <= 0.0f) return;
+        auto strip = [&](glm::vec2 lo, glm::vec2 hi) {
+            const glm::vec2 top_left(lo.x, hi.y), bottom_right(hi.x, lo.y);
+            list.AddImage(tex, pt(top_left), pt(bottom_right), uv(top_left), uv(bottom_right), colour);
+        };
+        const glm::vec2 across = half * s.clear_centre, line = half * s.centre_lines;
+        strip({c.x - line.x, c.y - across.y}, {c.x + line.x, c.y + across.y});
+        strip({c.x - across.x, c.y - line.y}, {c.x - line.x, c.y + line.y});
+        strip({c.x + line.x, c.y - line.y}, {c.x + across.x, c.y + line.y});
     }
 
     // Clockwise from the top, as a fan of triangles clipped to the rectangle.

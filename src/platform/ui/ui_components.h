@@ -130,6 +130,9 @@ class ScreenTexture : public Component {
 public:
     std::string texture;
     glm::vec4 colour{1.0f};
+    /// The picture's clear middle, if it has one (see ImageStyle::clear_centre).
+    float clear_centre = 0.0f;
+    float centre_lines = 0.0f;
 
     /// Whether a screen point (pixels, origin bottom-left) lies on it while it shows.
     bool hit_test(glm::vec2 point) const;

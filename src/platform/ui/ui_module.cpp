@@ -67,6 +67,8 @@ void register_ui_types(Registry& r) {
         .field("texture", &ScreenTexture::texture)
         .field("colour", &ScreenTexture::colour)
         .field("color", &ScreenTexture::colour)
+        .field("clear_centre", &ScreenTexture::clear_centre)
+        .field("centre_lines", &ScreenTexture::centre_lines)
         .op("set_texture", &ScreenTexture::set_texture)
         .op("hit_test", &ScreenTexture::hit_test_point);
 }

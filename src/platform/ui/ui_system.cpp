@@ -224,6 +224,8 @@ void UiSystem::sync() {
         case Kind::ScreenTexture: {
             auto* st = static_cast<ScreenTexture*>(c);
             w->image = ImageStyle(resolve(e.texture, st->texture), st->colour);
+            w->image.clear_centre = std::clamp(st->clear_centre, 0.0f, 1.0f);
+            w->image.centre_lines = std::clamp(st->centre_lines, 0.0f, w->image.clear_centre);
             break;
         }
         case Kind::Button: {

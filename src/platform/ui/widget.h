@@ -47,6 +47,12 @@ struct ImageStyle {
     FillMethod fill = FillMethod::None;
     float fill_amount = 1.0f;   ///< 0..1: share shown (from the left, the bottom, or clockwise from the top)
     float corner_radius = 0.0f; ///< reference pixels, for untextured rectangles
+    /// A picture known to be clear inside a centred circle (this share of its
+    /// half-size) but for lines along its axes (`centre_lines`, the same share,
+    /// each side of the axis): only the ring and the two strips are drawn, so a
+    /// software renderer does not blend the clear pixels. 0: drawn whole.
+    float clear_centre = 0.0f;
+    float centre_lines = 0.0f;
 };
 
 struct ButtonStyle {
