@@ -4,7 +4,7 @@
 # weapon shop and the item shop into each level in order, spending its coins
 # as its rule says (README, "The demo player"), and prints one table row per
 # level played (a lost level is tried again after the item shop, up to three
-# times).
+# times). A level that ran out of time also lists the enemies still up.
 #
 #   tools/play_all_levels.sh [LONGSHOT_BINARY] [SEED]
 #
@@ -39,6 +39,12 @@ for text in sys.stdin:
     if r["result"] == "error":
         row += "  " + r.get("reason", "")
     print(row, flush=True)
+    # A level that ran out of time names who was still up, and where.
+    for a in r.get("alive", []):
+        point = " -> " + ",".join(format(v, ".1f") for v in a["point"]) if "point" in a else ""
+        print("      alive: {} at {}{}: {}{}, health {}".format(
+            a["name"], ",".join(format(v, ".1f") for v in a["at"]), point, a["state"],
+            "" if a["seen"] else ", out of sight", a["health"]), flush=True)
     coins = r.get("coins_after", coins)
     if r["result"] == "victory":
         won.add(r["level"])

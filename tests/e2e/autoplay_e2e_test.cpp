@@ -70,9 +70,14 @@ bool level_has_weapon() {
 void expect_well_formed(const ProgramRun& r, int level) {
     ASSERT_EQ(r.status, 0) << r.last_line;
     ASSERT_TRUE(r.result.is_object()) << "last line is not a JSON object: " << r.last_line;
-    const std::vector<std::string> keys = {"level",           "result",          "frames",
-                                           "game_seconds",    "wall_seconds",    "soldiers_killed",
-                                           "vehicles_destroyed", "coins_after"};
+    std::vector<std::string> keys = {"level",           "result",          "frames",
+                                     "game_seconds",    "wall_seconds",    "soldiers_killed",
+                                     "vehicles_destroyed", "coins_after"};
+    // A run out of time also names the enemies still up.
+    if (r.result.value("result", "") == "timeout") {
+        keys.push_back("alive");
+        EXPECT_TRUE(r.result["alive"].is_array()) << r.last_line;
+    }
     EXPECT_EQ(r.result.size(), keys.size()) << r.last_line;
     for (const auto& k : keys) EXPECT_TRUE(r.result.contains(k)) << k << " missing in " << r.last_line;
     EXPECT_EQ(r.result.value("level", 0), level);

@@ -37,6 +37,7 @@ bool demo_run::observe(engine::Engine& eng) {
         finished_ = true;
     } else if (result_.game_seconds >= max_game_seconds_ || (max_frames_ >= 0 && result_.frames >= max_frames_)) {
         result_.result = "timeout";
+        result_.alive = demo_survivors(eng);
         finished_ = true;
     }
     return finished_;
@@ -49,7 +50,12 @@ std::string demo_run::json_line(double wall_seconds) const {
                   "\"soldiers_killed\":%d,\"vehicles_destroyed\":%d,\"coins_after\":%d}",
                   result_.level, result_.result.c_str(), result_.frames, result_.game_seconds, wall_seconds,
                   result_.soldiers_killed, result_.vehicles_destroyed, result_.coins_after);
-    return buf;
+    std::string line = buf;
+    if (finished_ && result_.result == "timeout") {
+        line.pop_back();
+        line += ",\"alive\":" + demo_survivors_json(result_.alive) + "}";
+    }
+    return line;
 }
 
 }  // namespace game

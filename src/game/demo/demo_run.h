@@ -4,6 +4,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "game/demo/demo_survivors.h"
 
 namespace engine {
 class Engine;
@@ -20,6 +23,7 @@ struct demo_result {
     int soldiers_killed = 0;
     int vehicles_destroyed = 0;
     int coins_after = 0;              ///< "total_coins" in the store after the level
+    std::vector<demo_survivor> alive; ///< on a timeout: the enemies still up
 };
 
 class demo_run {
@@ -36,7 +40,8 @@ public:
     /// The outcome so far; wall_seconds is the caller's.
     const demo_result& result() const { return result_; }
     /// `{"level":N,"result":"...","frames":F,"game_seconds":G,"wall_seconds":W,
-    /// "soldiers_killed":K,"vehicles_destroyed":V,"coins_after":C}`
+    /// "soldiers_killed":K,"vehicles_destroyed":V,"coins_after":C}`; a timeout adds
+    /// `"alive":[...]` (demo_survivors_json), so a level that never ends says who held it up.
     std::string json_line(double wall_seconds) const;
 
 private:

@@ -3,9 +3,12 @@
 
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 #include "game/core/play_state.h"
 #include "game/core/keys.h"
 #include "game/demo/demo_run.h"
+#include "game/enemies/movement/enemy_attacking_1.h"
 #include "game/level/GameManager.h"
 #include "game/ui/InGameGUI.h"
 #include "game/ui/ui_module.h"
@@ -104,6 +107,41 @@ TEST_F(DemoRunTest, LineIsOneJsonObject) {
     EXPECT_EQ(line.find('\n'), std::string::npos);
     EXPECT_NE(line.find("\"result\":\"timeout\""), std::string::npos);
     EXPECT_NE(line.find("\"coins_after\":42"), std::string::npos);
+}
+
+TEST_F(DemoRunTest, ATimeoutNamesTheEnemiesStillUp) {
+    // A type-2 soldier held at its attack point, a vehicle, and a body that no longer counts.
+    auto* point = eng.create_object("attack_point_3");
+    point->transform().set_position({4, 0, 5});
+    auto* soldier = eng.create_object("soldier \"two\"");
+    soldier->set_tag("enemy_soldier");
+    soldier->transform().set_position({4, 0, 5});
+    auto* attacker = soldier->add_component<game::enemy_attacking_1>();
+    eng.create_object("car")->set_tag("Enemy");
+    eng.create_object("body")->set_tag("dead_soldier");
+    eng.step_frame();
+    attacker->target_transform = point;
+    attacker->mover_pos_number = 3;
+    attacker->is_running = true;
+
+    game::demo_run unfinished(5, 900.0, -1);
+    unfinished.observe(eng);
+    EXPECT_EQ(unfinished.json_line(0.0).find("alive"), std::string::npos);  // only a run that timed out says
+
+    game::demo_run run(5, 0.0, -1);
+    ASSERT_TRUE(run.observe(eng));
+    const auto line = nlohmann::json::parse(run.json_line(0.0));
+    EXPECT_EQ(line["result"], "timeout");
+    ASSERT_EQ(line["alive"].size(), 2u);
+    const auto& first = line["alive"][0];
+    EXPECT_EQ(first["name"], "soldier \"two\"");
+    EXPECT_EQ(first["state"].get<std::string>().rfind("attacking running point 3", 0), 0u) << first["state"];
+    EXPECT_EQ(first["at"], nlohmann::json::parse("[4.0,0.0,5.0]"));
+    EXPECT_EQ(first["point"], nlohmann::json::parse("[4.0,0.0,5.0]"));
+    EXPECT_EQ(first["seen"], false);  // no view to see it from
+    EXPECT_EQ(line["alive"][1]["name"], "car");
+    EXPECT_EQ(line["alive"][1]["state"], "vehicle");
+    EXPECT_FALSE(line["alive"][1].contains("point"));
 }
 
 }  // namespace

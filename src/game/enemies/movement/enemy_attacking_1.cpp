@@ -155,6 +155,14 @@ void enemy_attacking_1::check_stuck(float distance) {
 }
 
 void enemy_attacking_1::start_attack() {
+    // A soldier hit in the last stretch of its run brakes onto its point before
+    // its hit reaction ends; the wait for the shooting state replaces the one
+    // for the hit's end, so the hit ends here (the animator leaves the hit's
+    // recovery only without "being_hit", and the next run must not stay stopped).
+    if (waiting_end_state && current_state_name == state(kHit)) {
+        set_bool("being_hit", false);
+        if (agent && agent->enabled()) agent->resume();
+    }
     max_shooting_allowed = engine().random().range(5, 15);
     set_bool("hide", true);
     set_bool("attack", true);

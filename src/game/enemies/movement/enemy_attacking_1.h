@@ -4,7 +4,8 @@
 // another attack position. Enabled by the wandering phase at its hand-over.
 // A run that stops getting closer for a few seconds (a point the mesh stops
 // short of, a crowd in the way) ends at the point when near it, else at
-// another point, so no soldier stands for good just short of its point.
+// another point, so no soldier stands for good just short of its point; one
+// hit just short of it arrives with the hit over, so it still pops up to fire.
 #pragma once
 
 #include <string>

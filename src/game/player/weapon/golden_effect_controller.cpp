@@ -63,7 +63,10 @@ void golden_effect_controller::update() {
     const float ts = time.time_scale;
     time.time_scale = std::fabs(0.1f - ts) <= 0.5f * dt ? 0.1f : ts + (0.1f > ts ? 0.5f : -0.5f) * dt;
     transform().set_position(glm::mix(start_position, final_target, glm::clamp(speed_lerper, 0.0f, 1.0f)));
-    if (speed_lerper >= 1.0f && final_gb) impact();
+    // A target that died some other way on the flight (a bullet already on its
+    // way, a blast) still ends the sequence here: otherwise the game would stay
+    // slowed and every soldier of a later wave frozen for good.
+    if (speed_lerper >= 1.0f) impact();
 }
 
 void golden_effect_controller::impact() {

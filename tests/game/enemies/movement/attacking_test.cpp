@@ -160,6 +160,23 @@ TEST_F(AttackingTest, AHitWhileRunningStopsUntilTheHitStateEnds) {
     arrive();
 }
 
+TEST_F(AttackingTest, AHitJustShortOfThePointStillEndsInShooting) {
+    // Hit in the last stretch of its run, the soldier brakes onto its point and
+    // arrives before its hit reaction ends: the hit is over then, or the
+    // animator would wait in the hit's recovery for good and never pop up.
+    make({0, 0, 0});
+    ASSERT_TRUE(run_until([&] { return flat(soldier->transform().position(), at->target_transform->transform().position()) < 0.6f; }));
+    ASSERT_TRUE(at->is_running);
+    soldier->send_message("damage_is", 10.0f);
+    ASSERT_EQ(at->current_state_name, "hit_state");
+    arrive();
+    EXPECT_EQ(at->current_state_name, "shooting_state");
+    EXPECT_FALSE(a->get_bool("being_hit"));
+    EXPECT_FALSE(agent(soldier)->is_stopped());
+    shot();
+    EXPECT_EQ(BulletStub::made.size(), 1u);
+}
+
 TEST_F(AttackingTest, GoldenBulletFreezeZeroesAndResumes) {
     make({0, 0, 0});
     frames(20);

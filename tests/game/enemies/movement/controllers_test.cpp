@@ -223,6 +223,25 @@ TEST_F(RealSoldierTest, TypeTwoHitWhileWalkingReactsThenAttacks) {
     ASSERT_TRUE(run_until([&] { return a->is_name("run"); }, 3.0f)) << a->current_state_name();
 }
 
+TEST_F(RealSoldierTest, TypeTwoHitJustShortOfItsPointStillPopsUpAndFires) {
+    // The hit lands in the run's last stretch: the soldier brakes onto its
+    // point while the hit still plays, and must still come out of cover to fire.
+    engine::GameObject* s = soldier("animation/soldier_type2.json");
+    s->add_component<game::enemy_movement2>();
+    auto* at = s->add_component<game::enemy_attacking_1>();
+    auto* a = animator(s);
+    frames(2);
+    s->send_message("start_shooting");
+    ASSERT_TRUE(run_until([&] { return at->enabled() && at->is_running && a->is_name("run"); }, 10.0f))
+        << a->current_state_name();
+    ASSERT_TRUE(run_until([&] {
+        return flat(s->transform().position(), at->target_transform->transform().position()) < 0.6f;
+    }, 30.0f));
+    s->send_message("damage_is", 10.0f);
+    ASSERT_TRUE(run_until([&] { return !at->is_running; }, 5.0f));
+    ASSERT_TRUE(run_until([&] { return a->is_name("shooting_state"); }, 10.0f)) << a->current_state_name();
+}
+
 }  // namespace
 
 namespace {

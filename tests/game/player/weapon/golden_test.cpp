@@ -93,19 +93,29 @@ TEST_F(GoldenTest, SoundSwitchSilencesTheBulletButNotTheVoiceLine) {
     EXPECT_EQ(voice->count("play_golden_shot"), 1);
 }
 
-TEST_F(GoldenTest, TargetLostInFlightLeavesTheBulletAtRestAndTimeFalling) {
+TEST_F(GoldenTest, TargetLostInFlightStillEndsTheSequence) {
+    // The soldier dies some other way while the bullet flies (a bullet already
+    // on its way, a blast): the flight still ends, time runs at full speed and
+    // the soldiers are free to move again, or the level could never be won.
     auto* s = add_target(20);
     auto* ctrl = launch(&s->game_object(), {0, 0, 20});
+    engine::ObjectRef bullet(&ctrl->game_object());
+    engine::ObjectRef cam(cam_obj);
     eng.step_frame();
     eng.destroy(&s->game_object());
-    run(4.0f);
-    ASSERT_FALSE(ctrl->is_destroyed());
-    EXPECT_EQ(ctrl->transform().position(), glm::vec3(0, 0, 20));
-    EXPECT_NEAR(eng.time().time_scale, 0.1f, 1e-4f);
-    EXPECT_TRUE(game::golden_effect_controller::is_golden_bullet);
+    run(1.0f);
+    EXPECT_FALSE(bullet);
+    EXPECT_FALSE(cam);  // flown home and gone
+    EXPECT_FLOAT_EQ(eng.time().time_scale, 1.0f);
+    EXPECT_TRUE(panel->active_self());
+    EXPECT_FALSE(game::golden_effect_controller::is_golden_bullet);
+}
+
+TEST_F(GoldenTest, LevelStartClearsTheFlag) {
+    game::golden_effect_controller::is_golden_bullet = true;
     eng.create_object("level")->add_component<game::golden_bullet_setter>();
     eng.step_frame();
-    EXPECT_FALSE(game::golden_effect_controller::is_golden_bullet);  // the next level clears it
+    EXPECT_FALSE(game::golden_effect_controller::is_golden_bullet);
 }
 
 TEST_F(GoldenTest, OtherTargetsTakeNoDamageButTheSequenceEnds) {
