@@ -21,7 +21,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from png import read_png  # noqa: E402
+from png import read_shot  # noqa: E402
 
 # Faces and badges, x0, y0, x1, y1 from the top left (tools/ui/make_interface.py's hud()).
 PAUSE = (50, 50, 126, 126)
@@ -36,11 +36,7 @@ MAIN_MENU = (480, 424, 800, 496)
 
 
 def load(path):
-    if path.startswith("@"):
-        path = os.path.join(os.environ.get("SHOTS", "."), path[1:])
-    w, h, ch, rows = read_png(path)
-    if (w, h) != (1280, 720):
-        sys.exit(f"{path} is {w}x{h}, not 1280x720")
+    _, _, ch, rows = read_shot(path, (1280, 720))
     return lambda x, y: tuple(rows[y][x * ch:x * ch + 3])
 
 

@@ -10,17 +10,14 @@ A path starting with @ names a screenshot of the script under $SHOTS.
         FRAME shows fire over the field, blasts tens of pixels across
 
 Standard library only."""
-import os
 import sys
 
-from png import pixel, read_png
+from png import pixel, read_shot
 
 
 def load(path):
     """A PNG; a path starting with @ names a screenshot of the script under $SHOTS."""
-    if path.startswith("@"):
-        path = os.path.join(os.environ.get("SHOTS", "."), path[1:])
-    return read_png(path)
+    return read_shot(path)
 
 
 def warm(rgb):

@@ -13,16 +13,13 @@
 Positions follow the interface's scale rule, s = min(W / 1280, H / 720).
 Standard library only."""
 import math
-import os
 import sys
 
-from png import pixel, read_png
+from png import pixel, read_shot
 
 
 def load(path):
-    if path.startswith("@"):
-        path = os.path.join(os.environ.get("SHOTS", "."), path[1:])
-    return read_png(path)
+    return read_shot(path)
 
 
 def black(rgb):

@@ -10,7 +10,7 @@ Russian victory panel again. Standard library only."""
 import os
 import sys
 
-from png import pixel, read_png
+from png import pixel, read_shot
 
 # (name, x0, y0, x1, y1) in window pixels from the top left, as the generators place them.
 MENU_BUTTONS = [("play", 450, 272, 830, 368),
@@ -37,12 +37,8 @@ def ink(rgb):
 
 
 def load(path):
-    if path.startswith("@"):
-        path = os.path.join(os.environ.get("SHOTS", "."), path[1:])
-    w, h, ch, rows = read_png(path)
-    if (w, h) != (1280, 720):
-        sys.exit(f"{path} is {w}x{h}, not 1280x720")
-    return os.path.basename(path), lambda x, y: pixel(rows, ch, x, y)
+    _, _, ch, rows = read_shot(path, (1280, 720))
+    return os.path.basename(path.lstrip("@")), lambda x, y: pixel(rows, ch, x, y)
 
 
 def count(at, x0, y0, x1, y1, test=ink):

@@ -7,10 +7,9 @@ ON_PLAY (under $SHOTS) has the gold ring around PLAY and none around
 LANGUAGES; FRAME, after one press down, has it around LANGUAGES and no longer
 around PLAY. The ring runs just outside the button's face on all four sides.
 Standard library only."""
-import os
 import sys
 
-from png import pixel, read_png
+from png import pixel, read_shot
 
 RING = (255, 219, 77)
 # The buttons' faces in window pixels (x0, y0, x1, y1; y down).
@@ -19,11 +18,7 @@ LANGUAGES = (525, 396, 755, 464)
 
 
 def load(path):
-    if path.startswith("@"):
-        path = os.path.join(os.environ.get("SHOTS", "."), path[1:])
-    w, h, ch, rows = read_png(path)
-    if (w, h) != (1280, 720):
-        sys.exit(f"{path} is {w}x{h}, not 1280x720")
+    _, _, ch, rows = read_shot(path, (1280, 720))
     return lambda x, y: pixel(rows, ch, x, y)[:3]
 
 

@@ -9,10 +9,9 @@ zoom slider, RT on FIRE, LT by SCOPE), with light letters in each and the
 face buttons' letters in their colours (B red, X blue, Y yellow). BEFORE
 (under $SHOTS: the level started with the mouse) shows none of them where
 they stand over the sky and field. Standard library only."""
-import os
 import sys
 
-from png import pixel, read_png
+from png import pixel, read_shot
 
 W, H = 1280, 720
 # name: (anchor, position, size) as the interface places them (the anchor's corner).
@@ -48,11 +47,7 @@ def pixels(rows, ch, rect, inset=3):
 
 
 def load(path):
-    if path.startswith("@"):
-        path = os.path.join(os.environ.get("SHOTS", "."), path[1:])
-    w, h, ch, rows = read_png(path)
-    if (w, h) != (W, H):
-        sys.exit(f"{path} is {w}x{h}, not {W}x{H}")
+    _, _, ch, rows = read_shot(path, (W, H))
     return ch, rows
 
 

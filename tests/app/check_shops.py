@@ -10,20 +10,15 @@ rifle turned on its stand. LOCKED
 shows the next weapon locked: the orange BUY and no PLAY. FRAME shows the item
 shop: the gold mark under the first tab, a white medical kit on a pack and the
 orange PLAY. Standard library only."""
-import os
 import sys
 
-from png import pixel, read_png
+from png import pixel, read_shot
 
 ORANGE, GREEN, GOLD, WHITE = (199, 92, 31), (89, 204, 89), (255, 209, 64), (255, 255, 255)
 
 
 def load(path):
-    if path.startswith("@"):
-        path = os.path.join(os.environ.get("SHOTS", "."), path[1:])
-    w, h, ch, rows = read_png(path)
-    if (w, h) != (1280, 720):
-        sys.exit(f"{path} is {w}x{h}, not 1280x720")
+    _, _, ch, rows = read_shot(path, (1280, 720))
     return ch, rows
 
 

@@ -1,6 +1,8 @@
 """Reads the PNGs the game writes (8-bit RGB or RGBA, non-interlaced) with the
 standard library only, for the windowed screenshot checks."""
+import os
 import struct
+import sys
 import zlib
 
 
@@ -45,3 +47,15 @@ def read_png(path):
 def pixel(rows, channels, x, y):
     """The (r, g, b) of one pixel."""
     return tuple(rows[y][x * channels:x * channels + 3])
+
+
+def read_shot(path, size=None):
+    """read_png for a checker's argument: a path starting with @ names a
+    screenshot the script took under $SHOTS; with `size` (w, h) a frame of
+    another size ends the check with one line."""
+    if path.startswith("@"):
+        path = os.path.join(os.environ.get("SHOTS", "."), path[1:])
+    w, h, ch, rows = read_png(path)
+    if size and (w, h) != tuple(size):
+        sys.exit(f"{path} is {w}x{h}, not {size[0]}x{size[1]}")
+    return w, h, ch, rows
