@@ -7,7 +7,7 @@
 namespace game {
 
 void infinite_object::awake() {
-    if (objCreated) {
+    if (objCreated && owner == engine().serial()) {
         engine().destroy(&game_object());
         return;
     }
@@ -15,10 +15,12 @@ void infinite_object::awake() {
     game_object().transform().set_parent(nullptr);
     game_object().dont_destroy_on_load();
     objCreated = true;
+    owner = engine().serial();
     kept_ = true;
 }
 
-// A new engine (tests, a second run in one process) starts with none.
+// Torn down with its scene's engine, a kept object says so; an engine torn
+// down whole calls no one, which is what `owner` is for.
 void infinite_object::on_destroy() {
     if (kept_) objCreated = false;
 }

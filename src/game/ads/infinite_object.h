@@ -2,6 +2,8 @@
 // survives scene loads, any later one (a start-up scene entered again) goes.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/component.h"
 
 namespace game {
@@ -9,6 +11,9 @@ namespace game {
 class infinite_object : public engine::Component {
 public:
     static inline bool objCreated = false;
+    /// The engine whose ads object `objCreated` speaks of: a later engine in the
+    /// same process (a test, a soak) makes its own.
+    static inline uint64_t owner = 0;
     void awake() override;
     void on_destroy() override;
 

@@ -1,6 +1,7 @@
 #include "platform/core/engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 
 #include "platform/core/registry.h"
@@ -16,8 +17,15 @@ std::shared_ptr<SceneSource>& default_source() {
 }
 }  // namespace
 
+namespace {
+uint64_t next_serial() {
+    static std::atomic<uint64_t> made{0};
+    return ++made;
+}
+}  // namespace
+
 Engine::Engine(EngineConfig config)
-    : config_(std::move(config)), random_(config_.seed), source_(default_source()) {
+    : serial_(next_serial()), config_(std::move(config)), random_(config_.seed), source_(default_source()) {
     if (config_.assets_dir.empty()) config_.assets_dir = LONGSHOT_ASSETS_DIR;
     g_current = this;
 }

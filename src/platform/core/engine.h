@@ -64,6 +64,9 @@ public:
     /// The live engine; only valid while one exists.
     static Engine& current();
     static bool exists();
+    /// Unique to this engine among all made in the process (an address may be
+    /// reused by a later one), for process-wide state that belongs to one run.
+    uint64_t serial() const { return serial_; }
 
     const EngineConfig& config() const { return config_; }
     const std::string& assets_dir() const { return config_.assets_dir; }
@@ -201,6 +204,7 @@ struct StringHash {
     template <class F>
     void for_each_live_component(F&& f);
 
+    uint64_t serial_;
     EngineConfig config_;
     Time time_;
     Random random_;

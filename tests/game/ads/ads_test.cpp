@@ -363,4 +363,13 @@ TEST_F(AdsTest, OneAdsObjectLivesAcrossSceneLoadsAndASecondStartUp) {
     steps(2);
     EXPECT_EQ(eng->count_with_tag("ads_obj"), 1);
     EXPECT_TRUE(game::infinite_object::objCreated);
+
+    // A later engine in the same process (torn down whole, the first called no
+    // one) keeps an ads object of its own.
+    eng.reset();
+    eng = std::make_unique<engine::Engine>(engine::EngineConfig{});
+    eng->set_store(&store);
+    ASSERT_TRUE(load(adstest::kAdsScene, "startup"));
+    steps(1);
+    EXPECT_EQ(eng->count_with_tag("ads_obj"), 1);
 }
