@@ -59,3 +59,17 @@ def read_shot(path, size=None):
     if size and (w, h) != tuple(size):
         sys.exit(f"{path} is {w}x{h}, not {size[0]}x{size[1]}")
     return w, h, ch, rows
+
+
+def check_pixels(path, specs, tol=40):
+    """Prints each ((x, y), (r, g, b)) of `specs` against the frame at `path`;
+    returns the places whose colour is off by more than `tol` in a channel."""
+    _, _, ch, rows = read_png(path)
+    bad = []
+    for (x, y), want in specs:
+        got = pixel(rows, ch, x, y)
+        ok = all(abs(a - e) <= tol for a, e in zip(got, want))
+        print(f"{os.path.basename(path)} ({x},{y}) {got} want {want} {'ok' if ok else 'WRONG'}")
+        if not ok:
+            bad.append(f"{os.path.basename(path)}:{x},{y}")
+    return bad

@@ -7,23 +7,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "app"))
-from png import read_png  # noqa: E402
+from png import check_pixels as check  # noqa: E402
 
 GREEN = (31, 115, 77)
 RED = (217, 51, 51)
 COVER = (10, 13, 18)
-
-
-def check(path, specs):
-    w, h, ch, rows = read_png(path)
-    bad = []
-    for (x, y), want in specs:
-        got = tuple(rows[y][x * ch + k] for k in range(3))
-        ok = all(abs(a - e) <= 40 for a, e in zip(got, want))
-        print(f"{os.path.basename(path)} ({x},{y}) {got} want {want} {'ok' if ok else 'WRONG'}")
-        if not ok:
-            bad.append(f"{os.path.basename(path)}:{x},{y}")
-    return bad
 
 
 def main():
