@@ -1139,9 +1139,10 @@ def scope_overlay():
         comp("UIRect", anchor="stretch", position=[0, 0], size=[0, 0])] + fit, children=[
         obj("lens", components=[comp("UIRect", anchor="centre", position=[0, 0], size=[720, 720]),
                                 # The picture is clear inside 0.8 of its half-size but for the
-                                # cross-hair and range marks (texture_gen.cpp's scope overlay).
+                                # cross-hair and range marks, and opaque black beyond 0.98
+                                # (texture_gen.cpp's scope overlay).
                                 comp("ScreenTexture", texture="scope_overlay", clear_centre=0.8,
-                                     centre_lines=0.05)]),
+                                     centre_lines=0.05, plain_rim=0.98)]),
         bar("left", "left"), bar("right", "right"), bar("bottom", "bottom"), bar("top", "top")])
 
 

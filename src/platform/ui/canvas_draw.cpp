@@ -18,6 +18,19 @@ struct Painter {
     float height;
     float scale;
     bool layered_buttons = true;
+    FlatFill* flat = nullptr;  // none: every shape samples the atlas's white texel
+    bool in_flat = false;
+
+    // Fills go in flat runs, anything that reads a texture (pictures, text, and
+    // outlines, which ImGui draws from baked lines in the atlas) outside them.
+    void fills() {
+        if (flat && !in_flat) flat->begin(list);
+        in_flat = flat != nullptr;
+    }
+    void sampled() {
+        if (in_flat) FlatFill::end(list);
+        in_flat = false;
+    }
 
     ImVec2 pt(glm::vec2 p) const { return ImVec2(p.x / ppp.x, (height - p.y) / ppp.y); }
     // ImGui wants top-left then bottom-right.
@@ -46,13 +59,19 @@ struct Painter {
             return;
         }
         const auto [a, b] = box(shown);
-        if (tex) list.AddImage(tex, a, b, ImVec2(uv_min.x, uv_max.y), ImVec2(uv_max.x, uv_min.y), col(s.colour));
-        else list.AddRectFilled(a, b, col(s.colour), s.corner_radius * scale / ppp.x);
+        if (tex) {
+            sampled();
+            list.AddImage(tex, a, b, ImVec2(uv_min.x, uv_max.y), ImVec2(uv_max.x, uv_min.y), col(s.colour));
+        } else {
+            fills();
+            list.AddRectFilled(a, b, col(s.colour), s.corner_radius * scale / ppp.x);
+        }
     }
 
     // A picture with a clear middle: the ring from the circle out to the
-    // rectangle, then the strips along the axes inside the circle (the vertical
-    // whole, the horizontal in two halves, so the middle is blended once).
+    // rectangle (sampled out to its plain rim, flat black beyond), then the
+    // strips along the axes inside the circle (the vertical whole, the
+    // horizontal in two halves, so the middle is blended once).
     void ring_and_lines(const Rect& r, const ImageStyle& s, ImTextureID tex) {
         const glm::vec2 c = r.centre(), half = r.size() * 0.5f;
         const ImU32 colour = col(s.colour);
@@ -74,18 +93,35 @@ struct Painter {
         for (float a : {corner, kTurn * 0.5f - corner, kTurn * 0.5f + corner, kTurn - corner}) angles.push_back(a);
         std::sort(angles.begin(), angles.end());
         angles.push_back(angles.front() + kTurn);
+        auto on_circle = [&](float share, float angle) {
+            return c + half * share * glm::vec2(std::cos(angle), std::sin(angle));
+        };
+        const bool plain = s.plain_rim > s.clear_centre;
+        const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
+        // One quad per ray pair, between two circles or a circle and the edge;
+        // flat quads carry the white texel's coordinates like ImGui's own fills.
+        auto band = [&](auto inner, auto outer, bool textured, ImU32 c32) {
+            const int quads = static_cast<int>(angles.size()) - 1;
+            list.PrimReserve(quads * 6, quads * 4);
+            for (int i = 0; i < quads; ++i) {
+                const float a0 = angles[static_cast<size_t>(i)], a1 = angles[static_cast<size_t>(i) + 1];
+                const glm::vec2 p[4] = {inner(a0), outer(a0), outer(a1), inner(a1)};
+                const auto base = static_cast<ImDrawIdx>(list._VtxCurrentIdx);
+                for (const glm::vec2& q : p) list.PrimWriteVtx(pt(q), textured ? uv(q) : white, c32);
+                for (int k : {0, 1, 2, 0, 2, 3}) list.PrimWriteIdx(static_cast<ImDrawIdx>(base + k));
+            }
+        };
+        auto clear_edge = [&](float a) { return on_circle(s.clear_centre, a); };
+        auto rim_edge = [&](float a) { return plain ? on_circle(s.plain_rim, a) : edge(a); };
+        sampled();
         list.PushTextureID(tex);
-        const int quads = static_cast<int>(angles.size()) - 1;
-        list.PrimReserve(quads * 6, quads * 4);
-        for (int i = 0; i < quads; ++i) {
-            const float a0 = angles[static_cast<size_t>(i)], a1 = angles[static_cast<size_t>(i) + 1];
-            const glm::vec2 p[4] = {c + half * s.clear_centre * glm::vec2(std::cos(a0), std::sin(a0)), edge(a0),
-                                    edge(a1), c + half * s.clear_centre * glm::vec2(std::cos(a1), std::sin(a1))};
-            const auto base = static_cast<ImDrawIdx>(list._VtxCurrentIdx);
-            for (const glm::vec2& q : p) list.PrimWriteVtx(pt(q), uv(q), colour);
-            for (int k : {0, 1, 2, 0, 2, 3}) list.PrimWriteIdx(static_cast<ImDrawIdx>(base + k));
-        }
+        band(clear_edge, rim_edge, true, colour);
         list.PopTextureID();
+        if (plain) {
+            fills();
+            band(rim_edge, edge, false, col({0.0f, 0.0f, 0.0f, s.colour.a}));
+            sampled();
+        }
         if (s.centre_lines <= 0.0f) return;
         auto strip = [&](glm::vec2 lo, glm::vec2 hi) {
             const glm::vec2 top_left(lo.x, hi.y), bottom_right(hi.x, lo.y);
@@ -110,7 +146,12 @@ struct Painter {
             return c + d * std::min(tx, ty);
         };
         auto uv = [&](glm::vec2 p) { return ImVec2((p.x - r.min.x) / r.size().x, (p.y - r.min.y) / r.size().y); };
-        if (tex) list.PushTextureID(tex);
+        if (tex) {
+            sampled();
+            list.PushTextureID(tex);
+        } else {
+            fills();
+        }
         const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
         list.PrimReserve(steps * 3, steps * 3);
         for (int i = 0; i < steps; ++i) {
@@ -147,6 +188,7 @@ struct Painter {
         if (style.align == Align::Right) p.x = b.x - extent.x;
         if (style.valign == VAlign::Middle) p.y = (a.y + b.y - extent.y) * 0.5f;
         if (style.valign == VAlign::Bottom) p.y = b.y - extent.y;
+        sampled();
         if (style.shadow) {
             const float o = std::max(1.0f, size * 0.06f);
             list.AddText(font, size, ImVec2(p.x + o, p.y + o), col({0, 0, 0, style.colour.a * 0.6f}), s.c_str());
@@ -164,6 +206,7 @@ struct Painter {
         const float u = scale / ppp.y;  // one reference pixel, in points
         auto [tl, br] = box(r);
         const float radius = std::min(current.corner_radius * scale / ppp.x, (br.y - tl.y) * 0.5f);
+        fills();
         if (paint.shadow_alpha > 0.0f)
             list.AddRectFilled(ImVec2(tl.x, tl.y + kShadowDrop * u), ImVec2(br.x, br.y + kShadowDrop * u),
                                col({0, 0, 0, paint.shadow_alpha}), radius);
@@ -179,8 +222,10 @@ struct Painter {
                 tinted.colour = paint.face;
                 image(sunk, tinted);
             } else {
+                fills();
                 list.AddRectFilled(tl, br, col(paint.face), radius);
             }
+            fills();
             if (look == ButtonLook::Pressed) {
                 // The shade along the top: the whole face shaded, then the face again
                 // from a little lower, so the shade follows the rounded corners.
@@ -192,6 +237,7 @@ struct Painter {
                                    ImDrawFlags_RoundCornersTop);
             }
             const float edge = std::max(1.0f, u);
+            sampled();
             list.AddRect(ImVec2(tl.x + edge, tl.y + edge), ImVec2(br.x - edge, br.y - edge), col(paint.inner_edge),
                          std::max(0.0f, radius - edge), 0, edge);
             list.AddRect(tl, br, col(paint.outline), radius, 0, std::max(1.0f, kOutlineWidth * u));
@@ -205,12 +251,14 @@ struct Painter {
             const ImVec2 c((tl.x + br.x) * 0.5f, (tl.y + br.y) * 0.5f - (raised ? kIconRaise * h : 0.0f));
             glm::vec4 ic = style.icon_colour;
             ic.a *= paint.ink;
+            sampled();
             list.AddImage(texture_of(style.icon), ImVec2(c.x - side * 0.5f, c.y - side * 0.5f),
                           ImVec2(c.x + side * 0.5f, c.y + side * 0.5f), ImVec2(0, 1), ImVec2(1, 0), col(ic));
         }
         if (style.mark) {
             const float side = std::min(w, h) * kMarkShare, inset = std::max(radius * 0.4f, 3.0f * u);
             const ImVec2 a(br.x - inset - side, tl.y + inset);
+            sampled();
             list.AddImage(texture_of(style.mark), a, ImVec2(a.x + side, a.y + side), ImVec2(0, 1), ImVec2(1, 0),
                           col({1, 1, 1, 0.85f * paint.ink}));
         }
@@ -221,7 +269,9 @@ struct Painter {
             const float grow = std::max(0.0f, bh - (bb.x - bt.x)) * 0.5f;
             bt.x -= grow;
             bb.x += grow;
+            fills();
             list.AddRectFilled(bt, bb, col(kBadgeFill), bh * 0.5f);
+            sampled();
             list.AddRect(bt, bb, col(kGold), bh * 0.5f, 0, std::max(1.0f, kOutlineWidth * u));
         }
         TextStyle caption = style.text;
@@ -242,6 +292,7 @@ struct Painter {
         const float width = std::max(2.0f, kFocusRingWidth * u);
         // A dark line around the gold keeps it plain over sky, sand and orange faces alike.
         const float dark = width * 0.5f + std::max(1.0f, u);
+        sampled();
         list.AddRect(ImVec2(tl.x - dark, tl.y - dark), ImVec2(br.x + dark, br.y + dark), col(kFocusRingEdge),
                      std::min(radius + dark, (br.y - tl.y) * 0.5f + dark), 0, std::max(1.0f, u) * 2.0f);
         list.AddRect(tl, br, col(kFocusRing), std::min(radius, (br.y - tl.y) * 0.5f), 0, width);
@@ -258,6 +309,7 @@ struct Painter {
         filled.max.x = track.min.x + track.size().x * w.value;
         image(filled, ImageStyle{{}, glm::vec4(0.95f, 0.75f, 0.2f, 0.95f), FillMethod::None, 1.0f, 6.0f});
         const glm::vec2 knob(track.min.x + track.size().x * w.value, r.centre().y);
+        fills();
         list.AddCircleFilled(pt(knob), h * 0.4f / ppp.x, col({1, 1, 1, 0.95f}), 20);
     }
 };
@@ -266,9 +318,9 @@ struct Painter {
 
 void draw_canvas(ImDrawList& list, ImFont* font, const Canvas& canvas,
                  const std::function<ImTextureID(render::TextureId)>& texture_of, ImVec2 pixels_per_point,
-                 float framebuffer_height) {
+                 float framebuffer_height, FlatFill* flat) {
     Painter p{list, font, texture_of, pixels_per_point, framebuffer_height, canvas.screen().scale,
-              canvas.layered_buttons()};
+              canvas.layered_buttons(), flat};
     const auto& widgets = canvas.widgets();
     for (size_t i = 0; i < widgets.size(); ++i) {
         const Widget& w = widgets[i];
@@ -290,6 +342,7 @@ void draw_canvas(ImDrawList& list, ImFont* font, const Canvas& canvas,
         if (widgets[i].focused && canvas.shown(WidgetId{static_cast<uint32_t>(i + 1)})) p.focus_ring(widgets[i]);
     for (const Canvas::Immediate& im : canvas.immediates())
         p.button(im.screen_rect, im.style, im.label, select_look(true, im.held, im.hovered), im.style.normal, nullptr);
+    p.sampled();  // whatever is drawn into the list after us expects the backend's state
 }
 
 }  // namespace engine::ui::detail

@@ -5,6 +5,7 @@
 #include "platform/log/log.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/canvas_draw.h"
+#include "platform/ui/flat_fill.h"
 #include "platform/ui/font_atlas.h"
 #include "platform/window/window.h"
 
@@ -41,6 +42,9 @@ std::unique_ptr<ImGuiLayer> ImGuiLayer::create(window::Window& window, const Fon
     }
     std::unique_ptr<ImGuiLayer> layer(new ImGuiLayer());
     layer->window_ = &window;
+    std::string flat_error;
+    layer->flat_ = FlatFill::create(&flat_error);
+    if (!layer->flat_) log::warning(flat_error + "; fills are drawn sampled");
     window.set_event_hook([](const void* e) {
         const auto* ev = static_cast<const SDL_Event*>(e);
         ImGui_ImplSDL2_ProcessEvent(ev);
@@ -58,6 +62,7 @@ std::unique_ptr<ImGuiLayer> ImGuiLayer::create(window::Window& window, const Fon
 
 ImGuiLayer::~ImGuiLayer() {
     if (window_) window_->set_event_hook(nullptr);
+    flat_.reset();  // while the context is current
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
@@ -88,7 +93,7 @@ void ImGuiLayer::draw(const Canvas& canvas, const render::Renderer& renderer) {
         return reinterpret_cast<ImTextureID>(static_cast<intptr_t>(renderer.native_texture(id)));
     };
     detail::draw_canvas(*ImGui::GetBackgroundDrawList(), io.Fonts->Fonts.empty() ? nullptr : io.Fonts->Fonts[0], canvas,
-                        texture_of, ppp, height);
+                        texture_of, ppp, height, flat_.get());
 }
 
 void ImGuiLayer::draw_top_label(const std::string& text) {

@@ -18,6 +18,8 @@ class Renderer;
 
 namespace engine::ui {
 
+class FlatFill;
+
 class ImGuiLayer {
 public:
     /// Starts ImGui on `window` (whose GL context must be current). Null with
@@ -46,6 +48,7 @@ private:
     window::Window* window_ = nullptr;
     bool frame_open_ = false;
     bool atlas_freed_ = false;  // the CPU copy of the font atlas, freed after upload
+    std::unique_ptr<FlatFill> flat_;
 };
 
 }  // namespace engine::ui

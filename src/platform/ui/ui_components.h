@@ -133,6 +133,8 @@ public:
     /// The picture's clear middle, if it has one (see ImageStyle::clear_centre).
     float clear_centre = 0.0f;
     float centre_lines = 0.0f;
+    /// Where the picture turns opaque black (see ImageStyle::plain_rim).
+    float plain_rim = 0.0f;
 
     /// Whether a screen point (pixels, origin bottom-left) lies on it while it shows.
     bool hit_test(glm::vec2 point) const;

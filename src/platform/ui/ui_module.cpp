@@ -69,6 +69,7 @@ void register_ui_types(Registry& r) {
         .field("color", &ScreenTexture::colour)
         .field("clear_centre", &ScreenTexture::clear_centre)
         .field("centre_lines", &ScreenTexture::centre_lines)
+        .field("plain_rim", &ScreenTexture::plain_rim)
         .op("set_texture", &ScreenTexture::set_texture)
         .op("hit_test", &ScreenTexture::hit_test_point);
 }

@@ -226,6 +226,7 @@ void UiSystem::sync() {
             w->image = ImageStyle(resolve(e.texture, st->texture), st->colour);
             w->image.clear_centre = std::clamp(st->clear_centre, 0.0f, 1.0f);
             w->image.centre_lines = std::clamp(st->centre_lines, 0.0f, w->image.clear_centre);
+            if (st->plain_rim > 0.0f) w->image.plain_rim = std::clamp(st->plain_rim, w->image.clear_centre, 1.0f);
             break;
         }
         case Kind::Button: {

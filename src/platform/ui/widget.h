@@ -53,6 +53,10 @@ struct ImageStyle {
     /// software renderer does not blend the clear pixels. 0: drawn whole.
     float clear_centre = 0.0f;
     float centre_lines = 0.0f;
+    /// With a clear middle: beyond this share of the half-size (out to the
+    /// rectangle's edge) the picture is known to be opaque black, which is
+    /// drawn as a flat fill rather than sampled. 0: sampled to the edge.
+    float plain_rim = 0.0f;
 };
 
 struct ButtonStyle {

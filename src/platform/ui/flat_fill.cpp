@@ -1,0 +1,96 @@
+// See flat_fill.h.
+#include "platform/ui/flat_fill.h"
+
+#include <epoxy/gl.h>
+
+namespace engine::ui {
+
+namespace {
+
+// The backend's vertex layout (its GLSL 330 shader binds the same locations).
+constexpr const char* kVertex = R"(#version 330 core
+layout (location = 0) in vec2 Position;
+layout (location = 2) in vec4 Color;
+uniform mat4 ProjMtx;
+out vec4 Frag_Color;
+void main() {
+    Frag_Color = Color;
+    gl_Position = ProjMtx * vec4(Position.xy, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kFragment = R"(#version 330 core
+in vec4 Frag_Color;
+layout (location = 0) out vec4 Out_Color;
+void main() { Out_Color = Frag_Color; }
+)";
+
+GLuint compile(GLenum kind, const char* source, std::string* error) {
+    const GLuint s = glCreateShader(kind);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (ok) return s;
+    char log[512] = {};
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    if (error) *error = std::string("the flat fill shader does not compile: ") + log;
+    glDeleteShader(s);
+    return 0;
+}
+
+}  // namespace
+
+std::unique_ptr<FlatFill> FlatFill::create(std::string* error) {
+    const GLuint vs = compile(GL_VERTEX_SHADER, kVertex, error);
+    if (!vs) return nullptr;
+    const GLuint fs = compile(GL_FRAGMENT_SHADER, kFragment, error);
+    if (!fs) {
+        glDeleteShader(vs);
+        return nullptr;
+    }
+    const GLuint p = glCreateProgram();
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        if (error) *error = "the flat fill program does not link";
+        glDeleteProgram(p);
+        return nullptr;
+    }
+    std::unique_ptr<FlatFill> f(new FlatFill());
+    f->program_ = p;
+    f->projection_ = glGetUniformLocation(p, "ProjMtx");
+    return f;
+}
+
+FlatFill::~FlatFill() {
+    if (program_) glDeleteProgram(program_);
+}
+
+void FlatFill::begin(ImDrawList& list) { list.AddCallback(&FlatFill::use, this); }
+
+void FlatFill::end(ImDrawList& list) { list.AddCallback(ImDrawCallback_ResetRenderState, nullptr); }
+
+// Runs inside the backend's draw, with its vertex arrays bound: only the program
+// and its projection change (the backend's own orthographic one).
+void FlatFill::use(const ImDrawList*, const ImDrawCmd* cmd) {
+    const auto* self = static_cast<const FlatFill*>(cmd->UserCallbackData);
+    const ImDrawData* data = ImGui::GetDrawData();
+    const float l = data->DisplayPos.x, r = l + data->DisplaySize.x;
+    const float t = data->DisplayPos.y, b = t + data->DisplaySize.y;
+    const float ortho[4][4] = {
+        {2.0f / (r - l), 0.0f, 0.0f, 0.0f},
+        {0.0f, 2.0f / (t - b), 0.0f, 0.0f},
+        {0.0f, 0.0f, -1.0f, 0.0f},
+        {(r + l) / (l - r), (t + b) / (b - t), 0.0f, 1.0f},
+    };
+    glUseProgram(self->program_);
+    glUniformMatrix4fv(self->projection_, 1, GL_FALSE, &ortho[0][0]);
+}
+
+}  // namespace engine::ui
