@@ -1248,7 +1248,9 @@ def scene():
         player_cs.append(comp("player_damage_controller", **fields))
         if "widgets" in HAVE:
             objects.append(obj("damage_flash", components=[
-                comp("ScreenTexture", texture="damage_flash", colour=[0.85, 0.04, 0.04, 1.0])]))
+                # Drawn as the same fade in flat geometry (texture_gen.cpp's damage flash).
+                comp("ScreenTexture", texture="damage_flash", colour=[0.85, 0.04, 0.04, 1.0],
+                     radial_fade=[0.35, 1.15, 0.85])]))
     # The view rig: the look control turns the player; the pivot under it takes
     # the shot's kick and the scope's sway; the camera under the pivot takes the
     # bolt's roll and the shake, and carries the weapons.

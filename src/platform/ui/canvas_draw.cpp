@@ -57,6 +57,9 @@ struct Painter {
         } else if (tex && s.clear_centre > 0.0f) {
             ring_and_lines(r, s, tex);
             return;
+        } else if (s.radial_fade.z > 0.0f) {
+            fade(r, s);
+            return;
         }
         const auto [a, b] = box(shown);
         if (tex) {
@@ -131,6 +134,45 @@ struct Painter {
         strip({c.x - line.x, c.y - across.y}, {c.x + line.x, c.y + across.y});
         strip({c.x - across.x, c.y - line.y}, {c.x - line.x, c.y + line.y});
         strip({c.x + line.x, c.y - line.y}, {c.x + across.x, c.y + line.y});
+    }
+
+    // A radial fade as a grid of flat quads, its strength worked out at the
+    // corners; the clear cells in the middle are left out.
+    void fade(const Rect& r, const ImageStyle& s) {
+        const glm::vec2 size = r.size();
+        if (size.x <= 0.0f || size.y <= 0.0f) return;
+        // Cells about 80 reference pixels wide: the fade's error between corners
+        // stays under 2 % of its strength, and each triangle has a cost of its
+        // own on a software renderer.
+        const int cols = std::clamp(static_cast<int>(size.x / (80.0f * scale)), 8, 32);
+        const int rows = std::clamp(static_cast<int>(std::lround(cols * size.y / size.x)), 4, 32);
+        const glm::vec3 f = s.radial_fade;
+        auto alpha = [&](int i, int j) {
+            const glm::vec2 p(static_cast<float>(i) / cols - 0.5f, static_cast<float>(j) / rows - 0.5f);
+            const float d = glm::length(p) * 2.0f;
+            const float t = std::clamp((d - f.x) / (f.y - f.x), 0.0f, 1.0f);
+            return t * t * (3.0f - 2.0f * t) * f.z * s.colour.a;
+        };
+        std::vector<float> a(static_cast<size_t>((cols + 1) * (rows + 1)));
+        for (int j = 0; j <= rows; ++j)
+            for (int i = 0; i <= cols; ++i) a[static_cast<size_t>(j * (cols + 1) + i)] = alpha(i, j);
+        auto at = [&](int i, int j) { return a[static_cast<size_t>(j * (cols + 1) + i)]; };
+        const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
+        fills();
+        for (int j = 0; j < rows; ++j)
+            for (int i = 0; i < cols; ++i) {
+                const float corner[4] = {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)};
+                if (corner[0] <= 0.0f && corner[1] <= 0.0f && corner[2] <= 0.0f && corner[3] <= 0.0f) continue;
+                const glm::vec2 q[4] = {r.min + size * glm::vec2(float(i) / cols, float(j) / rows),
+                                        r.min + size * glm::vec2(float(i + 1) / cols, float(j) / rows),
+                                        r.min + size * glm::vec2(float(i + 1) / cols, float(j + 1) / rows),
+                                        r.min + size * glm::vec2(float(i) / cols, float(j + 1) / rows)};
+                list.PrimReserve(6, 4);
+                const auto base = static_cast<ImDrawIdx>(list._VtxCurrentIdx);
+                for (int k = 0; k < 4; ++k)
+                    list.PrimWriteVtx(pt(q[k]), white, col({s.colour.r, s.colour.g, s.colour.b, corner[k]}));
+                for (int k : {0, 1, 2, 0, 2, 3}) list.PrimWriteIdx(static_cast<ImDrawIdx>(base + k));
+            }
     }
 
     // Clockwise from the top, as a fan of triangles clipped to the rectangle.

@@ -135,6 +135,8 @@ public:
     float centre_lines = 0.0f;
     /// Where the picture turns opaque black (see ImageStyle::plain_rim).
     float plain_rim = 0.0f;
+    /// The picture as a radial fade (see ImageStyle::radial_fade).
+    glm::vec3 radial_fade{0.0f};
 
     /// Whether a screen point (pixels, origin bottom-left) lies on it while it shows.
     bool hit_test(glm::vec2 point) const;

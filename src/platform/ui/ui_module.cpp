@@ -70,6 +70,7 @@ void register_ui_types(Registry& r) {
         .field("clear_centre", &ScreenTexture::clear_centre)
         .field("centre_lines", &ScreenTexture::centre_lines)
         .field("plain_rim", &ScreenTexture::plain_rim)
+        .field("radial_fade", &ScreenTexture::radial_fade)
         .op("set_texture", &ScreenTexture::set_texture)
         .op("hit_test", &ScreenTexture::hit_test_point);
 }

@@ -227,6 +227,9 @@ void UiSystem::sync() {
             w->image.clear_centre = std::clamp(st->clear_centre, 0.0f, 1.0f);
             w->image.centre_lines = std::clamp(st->centre_lines, 0.0f, w->image.clear_centre);
             if (st->plain_rim > 0.0f) w->image.plain_rim = std::clamp(st->plain_rim, w->image.clear_centre, 1.0f);
+            if (st->radial_fade.z > 0.0f && st->radial_fade.y > st->radial_fade.x)
+                w->image.radial_fade = glm::vec3(std::max(st->radial_fade.x, 0.0f), st->radial_fade.y,
+                                                 std::min(st->radial_fade.z, 1.0f));
             break;
         }
         case Kind::Button: {

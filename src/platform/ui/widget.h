@@ -57,6 +57,12 @@ struct ImageStyle {
     /// rectangle's edge) the picture is known to be opaque black, which is
     /// drawn as a flat fill rather than sampled. 0: sampled to the edge.
     float plain_rim = 0.0f;
+    /// A picture that is a radial fade of its colour (x: clear inside, y: full
+    /// beyond, z: its strength there; distances as a share of the half-size per
+    /// axis, smooth between): drawn as flat shaded geometry instead of sampled,
+    /// which over a whole window costs a software renderer several times less.
+    /// z 0: the picture is sampled.
+    glm::vec3 radial_fade{0.0f};
 };
 
 struct ButtonStyle {
