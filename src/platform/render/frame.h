@@ -32,6 +32,9 @@ struct Material {
     bool unlit = false;       ///< ignores lights, shadows
     bool additive = false;    ///< glows: blended by adding (flashes, tracers)
     bool double_sided = false;
+    /// The texture only adds fine detail to a big surface (the ground): where the
+    /// preset saves the lookup, the surface takes the texture's mean colour.
+    bool detail_texture = false;
     bool transparent() const { return additive || colour.a * tint.a < 0.999f; }
 };
 

@@ -172,6 +172,15 @@ static void upload_texture(GLuint& name, const TextureData& image, const Texture
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
+// What a detail texture averages to seen from afar (its smallest mip level).
+static glm::vec4 mean_texel(const TextureData& image) {
+    if (image.rgba.empty()) return glm::vec4(1.0f);
+    glm::dvec4 sum(0.0);
+    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4)
+        sum += glm::dvec4(image.rgba[i], image.rgba[i + 1], image.rgba[i + 2], image.rgba[i + 3]);
+    return glm::vec4(sum / (255.0 * static_cast<double>(image.rgba.size() / 4)));
+}
+
 TextureId Renderer::add_texture(const TextureData& image, const TextureOptions& options) {
     GpuTexture t;
     t.options = options;
@@ -181,6 +190,7 @@ TextureId Renderer::add_texture(const TextureData& image, const TextureOptions& 
     upload_texture(t.name, src, options, false);
     t.width = src.width;
     t.height = src.height;
+    t.mean = mean_texel(src);
     impl_->textures.push_back(t);
     return TextureId{static_cast<uint32_t>(impl_->textures.size())};
 }
@@ -191,6 +201,7 @@ bool Renderer::update_texture(TextureId id, const TextureData& image) {
     upload_texture(t.name, image, t.options, true);
     t.width = image.width;
     t.height = image.height;
+    t.mean = mean_texel(image);
     return true;
 }
 
@@ -317,6 +328,7 @@ void Renderer::set_quality(const GraphicsQuality& q) {
     GLint max_samples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &max_samples);
     d.config.msaa_samples = std::clamp(q.msaa_samples, 0, static_cast<int>(max_samples));
+    d.config.detail_textures = q.ground_texture;
     if (q.shadow_map_size != d.config.shadow_map_size || q.soft_shadows != d.config.soft_shadows) {
         d.config.shadow_map_size = q.shadow_map_size;
         d.config.soft_shadows = q.soft_shadows;
@@ -333,6 +345,7 @@ GraphicsQuality Renderer::quality() const {
     q.shadow_update_interval = c.shadow_update_interval;
     q.soft_shadows = c.soft_shadows;
     q.msaa_samples = c.msaa_samples > 1 ? c.msaa_samples : 0;
+    q.ground_texture = c.detail_textures;
     return q;
 }
 

@@ -36,6 +36,8 @@ struct RendererConfig {
     float render_scale = 1.0f;
     /// Multisample anti-aliasing of the 3D view (samples per pixel; 0 or 1: none).
     int msaa_samples = 0;
+    /// Detail textures (Material::detail_texture) sampled; off, their mean colour.
+    bool detail_textures = true;
 };
 
 struct TextureOptions {

@@ -34,6 +34,7 @@ struct GpuMesh {
 struct GpuTexture {
     GLuint name = 0;
     int width = 0, height = 0;
+    glm::vec4 mean{1.0f};  // the average texel, standing in for a detail texture
     TextureOptions options;
 };
 

@@ -217,10 +217,15 @@ void Renderer::Impl::draw_items(const RenderList& list, const Environment& env, 
         const uint32_t mat_id = static_cast<uint32_t>((run_key >> 32) & 0x7fffffffu);
         if (mat_id != bound_material || transparent) {
             const Material& m = materials[mat_id - 1];
-            const bool textured = m.main_texture && m.main_texture.value <= textures.size();
+            const bool has_texture = m.main_texture && m.main_texture.value <= textures.size();
+            const bool textured = has_texture && (config.detail_textures || !m.detail_texture);
             // Unlit materials take no shadow, so they never need the lookup.
             const int variant = (shadows && !m.unlit ? kLitShadows : 0) | (textured ? kLitTextured : 0);
             set_material(m, use_lit(variant, upload));
+            if (has_texture && !textured) {
+                const glm::vec4 tint = m.tint * textures[m.main_texture.value - 1].mean;
+                glUniform4fv(lits[static_cast<size_t>(variant)].u.tint, 1, glm::value_ptr(tint));
+            }
             bound_material = mat_id;
         }
         if (transparent) {

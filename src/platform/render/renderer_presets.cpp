@@ -16,6 +16,7 @@ GraphicsQuality quality_of(GraphicsPreset preset) {
             q.shadow_map_size = 0;
             q.particle_detail = 0.5f;
             q.layered_buttons = false;
+            q.ground_texture = false;
             break;
         case GraphicsPreset::Medium:
             // Sun shadows cost a software renderer about a quarter of its frame
@@ -24,6 +25,7 @@ GraphicsQuality quality_of(GraphicsPreset preset) {
             q.particle_detail = 0.75f;
             // The buttons' shadow, lit top and inner edge cost llvmpipe about a fifth of its frame rate.
             q.layered_buttons = false;
+            q.ground_texture = false;
             break;
         case GraphicsPreset::High:
             q.shadow_map_size = 2048;

@@ -24,6 +24,10 @@ struct GraphicsQuality {
     /// outline and its icon only (each layer is blended over every button pixel,
     /// which a software renderer pays for in frame rate).
     bool layered_buttons = true;
+    /// The ground's texture sampled; without, the ground takes its mean colour
+    /// (the ground fills half the view, and its lookup costs a software renderer
+    /// about a tenth of its frame).
+    bool ground_texture = true;
 };
 
 GraphicsQuality quality_of(GraphicsPreset preset);

@@ -62,6 +62,7 @@ void TerrainRenderer::emit(RenderSystem& system, RenderList& list) {
             mat.colour = colour;
             mat.uv_scale = uv_scale;
             if (!texture.empty()) mat.main_texture = library->texture(texture);
+            mat.detail_texture = true;
             material_ = library->renderer().add_material(mat);
         }
     }

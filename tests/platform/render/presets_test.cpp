@@ -45,6 +45,10 @@ TEST(GraphicsPresets, NamesRoundTripAndCostRisesWithThePreset) {
     EXPECT_FALSE(low.layered_buttons);
     EXPECT_FALSE(mid.layered_buttons);
     EXPECT_TRUE(high.layered_buttons);
+    // The ground's texture lookup too.
+    EXPECT_FALSE(low.ground_texture);
+    EXPECT_FALSE(mid.ground_texture);
+    EXPECT_TRUE(high.ground_texture);
 }
 
 TEST(GraphicsPresets, ParticleDetailThinsEffectsEvenly) {
