@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace engine::render {
 
@@ -135,6 +136,20 @@ MeshId Renderer::add_mesh(const MeshData& source) {
     return MeshId{static_cast<uint32_t>(impl_->meshes.size())};
 }
 
+// A picture of one colour, black or white, with only its alpha varying (the
+// scope's overlay, the icons): kept as one channel, a quarter of the memory, the
+// colour put back by the texture's swizzle.
+enum class Coverage { None, Black, White };
+
+static Coverage coverage_of(const TextureData& image) {
+    if (image.rgba.empty()) return Coverage::None;
+    const uint8_t first = image.rgba[0];
+    if (first != 0 && first != 255) return Coverage::None;
+    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4)
+        if (image.rgba[i] != first || image.rgba[i + 1] != first || image.rgba[i + 2] != first) return Coverage::None;
+    return first == 0 ? Coverage::Black : Coverage::White;
+}
+
 // Rows go up bottom first, so v = 0 is the bottom of the image as OpenGL expects
 // (a facade's windows stand the right way up on a wall whose v runs upward).
 // Each row goes up on its own, straight from the image: no flipped copy of it
@@ -153,12 +168,26 @@ static void upload_texture(GLuint& name, const TextureData& image, const Texture
     int levels = 1;
     if (o.mipmaps)
         for (int side = std::max(image.width, image.height); side > 1; side /= 2) ++levels;
-    if (storage) glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, image.width, image.height);
-    else glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const Coverage coverage = coverage_of(image);
+    const GLenum format = coverage == Coverage::None ? GL_RGBA8 : GL_R8;
+    if (storage) glTexStorage2D(GL_TEXTURE_2D, levels, format, image.width, image.height);
+    else glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     const size_t row = static_cast<size_t>(image.width) * 4;
-    for (int y = 0; y < image.height; ++y)
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, image.width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                        &image.rgba[static_cast<size_t>(image.height - 1 - y) * row]);
+    if (coverage == Coverage::None) {
+        for (int y = 0; y < image.height; ++y)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, image.width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                            &image.rgba[static_cast<size_t>(image.height - 1 - y) * row]);
+    } else {
+        std::vector<uint8_t> alpha(static_cast<size_t>(image.width));
+        for (int y = 0; y < image.height; ++y) {
+            const uint8_t* src = &image.rgba[static_cast<size_t>(image.height - 1 - y) * row];
+            for (int x = 0; x < image.width; ++x) alpha[static_cast<size_t>(x)] = src[x * 4 + 3];
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, image.width, 1, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+        }
+        const GLint c = coverage == Coverage::Black ? GL_ZERO : GL_ONE;
+        const GLint swizzle[4] = {c, c, c, GL_RED};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    }
     const GLint wrap = o.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

@@ -10,6 +10,7 @@
 #include "platform/window/window.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
@@ -18,6 +19,31 @@
 #include <cstdint>
 
 namespace engine::ui {
+
+namespace {
+
+// The backend uploads the atlas as RGBA, white with the glyphs in alpha: the
+// same texture object is given the one channel instead, white put back by its
+// swizzle (a quarter of the memory, the same picture).
+void keep_atlas_as_alpha(ImFontAtlas& atlas) {
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    atlas.GetTexDataAsAlpha8(&pixels, &width, &height);
+    const auto texture = static_cast<GLuint>(reinterpret_cast<intptr_t>(atlas.TexID));
+    if (!pixels || !texture) return;
+    GLint bound = 0, alignment = 4;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+}
+
+}  // namespace
 
 std::unique_ptr<ImGuiLayer> ImGuiLayer::create(window::Window& window, const FontConfig& fonts, std::string* error) {
     if (ImGui::GetCurrentContext()) {
@@ -71,6 +97,7 @@ ImGuiLayer::~ImGuiLayer() {
 void ImGuiLayer::begin_frame() {
     ImGui_ImplOpenGL3_NewFrame();
     if (!atlas_freed_) {
+        keep_atlas_as_alpha(*ImGui::GetIO().Fonts);
         // The backend has uploaded the atlas by now: the glyph metrics stay,
         // the CPU copy of the texels (alpha and RGBA) and the font files'
         // bytes (several megabytes, read whole to build it) are not needed again.
