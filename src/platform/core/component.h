@@ -6,6 +6,7 @@
 // by messages, scheduled calls and buttons are registered in the Registry.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/core/message_id.h"
@@ -40,13 +41,15 @@ public:
     bool is_active_and_enabled() const;
     bool is_destroyed() const { return !token_.alive(); }
 
-    // Lifecycle operations; each default does nothing.
+    // Lifecycle operations; each default does nothing. The per-frame defaults
+    // also note that this component has no such step, so that the frame loop
+    // stops visiting it for that step (most components have one step at most).
     virtual void awake() {}
     virtual void on_enable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void fixed_update() {}
-    virtual void late_update() {}
+    virtual void update() { no_step_ |= kNoUpdate; }
+    virtual void fixed_update() { no_step_ |= kNoFixedUpdate; }
+    virtual void late_update() { no_step_ |= kNoLateUpdate; }
     virtual void on_disable() {}
     virtual void on_destroy() {}
     virtual void on_application_quit() {}
@@ -79,6 +82,8 @@ private:
     bool started_ = false;
     bool start_queued_ = false;
     bool live_enabled_ = false;  // last enabled state reported through on_enable/on_disable
+    enum : std::uint8_t { kNoUpdate = 1, kNoFixedUpdate = 2, kNoLateUpdate = 4 };
+    std::uint8_t no_step_ = 0;  // per-frame steps found to be the do-nothing default
 };
 
 }  // namespace engine

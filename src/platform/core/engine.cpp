@@ -45,6 +45,9 @@ Engine::~Engine() {
     for (auto& o : objects_)
         for (auto& c : o->components_) c->token_.kill();
     live_.clear();
+    updating_.clear();
+    fixed_updating_.clear();
+    late_updating_.clear();
     objects_.clear();
     graveyard_.clear();
     component_graveyard_.clear();
@@ -239,6 +242,9 @@ void Engine::on_tag_changed(GameObject& o, const std::string& old_tag) {
 void Engine::register_component(Component& c, TypeId id) {
     by_type_[id].push_back(&c);
     live_.push_back(&c);
+    updating_.push_back(&c);
+    fixed_updating_.push_back(&c);
+    late_updating_.push_back(&c);
 }
 
 void Engine::unregister_component(Component& c) {
@@ -330,6 +336,20 @@ void Engine::for_each_live_component(F&& f) {
     }
 }
 
+template <class F>
+void Engine::run_step(std::vector<Component*>& pass, std::uint8_t no_step_bit, F&& f) {
+    // Components added during the pass wait for the next frame.
+    size_t n = pass.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = pass[i];
+        // The flags first: they share the component's cache line, the alive token does not.
+        if (!c->live_enabled_ || !c->started_ || c->is_destroyed()) continue;
+        f(*c);
+        // Still allocated if the step destroyed it: components are freed at the end of the frame.
+        if (c->no_step_ & no_step_bit) steps_dirty_ = true;
+    }
+}
+
 void Engine::run_pending_starts() {
     while (!pending_start_.empty()) {
         auto batch = std::move(pending_start_);
@@ -365,7 +385,7 @@ void Engine::step_frame(float real_seconds) {
         time_.in_fixed_step = true;
         float frame_delta = time_.delta_time;
         time_.delta_time = time_.fixed_delta_time;
-        for_each_live_component([](Component& c) { c.fixed_update(); });
+        run_step(fixed_updating_, Component::kNoFixedUpdate, [](Component& c) { c.fixed_update(); });
         for (auto& s : systems_) s->fixed_step();
         time_.delta_time = frame_delta;
         time_.in_fixed_step = false;
@@ -373,10 +393,10 @@ void Engine::step_frame(float real_seconds) {
     if (steps == 8) fixed_accumulator_ = 0.0;  // a long stall: drop the backlog
 
     run_pending_starts();
-    for_each_live_component([](Component& c) { c.update(); });
+    run_step(updating_, Component::kNoUpdate, [](Component& c) { c.update(); });
     for (auto& s : systems_) s->after_update();
     scheduler_.run();
-    for_each_live_component([](Component& c) { c.late_update(); });
+    run_step(late_updating_, Component::kNoLateUpdate, [](Component& c) { c.late_update(); });
     process_delayed_destroys();
     for (auto& s : systems_) s->end_frame();
     in_frame_ = false;
@@ -394,9 +414,16 @@ void Engine::process_delayed_destroys() {
 }
 
 void Engine::free_destroyed() {
-    if (live_dirty_) {
-        std::erase_if(live_, [](Component* c) { return c->is_destroyed(); });
+    if (live_dirty_ || steps_dirty_) {
+        auto drop = [](std::vector<Component*>& pass, std::uint8_t no_step_bit) {
+            std::erase_if(pass, [no_step_bit](Component* c) { return (c->no_step_ & no_step_bit) || c->is_destroyed(); });
+        };
+        drop(updating_, Component::kNoUpdate);
+        drop(fixed_updating_, Component::kNoFixedUpdate);
+        drop(late_updating_, Component::kNoLateUpdate);
+        if (live_dirty_) std::erase_if(live_, [](Component* c) { return c->is_destroyed(); });
         live_dirty_ = false;
+        steps_dirty_ = false;
     }
     component_graveyard_.clear();
     graveyard_.clear();

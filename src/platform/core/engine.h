@@ -203,6 +203,11 @@ struct StringHash {
     SceneSource* source_for(std::string_view what) const;
     template <class F>
     void for_each_live_component(F&& f);
+    /// One per-frame step over `pass`: every live, started component, in creation
+    /// order; one whose step turns out to be the default leaves the pass at the
+    /// end of the frame.
+    template <class F>
+    void run_step(std::vector<Component*>& pass, std::uint8_t no_step_bit, F&& f);
 
     uint64_t serial_;
     EngineConfig config_;
@@ -218,8 +223,13 @@ struct StringHash {
     std::vector<std::unique_ptr<Component>> component_graveyard_;
     std::unordered_map<std::string, std::vector<GameObject*>, StringHash, std::equal_to<>> by_tag_;
     std::unordered_map<TypeId, std::vector<Component*>> by_type_;
-    std::vector<Component*> live_;  // every component in creation order (for updates)
+    std::vector<Component*> live_;  // every component in creation order
     bool live_dirty_ = false;
+    // The components whose update / fixed_update / late_update may do something,
+    // in creation order: a pass over live_ would visit thousands of bones and
+    // colliders that have none.
+    std::vector<Component*> updating_, fixed_updating_, late_updating_;
+    bool steps_dirty_ = false;
     std::vector<Ref<Component>> pending_start_;
     struct DelayedDestroy {
         ObjectRef object;

@@ -64,6 +64,7 @@ void Transform::moved() {
     // Stop at a dirty object: its descendants are dirty already.
     if (world_dirty_) return;
     world_dirty_ = true;
+    ++world_revision_;
     for (Transform* c : children_) c->moved();
 }
 
@@ -87,6 +88,12 @@ const glm::mat4& Transform::cached_world() const {
 }
 
 glm::mat4 Transform::local_to_world() const { return cached_world(); }
+
+std::uint32_t Transform::world_revision() const {
+    // Leaves the pose clean, so that the next change bumps the revision.
+    cached_world();
+    return world_revision_;
+}
 
 glm::mat4 Transform::world_to_local() const { return glm::inverse(local_to_world()); }
 

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,11 @@ public:
     /// Rotates by Euler degrees in local space (or world space).
     void rotate(const glm::vec3& euler_degrees, bool world_space = false);
 
+    /// Changes whenever the world pose may have changed (this object or an
+    /// ancestor moved, turned, scaled or was re-parented); equal values mean the
+    /// same world pose. Lets a reader that copies the pose skip unmoved objects.
+    std::uint32_t world_revision() const;
+
     glm::mat4 local_to_world() const;
     glm::mat4 world_to_local() const;
     glm::vec3 transform_point(const glm::vec3& local) const;
@@ -89,6 +95,9 @@ private:
     mutable glm::quat world_rotation_{1, 0, 0, 0};
     mutable glm::vec3 world_scale_{1.0f};
     mutable bool world_dirty_ = true;
+    // Bumped when a clean pose turns dirty: a pose read since the last bump has
+    // left it clean, so any later change reaches it and bumps again.
+    std::uint32_t world_revision_ = 0;
 };
 
 /// Euler angles (degrees, Z then X then Y) to a rotation and back.

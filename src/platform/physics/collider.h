@@ -5,6 +5,7 @@
 // world at once; its contacts end without exit calls.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include <glm/vec4.hpp>
@@ -46,6 +47,7 @@ private:
     ColliderId id_;
     // What the world was last given, to notice changes made to fields and transforms.
     Pose synced_pose_;
+    std::uint32_t synced_revision_ = 0;  // the transform's world revision synced_pose_ was read at
     int synced_layer_ = 0;
     bool synced_trigger_ = false;
     glm::vec3 synced_center_{0.0f};

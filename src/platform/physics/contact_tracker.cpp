@@ -55,7 +55,7 @@ void ContactTracker::update(btDispatcher& dispatcher, const std::vector<Record>&
         Pair pair;
         pair.trigger = r0.is_trigger || r1.is_trigger;
         // A contact needs a body on one side; a collision needs one that moves freely.
-        if (pair.trigger ? !(r0.body || r1.body) : !(r0.dynamic() || r1.dynamic())) continue;
+        if (!reports_contacts(r0, r1)) continue;
         // Bullet's normal points from body 1 towards body 0.
         bool swap = pair.trigger ? !r0.is_trigger || (r1.is_trigger && i1 < i0) : i1 < i0;
         pair.a = swap ? i1 : i0;

@@ -74,6 +74,7 @@ void PhysicsSystem::attach(Collider& c) {
     c.synced_center_ = c.center;
     c.synced_trigger_ = c.is_trigger;
     c.synced_layer_ = c.game_object().layer();
+    c.synced_revision_ = c.transform().world_revision();
     c.synced_pose_ = world_pose(c.transform());
     c.role_ = Collider::BodyRole::None;
     c.bound_ = nullptr;
@@ -189,10 +190,15 @@ void PhysicsSystem::sync(Collider& c) {
         world_.set_trigger(c.id_, c.is_trigger);
         c.synced_trigger_ = c.is_trigger;
     }
-    const Pose pose = world_pose(c.transform());
-    if (!same_pose(pose, c.synced_pose_)) {
-        world_.set_pose(c.id_, pose);
-        c.synced_pose_ = pose;
+    // Most colliders stand still: an unchanged revision is an unchanged pose.
+    const std::uint32_t revision = c.transform().world_revision();
+    if (revision != c.synced_revision_) {
+        c.synced_revision_ = revision;
+        const Pose pose = world_pose(c.transform());
+        if (!same_pose(pose, c.synced_pose_)) {
+            world_.set_pose(c.id_, pose);
+            c.synced_pose_ = pose;
+        }
     }
     if (c.role_ == Collider::BodyRole::Main) sync_body_fields(c);
 }
@@ -242,6 +248,7 @@ void PhysicsSystem::write_back() {
         t.set_position(moved.pose.position);
         t.set_rotation(moved.pose.rotation);
         // Remember what the transform reads back, so only a move by game code teleports the body.
+        c->synced_revision_ = t.world_revision();
         c->synced_pose_ = world_pose(t);
     }
 }

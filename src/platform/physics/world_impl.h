@@ -47,6 +47,31 @@ struct Record {
     bool dynamic() const { return body && !body->kinematic(); }
 };
 
+/// The contact rule of world.h: a trigger pair reports when either side has a
+/// body, a solid pair when either side moves freely. Pairs that fail it neither
+/// report nor push anything.
+inline bool reports_contacts(const Record& a, const Record& b) {
+    return a.is_trigger || b.is_trigger ? bool(a.body || b.body) : a.dynamic() || b.dynamic();
+}
+
+/// Bullet's dispatcher that skips the contact search for pairs the contact rule
+/// ignores (a kinematic body against the level, say): nothing reads their points.
+class RuleDispatcher : public btCollisionDispatcher {
+public:
+    RuleDispatcher(btCollisionConfiguration* config, const std::vector<Record>& records)
+        : btCollisionDispatcher(config), records_(records) {}
+
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        if (!btCollisionDispatcher::needsCollision(a, b)) return false;
+        const auto ia = static_cast<std::size_t>(a->getUserIndex());
+        const auto ib = static_cast<std::size_t>(b->getUserIndex());
+        return ia >= records_.size() || ib >= records_.size() || reports_contacts(records_[ia], records_[ib]);
+    }
+
+private:
+    const std::vector<Record>& records_;
+};
+
 }  // namespace engine::physics::detail
 
 namespace engine::physics {
@@ -57,13 +82,13 @@ struct World::Impl {
     Impl();
     ~Impl();
 
+    std::vector<Record> records;  // first: the dispatcher reads it
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    detail::RuleDispatcher dispatcher{&config, records};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
 
-    std::vector<Record> records;
     std::vector<std::uint32_t> free_slots;
     std::size_t live_count = 0;
     detail::ContactTracker contacts;
