@@ -44,11 +44,6 @@ World::Impl::Impl() {
     world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
     // Static colliders sleep; they update their bounds themselves when moved.
     world.setForceUpdateAllAabbs(false);
-    // Soldiers' colliders move a little every frame; stretching a moving box's
-    // broadphase bounds ahead of it by its own half size lets most moves stay
-    // inside them, instead of re-filing the box in the tree on every move. The
-    // bounds only choose what the exact tests look at, so no hit changes.
-    broadphase.setVelocityPrediction(1.0f);
 }
 
 World::Impl::~Impl() {
