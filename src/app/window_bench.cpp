@@ -29,6 +29,7 @@ using Clock = std::chrono::steady_clock;
 // Frames drawn before timing starts: shaders, textures and meshes made on first use.
 constexpr int kWarmUpFrames = 60;
 constexpr long kDefaultFrames = 600;
+constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 
 // CPU seconds of every thread of this process (the software renderer's too):
 // steadier than the wall clock on a machine doing other work.
@@ -85,6 +86,7 @@ FrameFigures summarise_frames(std::vector<double> ms) {
     const size_t rank = (n * 99 + 99) / 100;
     f.p99_ms = ms[std::clamp(rank, size_t{1}, n) - 1];
     f.worst_ms = ms.back();
+    f.over_budget = static_cast<long>(ms.end() - std::upper_bound(ms.begin(), ms.end(), kFrameBudgetMs));
     double sum = 0.0;
     for (double v : ms) sum += v;
     f.fps = sum > 0 ? static_cast<double>(n) * 1000.0 / sum : 0.0;
@@ -134,12 +136,13 @@ int run_window_bench(engine::Engine& eng, engine::ui::FrontEnd& fe, const Option
         return true;
     });
 
-    std::printf("level %d: %.1f fps, median %.2f ms, p99 %.2f ms, worst %.2f ms, %.2f CPU ms a frame (%d draw calls, "
-                "%ld triangles in the last frame)\n",
-                level, lvl.fps, lvl.median_ms, lvl.p99_ms, lvl.worst_ms, lvl.cpu_ms, stats.draw_calls, stats.triangles);
-    std::printf("baseline: %.1f fps, median %.2f ms, p99 %.2f ms, worst %.2f ms, %.2f CPU ms a frame (one textured "
-                "quad over the window)\n",
-                base.fps, base.median_ms, base.p99_ms, base.worst_ms, base.cpu_ms);
+    std::printf("level %d: %.1f fps, median %.2f ms, p99 %.2f ms, worst %.2f ms, %ld over 16.7 ms, %.2f CPU ms a frame "
+                "(%d draw calls, %ld triangles in the last frame)\n",
+                level, lvl.fps, lvl.median_ms, lvl.p99_ms, lvl.worst_ms, lvl.over_budget, lvl.cpu_ms, stats.draw_calls,
+                stats.triangles);
+    std::printf("baseline: %.1f fps, median %.2f ms, p99 %.2f ms, worst %.2f ms, %ld over 16.7 ms, %.2f CPU ms a frame "
+                "(one textured quad over the window)\n",
+                base.fps, base.median_ms, base.p99_ms, base.worst_ms, base.over_budget, base.cpu_ms);
     std::printf("ratio: %.3f of the baseline's frame rate (median frame %.1f times the baseline's)\n",
                 base.fps > 0 ? lvl.fps / base.fps : 0.0, base.median_ms > 0 ? lvl.median_ms / base.median_ms : 0.0);
     std::printf("peak memory: %.1f MB resident\n", peak_mb);

@@ -25,6 +25,7 @@ struct FrameFigures {
     double median_ms = 0.0;
     double p99_ms = 0.0;   ///< 99th percentile
     double worst_ms = 0.0;
+    long over_budget = 0;  ///< frames slower than 1/60 s, the budget of a 60 Hz display
     double cpu_ms = 0.0;   ///< CPU time of every thread of the process per frame (set by the bench)
 };
 /// Summarises frame times (milliseconds, any order); zeros for none.

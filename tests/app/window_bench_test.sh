@@ -18,8 +18,8 @@ want() {  # want REGEX: a whole line of the output matches
 }
 n='[0-9]+\.[0-9]+'
 want "bench-window: level 1 at 1280x720, graphics medium \(software renderer llvmpipe\), 30 frames after 60 to warm up"
-want "level 1: $n fps, median $n ms, p99 $n ms, worst $n ms, $n CPU ms a frame \([0-9]+ draw calls, [0-9]+ triangles in the last frame\)"
-want "baseline: $n fps, median $n ms, p99 $n ms, worst $n ms, $n CPU ms a frame \(one textured quad over the window\)"
+want "level 1: $n fps, median $n ms, p99 $n ms, worst $n ms, [0-9]+ over 16.7 ms, $n CPU ms a frame \([0-9]+ draw calls, [0-9]+ triangles in the last frame\)"
+want "baseline: $n fps, median $n ms, p99 $n ms, worst $n ms, [0-9]+ over 16.7 ms, $n CPU ms a frame \(one textured quad over the window\)"
 want "ratio: $n of the baseline's frame rate \(median frame $n times the baseline's\)"
 want "peak memory: $n MB resident"
 # The level drew something each frame and the baseline ran faster than nothing.
