@@ -82,6 +82,8 @@ public:
     /// Changes whenever a renderer is attached or detached: handles cached from
     /// an older library are stale.
     uint32_t library_generation() const { return generation_; }
+    /// True when a renderer is attached (a window): textures can be made.
+    bool makes_textures() const { return library_ != nullptr; }
     /// A texture for widgets by generated name or "file:<path>"; none when headless.
     TextureId texture(const std::string& name);
     /// A drawable model (null headless or when the model is bad).

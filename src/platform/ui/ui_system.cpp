@@ -176,6 +176,36 @@ render::TextureId UiSystem::resolve(TextureSlot& slot, const std::string& name) 
     return slot.id;
 }
 
+std::vector<std::string> scene_picture_names(const Engine& engine) {
+    std::vector<std::string> names;
+    const auto add = [&names](const std::string& name) {
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    };
+    for (GameObject* root : engine.root_objects()) {
+        for (Image* img : root->get_components_in_children<Image>(true)) add(img->texture);
+        for (ScreenTexture* st : root->get_components_in_children<ScreenTexture>(true)) add(st->texture);
+        for (Button* b : root->get_components_in_children<Button>(true)) {
+            add(b->icon);
+            add(b->mark);
+        }
+    }
+    return names;
+}
+
+void UiSystem::prepare_scene_textures() {
+    // A picture is made the first time a widget shows it, and an inactive widget
+    // (the scope overlay before the scope first goes up, a closed panel) would
+    // make it mid-play: the lens overlay alone takes about 25 ms. So every
+    // picture the scene names is made with the scene's first frame.
+    if (!render_ || !render_->makes_textures()) return;
+    const int scene = engine_.current_scene_handle();
+    const uint32_t generation = render_->library_generation();
+    if (scene == prepared_scene_ && generation == prepared_generation_) return;
+    prepared_scene_ = scene;
+    prepared_generation_ = generation;
+    for (const std::string& name : scene_picture_names(engine_)) render_->texture(name);
+}
+
 void UiSystem::sync() {
     render_ = engine_.system<render::RenderSystem>();
     for (Panel& p : panels_) {
@@ -308,6 +338,7 @@ void UiSystem::read_back() {
 void UiSystem::begin_frame() {
     if (dirty_) rebuild();
     sync();
+    prepare_scene_textures();
     if (dirty_) {
         rebuild();
         sync();

@@ -106,6 +106,8 @@ private:
     /// The face, icon, caption and badge of a button from its object's components.
     void sync_button_face(const Button& b, Widget& w, Entry& e);
     render::TextureId resolve(TextureSlot& slot, const std::string& name);
+    /// Makes the pictures of every widget of the scene, shown or not, once per scene.
+    void prepare_scene_textures();
     GameObject* resolve_target(std::string_view target) const;
 
     Engine& engine_;
@@ -117,6 +119,12 @@ private:
     std::vector<Panel> panels_;
     bool dirty_ = true;
     render::RenderSystem* render_ = nullptr;  // looked up once per sync
+    int prepared_scene_ = -1;                 // the scene whose pictures are made
+    uint32_t prepared_generation_ = 0;
 };
+
+/// Every picture the scene's widgets name (images, screen textures, button icons
+/// and marks), on active and inactive objects alike, each once.
+std::vector<std::string> scene_picture_names(const Engine& engine);
 
 }  // namespace engine::ui

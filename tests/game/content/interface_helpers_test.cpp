@@ -15,6 +15,7 @@
 #include "platform/share/share_plugin.h"
 #include "platform/anim/animation_component.h"
 #include "platform/ui/ui_components.h"
+#include "platform/ui/ui_system.h"
 
 namespace content_test {
 namespace {
@@ -69,6 +70,19 @@ protected:
     float alpha(const std::string& path) { return at(path)->get_component<engine::ui::Image>()->colour.a; }
     const char* gui = "/ingamegui";
 };
+
+// The pictures a window makes with the level's first frame include those of
+// widgets not shown yet, so raising the scope or ending the level makes none
+// mid-play (the lens overlay takes about 25 ms to make).
+TEST_F(InterfaceHelpers, TheLevelsPicturesIncludeThoseOfHiddenWidgets) {
+    start_level(1);
+    ASSERT_FALSE(shown("/zoom_panel"));
+    const std::vector<std::string> names = engine::ui::scene_picture_names(*eng);
+    for (const char* name : {"scope_overlay", "damage_flash", "icon_pause", "icon_medkit"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    EXPECT_EQ(std::count(names.begin(), names.end(), "scope_overlay"), 1);
+    EXPECT_EQ(std::find(names.begin(), names.end(), ""), names.end());
+}
 
 TEST_F(InterfaceHelpers, StoredCountsShowOnTheHudThePauseAndTheShop) {
     start_level(1);
