@@ -44,6 +44,11 @@ World::Impl::Impl() {
     world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
     // Static colliders sleep; they update their bounds themselves when moved.
     world.setForceUpdateAllAabbs(false);
+    // Colliders that move (soldiers walking) look for new pairs once per step, in
+    // one pass over the trees, instead of each searching both trees as it moves:
+    // level 30 with 34 soldiers fighting, 68.5-69.9 -> 63.4-65.8 us a frame. The
+    // pairs are the same by the time the step reads them.
+    broadphase.m_deferedcollide = true;
 }
 
 World::Impl::~Impl() {
