@@ -40,6 +40,13 @@ Pose clean_pose(Pose p) {
 
 // --- Impl --------------------------------------------------------------------
 
+btDefaultCollisionConstructionInfo detail::pool_sizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
 World::Impl::Impl() {
     world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
     // Static colliders sleep; they update their bounds themselves when moved.

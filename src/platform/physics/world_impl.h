@@ -72,6 +72,12 @@ private:
     const std::vector<Record>& records_;
 };
 
+/// Bullet's pools for contact manifolds and pair algorithms, sized for a level
+/// (a few hundred pairs at most) rather than Bullet's 4,096 of each, which it
+/// writes through at start-up: 4 MB resident per world. Past the pool Bullet
+/// allocates from the heap, so a bigger scene only costs a little speed.
+btDefaultCollisionConstructionInfo pool_sizes();
+
 }  // namespace engine::physics::detail
 
 namespace engine::physics {
@@ -83,7 +89,7 @@ struct World::Impl {
     ~Impl();
 
     std::vector<Record> records;  // first: the dispatcher reads it
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{detail::pool_sizes()};
     detail::RuleDispatcher dispatcher{&config, records};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
