@@ -68,6 +68,7 @@ std::unique_ptr<ImGuiLayer> ImGuiLayer::create(window::Window& window, const Fon
     }
     std::unique_ptr<ImGuiLayer> layer(new ImGuiLayer());
     layer->window_ = &window;
+    layer->upload_fonts();
     std::string flat_error;
     layer->flat_ = FlatFill::create(&flat_error);
     if (!layer->flat_) log::warning(flat_error + "; fills are drawn sampled");
@@ -94,17 +95,22 @@ ImGuiLayer::~ImGuiLayer() {
     ImGui::DestroyContext();
 }
 
+void ImGuiLayer::upload_fonts() {
+    if (atlas_freed_) return;
+    // The backend makes its device objects and uploads the atlas here.
+    ImGui_ImplOpenGL3_NewFrame();
+    keep_atlas_as_alpha(*ImGui::GetIO().Fonts);
+    // The glyph metrics stay; the CPU copy of the texels (alpha and RGBA) and
+    // the font files' bytes (several megabytes, read whole to build it) are not
+    // needed again, and are gone before a scene loads.
+    ImGui::GetIO().Fonts->ClearTexData();
+    ImGui::GetIO().Fonts->ClearInputData();
+    atlas_freed_ = true;
+}
+
 void ImGuiLayer::begin_frame() {
     ImGui_ImplOpenGL3_NewFrame();
-    if (!atlas_freed_) {
-        keep_atlas_as_alpha(*ImGui::GetIO().Fonts);
-        // The backend has uploaded the atlas by now: the glyph metrics stay,
-        // the CPU copy of the texels (alpha and RGBA) and the font files'
-        // bytes (several megabytes, read whole to build it) are not needed again.
-        ImGui::GetIO().Fonts->ClearTexData();
-        ImGui::GetIO().Fonts->ClearInputData();
-        atlas_freed_ = true;
-    }
+    upload_fonts();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     frame_open_ = true;

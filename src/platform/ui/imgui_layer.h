@@ -47,6 +47,8 @@ private:
     ImGuiLayer() = default;
     window::Window* window_ = nullptr;
     bool frame_open_ = false;
+    /// Uploads the font atlas as one channel and frees its CPU copies (once).
+    void upload_fonts();
     bool atlas_freed_ = false;  // the CPU copy of the font atlas, freed after upload
     std::unique_ptr<FlatFill> flat_;
 };
