@@ -17,11 +17,28 @@ namespace loader {
 namespace {
 
 /// A template file as parsed: instances are built from the document each time.
+/// A large one (a level's environment, the in-game interface: each placed once
+/// per level) is kept as MessagePack instead, about a twentieth of the parsed
+/// document's memory, and unpacked for each instance.
 class JsonTemplate : public TemplateAsset {
 public:
-    JsonTemplate(std::string name, std::string file, json root)
-        : TemplateAsset(std::move(name), std::move(file)), root(std::move(root)) {}
-    json root;
+    static constexpr size_t kPackFromBytes = 32 * 1024;  // of JSON text
+
+    JsonTemplate(std::string name, std::string file, json root, bool pack)
+        : TemplateAsset(std::move(name), std::move(file)) {
+        if (pack) packed_ = json::to_msgpack(root);
+        else root_ = std::move(root);
+    }
+    /// The document: the one kept, or the packed one unpacked into `scratch`.
+    const json& document(json& scratch) const {
+        if (packed_.empty()) return root_;
+        scratch = json::from_msgpack(packed_);
+        return scratch;
+    }
+
+private:
+    json root_;
+    std::vector<std::uint8_t> packed_;
 };
 
 /// Templates being built, outermost first, and how deep objects nest across
@@ -432,7 +449,8 @@ std::shared_ptr<TemplateAsset> parse_template(Engine&, std::string name, std::st
         error = file + ": a template is one object description";
         return nullptr;
     }
-    return std::make_shared<JsonTemplate>(std::move(name), std::move(file), std::move(root));
+    const bool pack = text.size() >= JsonTemplate::kPackFromBytes;
+    return std::make_shared<JsonTemplate>(std::move(name), std::move(file), std::move(root), pack);
 }
 
 GameObject* build_template(Engine& engine, const TemplateAsset& tmpl, std::vector<GameObject*>& created,
@@ -456,7 +474,8 @@ GameObject* build_template(Engine& engine, const TemplateAsset& tmpl, std::vecto
     GameObject* root = nullptr;
     bool ok = false;
     try {
-        root = build_object(doc, parsed->root, nullptr, "");
+        json unpacked;
+        root = build_object(doc, parsed->document(unpacked), nullptr, "");
         ok = root && resolve_fields(doc);
     } catch (const std::exception& e) {
         doc.fail("/", std::string("malformed data: ") + e.what());

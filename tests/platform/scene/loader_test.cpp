@@ -184,3 +184,34 @@ TEST_F(Loader, TemplateCyclesAndDeepTreesAreOneErrorNamingTheChain) {
     EXPECT_EQ(created.size(), size_t(engine::loader::kMaxDepth));
     eng.activate_new_objects(created);
 }
+
+// A large template (a level's environment, the in-game interface) is kept
+// packed and unpacked for each instance: every instance gets the whole tree,
+// its fields and its references to its own children, exactly as a small one.
+TEST_F(Loader, LargeTemplatesBuildWholeInstancesEachTime) {
+    std::string text = R"({"name": "field", "components": [{"type": "Probe", "label": "big", "hits": 7,
+        "target": "/field/post_299", "points": [[1.5, 0, -2.25], [0.1, 0.2, 0.3]]}], "children": [)";
+    for (int i = 0; i < 300; ++i)
+        text += (i ? "," : "") + std::string(R"({"name": "post_)") + std::to_string(i) + R"(", "position": [)" +
+                std::to_string(i) + R"(, 0.5, 0], "components": [{"type": "Probe", "label": "post )" +
+                std::to_string(i) + R"(, a label long enough to make the file large"}]})";
+    text += "]}";
+    ASSERT_GT(text.size(), 32u * 1024u);
+    std::string error;
+    const engine::TemplateRef big = engine::loader::parse_template(eng, "field", "field.json", text, error);
+    ASSERT_NE(big, nullptr) << error;
+    for (int round = 0; round < 2; ++round) {
+        GameObject* o = eng.instantiate(big);
+        ASSERT_NE(o, nullptr) << round;
+        auto* p = o->get_component<Probe>();
+        EXPECT_EQ(p->label, "big");
+        EXPECT_EQ(p->hits, 7);
+        ASSERT_EQ(p->points.size(), 2u);
+        EXPECT_EQ(p->points[0], glm::vec3(1.5f, 0.0f, -2.25f));
+        ASSERT_EQ(o->transform().children().size(), 300u);
+        ASSERT_TRUE(p->target);
+        EXPECT_EQ(p->target.get(), &o->transform().children().back()->game_object());
+        EXPECT_EQ(p->target->get_component<Probe>()->label, "post 299, a label long enough to make the file large");
+        EXPECT_EQ(p->target->transform().local_position(), glm::vec3(299.0f, 0.5f, 0.0f));
+    }
+}
