@@ -98,10 +98,12 @@ int run_window_bench(engine::Engine& eng, engine::ui::FrontEnd& fe, const Option
     const long frames = o.frames.value_or(kDefaultFrames);
     // Frames as fast as the renderer draws them, whatever the stored setting.
     fe.window().set_vsync(false);
+    const auto load_start = Clock::now();
     if (!game::start_level(eng, level)) {
         std::fprintf(stderr, "longshot: --bench-window: level %d does not load (see the log)\n", level);
         return 1;
     }
+    const double loaded_ms = ms_since(load_start);
     if (auto* in = eng.system<engine::input::InputSystem>()) game::install_demo(eng, in->state());
     eng.create_object("demo_player")->add_component<game::demo_player>();
 
@@ -111,6 +113,7 @@ int run_window_bench(engine::Engine& eng, engine::ui::FrontEnd& fe, const Option
     std::fflush(stdout);
     bool open = true;
     long drawn = 0;
+    double ready_ms = 0.0;
     auto* rs = eng.system<engine::render::RenderSystem>();
     const FrameFigures lvl = time_frames(kWarmUpFrames, frames, [&] {
         if (!(open = fe.pump())) return false;
@@ -118,6 +121,9 @@ int run_window_bench(engine::Engine& eng, engine::ui::FrontEnd& fe, const Option
         // --screenshot: the last timed frame, to see what was measured.
         if (++drawn == kWarmUpFrames + frames && !o.screenshot.empty() && rs) rs->request_screenshot(o.screenshot, nullptr);
         fe.present();
+        // Ready: the scene loaded and its first frame shown (the navmesh and the
+        // pictures of the scene are made in it).
+        if (drawn == 1) ready_ms = ms_since(load_start);
         return true;
     });
     const engine::render::FrameStats stats = fe.renderer().stats();
@@ -145,6 +151,7 @@ int run_window_bench(engine::Engine& eng, engine::ui::FrontEnd& fe, const Option
                 base.fps, base.median_ms, base.p99_ms, base.worst_ms, base.over_budget, base.cpu_ms);
     std::printf("ratio: %.3f of the baseline's frame rate (median frame %.1f times the baseline's)\n",
                 base.fps > 0 ? lvl.fps / base.fps : 0.0, base.median_ms > 0 ? lvl.median_ms / base.median_ms : 0.0);
+    std::printf("level ready: %.1f ms (the scene loaded in %.1f ms and its first frame shown)\n", ready_ms, loaded_ms);
     std::printf("peak memory: %.1f MB resident\n", peak_mb);
     std::fflush(stdout);
     eng.quit();
