@@ -59,4 +59,24 @@ std::optional<TextureData> load_image(const std::string& path, std::string* erro
     return t;
 }
 
+std::vector<uint8_t> half_mip_level(const uint8_t* src, int w, int h, int channels, size_t stride, int& out_w,
+                                    int& out_h) {
+    out_w = std::max(w / 2, 1);
+    out_h = std::max(h / 2, 1);
+    const auto ch = static_cast<size_t>(channels);
+    std::vector<uint8_t> dst(static_cast<size_t>(out_w) * static_cast<size_t>(out_h) * ch);
+    for (int y = 0; y < out_h; ++y) {
+        const uint8_t* r0 = src + static_cast<size_t>(std::min(2 * y, h - 1)) * stride;
+        const uint8_t* r1 = src + static_cast<size_t>(std::min(2 * y + 1, h - 1)) * stride;
+        for (int x = 0; x < out_w; ++x) {
+            const size_t a = static_cast<size_t>(std::min(2 * x, w - 1)) * ch;
+            const size_t b = static_cast<size_t>(std::min(2 * x + 1, w - 1)) * ch;
+            uint8_t* out = &dst[(static_cast<size_t>(y) * static_cast<size_t>(out_w) + static_cast<size_t>(x)) * ch];
+            for (size_t c = 0; c < ch; ++c)
+                out[c] = static_cast<uint8_t>((r0[a + c] + r0[b + c] + r1[a + c] + r1[b + c] + 2) / 4);
+        }
+    }
+    return dst;
+}
+
 }  // namespace engine::render

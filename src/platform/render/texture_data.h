@@ -26,6 +26,13 @@ struct TextureData {
     void set_pixel(int x, int y, glm::vec4 colour);
 };
 
+/// The mip level below `src` (w x h texels of `channels` bytes, `stride` bytes
+/// a row): each texel the rounded mean of the 2x2 block above it, an odd side's
+/// last texel standing in for its missing neighbour. Sets the new size (each
+/// side halved, at least 1).
+std::vector<uint8_t> half_mip_level(const uint8_t* src, int w, int h, int channels, size_t stride, int& out_w,
+                                    int& out_h);
+
 /// Writes an image as a PNG file. Returns false and sets `error` on failure.
 bool write_png(const std::string& path, const TextureData& image, std::string* error);
 /// Reads a PNG (or any format stb_image knows) as RGBA8. On failure returns

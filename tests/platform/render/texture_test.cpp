@@ -37,6 +37,34 @@ TEST(Textures, ScopeOverlayIsClearInsideAndBlackOutside) {
     EXPECT_FLOAT_EQ(s.pixel(128, 20).a, 1.0f);                  // the upper post
 }
 
+// Mip levels are made on the CPU: the rounded mean of each 2x2 block, odd sides
+// repeating their last texel, each side halved down to one texel.
+TEST(Textures, MipLevelsAverageTwoByTwoBlocks) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> src;
+        int w, h, channels;
+        std::vector<uint8_t> want;
+        int want_w, want_h;
+    };
+    const Case cases[] = {
+        {"2x2 to 1x1, rounded", {0, 1, 1, 1}, 2, 2, 1, {1}, 1, 1},
+        {"two channels kept apart", {0, 200, 4, 200, 8, 0, 12, 0}, 2, 2, 2, {6, 100}, 1, 1},
+        {"odd width repeats its last column", {10, 20, 30, 10, 20, 30}, 3, 2, 1, {15}, 1, 1},
+        {"a single row halves its width only", {0, 100, 200, 250}, 4, 1, 1, {50, 225}, 2, 1},
+        {"one texel stays one texel", {77}, 1, 1, 1, {77}, 1, 1},
+        {"4x2 to 2x1", {0, 0, 100, 100, 0, 0, 100, 100}, 4, 2, 1, {0, 100}, 2, 1},
+    };
+    for (const Case& c : cases) {
+        int w = 0, h = 0;
+        const auto got = engine::render::half_mip_level(c.src.data(), c.w, c.h, c.channels,
+                                                        static_cast<size_t>(c.w * c.channels), w, h);
+        EXPECT_EQ(got, c.want) << c.what;
+        EXPECT_EQ(w, c.want_w) << c.what;
+        EXPECT_EQ(h, c.want_h) << c.what;
+    }
+}
+
 TEST(Textures, PngRoundTripAndBadFiles) {
     TextureData img(3, 2, glm::vec4(0.2f, 0.4f, 0.6f, 1.0f));
     img.set_pixel(2, 1, glm::vec4(1, 0, 0, 1));
