@@ -13,8 +13,10 @@ namespace engine::render {
 
 TextureData::TextureData(int w, int h, glm::vec4 fill) : width(std::max(w, 0)), height(std::max(h, 0)) {
     rgba.resize(static_cast<size_t>(width) * height * 4);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) set_pixel(x, y, fill);
+    if (rgba.empty()) return;
+    // One texel set as set_pixel would, then copied over the rest.
+    set_pixel(0, 0, fill);
+    for (size_t i = 4; i < rgba.size(); i += 4) std::memcpy(&rgba[i], rgba.data(), 4);
 }
 
 glm::vec4 TextureData::pixel(int x, int y) const {

@@ -429,27 +429,36 @@ std::optional<TextureData> generate_texture(std::string_view name, std::string* 
 TextureData make_scope_overlay(int size) {
     size = std::clamp(size, 16, 4096);
     const float px = 1.0f / size;
-    return paint(size, size, [&](float u, float v, int, int) {
-        const glm::vec2 p(u - 0.5f, v - 0.5f);
-        const float r = glm::length(p) * 2.0f;  // 1 at the lens edge
-        // Black outside the lens with an antialiased edge and a dark vignette rim.
-        const float outside = glm::smoothstep(0.97f - px * 2.0f, 0.97f + px * 2.0f, r);
-        const float rim = glm::smoothstep(0.80f, 0.97f, r) * 0.55f;
-        float alpha = std::max(outside, rim);
-        // Cross-hair: thick posts at the outer part, thin lines to the centre.
-        const float ax = std::abs(p.x), ay = std::abs(p.y);
-        const float thin = 1.2f * px, thick = 5.0f * px;
-        const bool line = (ax < thin && ay < 0.47f) || (ay < thin && ax < 0.47f);
-        const bool post = (ax < thick && ay > 0.2f && ay < 0.47f) || (ay < thick && ax > 0.2f && ax < 0.47f);
-        // Range marks along the lower vertical line.
-        bool mark = false;
-        for (int k = 1; k <= 4; ++k) {
-            const float y = 0.035f * k;
-            mark = mark || (std::abs(p.y - y) < thin && ax < 0.012f * (k % 2 ? 1.0f : 1.8f));
+    // A million texels, made when a level first shows: written straight into
+    // the alpha bytes (black elsewhere) rather than through paint().
+    TextureData t(size, size, glm::vec4(0.0f));
+    for (int y = 0; y < size; ++y) {
+        const float v = (y + 0.5f) / size;
+        for (int x = 0; x < size; ++x) {
+            const float u = (x + 0.5f) / size;
+            const glm::vec2 p(u - 0.5f, v - 0.5f);
+            const float r = glm::length(p) * 2.0f;  // 1 at the lens edge
+            // Black outside the lens with an antialiased edge and a dark vignette rim.
+            const float outside = glm::smoothstep(0.97f - px * 2.0f, 0.97f + px * 2.0f, r);
+            const float rim = glm::smoothstep(0.80f, 0.97f, r) * 0.55f;
+            float alpha = std::max(outside, rim);
+            // Cross-hair: thick posts at the outer part, thin lines to the centre.
+            const float ax = std::abs(p.x), ay = std::abs(p.y);
+            const float thin = 1.2f * px, thick = 5.0f * px;
+            const bool line = (ax < thin && ay < 0.47f) || (ay < thin && ax < 0.47f);
+            const bool post = (ax < thick && ay > 0.2f && ay < 0.47f) || (ay < thick && ax > 0.2f && ax < 0.47f);
+            // Range marks along the lower vertical line.
+            bool mark = false;
+            for (int k = 1; k <= 4; ++k) {
+                const float my = 0.035f * k;
+                mark = mark || (std::abs(p.y - my) < thin && ax < 0.012f * (k % 2 ? 1.0f : 1.8f));
+            }
+            if (line || post || mark) alpha = 1.0f;
+            t.rgba[(static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)) * 4 + 3] =
+                static_cast<uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
         }
-        if (line || post || mark) alpha = 1.0f;
-        return glm::vec4(0.0f, 0.0f, 0.0f, alpha);
-    });
+    }
+    return t;
 }
 
 // White, clear in the middle and thickening toward the edges: the overlay's
