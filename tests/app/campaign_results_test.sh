@@ -3,6 +3,10 @@
 # table for each recorded seed (wall-clock column left out): a speed-up or a
 # refactoring must not change what the game does with the same seed.
 #
+# The tables were recorded with this project's build on the CI machine; the
+# maths library picks its routines by CPU, so another kind of CPU may end a
+# level a few frames differently: record the tables there to compare there.
+#
 # After a change meant to alter play (a new rule, a retuned level), record the
 # tables again and say why in the commit:
 #   for s in 1 2; do tools/play_all_levels.sh build/src/app/longshot $s \
