@@ -129,6 +129,22 @@ int run_window_bench(engine::Engine& eng, engine::ui::FrontEnd& fe, const Option
     const engine::render::FrameStats stats = fe.renderer().stats();
     const double peak_mb = peak_resident_mb();
 
+    // The level entered again, as a player does from the menus after a first
+    // level: the shaders and pictures are made by now.
+    double again_ms = 0.0;
+    if (open) {
+        const auto again_start = Clock::now();
+        if (!game::start_level(eng, level)) {
+            std::fprintf(stderr, "longshot: --bench-window: level %d does not load again (see the log)\n", level);
+            return 1;
+        }
+        if ((open = fe.pump())) {
+            eng.step_frame(1.0f / 60.0f);
+            fe.present();
+        }
+        again_ms = ms_since(again_start);
+    }
+
     std::string error;
     auto quad = engine::render::BaselineQuad::create(&error);
     if (!quad) {
@@ -151,7 +167,8 @@ int run_window_bench(engine::Engine& eng, engine::ui::FrontEnd& fe, const Option
                 base.fps, base.median_ms, base.p99_ms, base.worst_ms, base.over_budget, base.cpu_ms);
     std::printf("ratio: %.3f of the baseline's frame rate (median frame %.1f times the baseline's)\n",
                 base.fps > 0 ? lvl.fps / base.fps : 0.0, base.median_ms > 0 ? lvl.median_ms / base.median_ms : 0.0);
-    std::printf("level ready: %.1f ms (the scene loaded in %.1f ms and its first frame shown)\n", ready_ms, loaded_ms);
+    std::printf("level ready: %.1f ms (the scene loaded in %.1f ms and its first frame shown); entered again: %.1f ms\n",
+                ready_ms, loaded_ms, again_ms);
     std::printf("peak memory: %.1f MB resident\n", peak_mb);
     std::fflush(stdout);
     eng.quit();

@@ -21,7 +21,7 @@ want "bench-window: level 1 at 1280x720, graphics medium \(software renderer llv
 want "level 1: $n fps, median $n ms, p99 $n ms, worst $n ms, [0-9]+ over 16.7 ms, $n CPU ms a frame \([0-9]+ draw calls, [0-9]+ triangles in the last frame\)"
 want "baseline: $n fps, median $n ms, p99 $n ms, worst $n ms, [0-9]+ over 16.7 ms, $n CPU ms a frame \(one textured quad over the window\)"
 want "ratio: $n of the baseline's frame rate \(median frame $n times the baseline's\)"
-want "level ready: $n ms \(the scene loaded in $n ms and its first frame shown\)"
+want "level ready: $n ms \(the scene loaded in $n ms and its first frame shown\); entered again: $n ms"
 want "peak memory: $n MB resident"
 # The level drew something each frame and the baseline ran faster than nothing.
 grep -qE "^level 1: 0\.0 fps" "$tmp/out" && { echo "FAIL the level drew no frame"; fails=$((fails + 1)); }
