@@ -19,10 +19,9 @@ namespace {
 /// A template file as parsed: instances are built from the document each time.
 /// A large one (a level's environment, the in-game interface: each placed once
 /// per level) is kept as MessagePack instead, about a twentieth of the parsed
-/// document's memory, and unpacked for each instance, the first included: the
-/// document read from text is larger than the one unpacked (its strings and
-/// arrays keep the room they grew into), and building the first instance from
-/// it would raise a level's peak by 7 MB to save about 8 ms.
+/// document's memory, and unpacked for each instance, the first included:
+/// building the first one from the document read from text instead saved about
+/// 8 ms of a load but raised headless level 30's peak from 17.8 to 24.9 MB.
 class JsonTemplate : public TemplateAsset {
 public:
     static constexpr size_t kPackFromBytes = 32 * 1024;  // of JSON text
