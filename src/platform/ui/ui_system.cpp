@@ -195,7 +195,7 @@ std::vector<std::string> scene_picture_names(const Engine& engine) {
 void UiSystem::prepare_scene_textures() {
     // A picture is made the first time a widget shows it, and an inactive widget
     // (the scope overlay before the scope first goes up, a closed panel) would
-    // make it mid-play: the lens overlay alone takes about 25 ms. So every
+    // make it mid-play: the lens overlay alone takes 10-20 ms. So every
     // picture the scene names is made with the scene's first frame.
     if (!render_ || !render_->makes_textures()) return;
     const int scene = engine_.current_scene_handle();
