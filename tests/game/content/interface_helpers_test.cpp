@@ -73,7 +73,7 @@ protected:
 
 // The pictures a window makes with the level's first frame include those of
 // widgets not shown yet, so raising the scope or ending the level makes none
-// mid-play (the lens overlay takes about 25 ms to make).
+// mid-play (the lens overlay takes 10-20 ms to make).
 TEST_F(InterfaceHelpers, TheLevelsPicturesIncludeThoseOfHiddenWidgets) {
     start_level(1);
     ASSERT_FALSE(shown("/zoom_panel"));
