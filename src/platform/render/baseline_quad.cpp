@@ -1,6 +1,7 @@
 // One textured quad over the whole window; see baseline_quad.h.
 #include "platform/render/baseline_quad.h"
 
+#include "platform/render/gl_program.h"
 #include "platform/render/renderer_impl.h"
 
 #include <cstdint>
@@ -31,7 +32,7 @@ void main() { o_colour = texture(u_texture, v_uv); }
 
 std::unique_ptr<BaselineQuad> BaselineQuad::create(std::string* error) {
     std::unique_ptr<BaselineQuad> q(new BaselineQuad());
-    q->program_ = detail::link_program(kVertex, kFragment, error);
+    q->program_ = link_program(kVertex, kFragment, error);
     if (!q->program_) return nullptr;
     q->u_texture_ = glGetUniformLocation(q->program_, "u_texture");
     // A 256 x 256 checker with a gradient: sampled and filtered like a level's textures.

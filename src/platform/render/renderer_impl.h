@@ -70,9 +70,6 @@ inline glm::mat4 view_matrix(const Camera& c) {
     return glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) * glm::inverse(pose);
 }
 
-/// Compiles and links a vertex and fragment shader; 0 (with `error`) when either fails.
-GLuint link_program(const char* vertex, const char* fragment, std::string* error);
-
 using Planes = std::array<glm::vec4, 6>;
 
 inline Planes frustum_planes(const glm::mat4& m) {

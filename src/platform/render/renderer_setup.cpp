@@ -1,5 +1,6 @@
 // Renderer start-up and tear-down: programs, shared buffers, the sky dome, the
 // shadow map and the scaled-view framebuffer; and the GL error check.
+#include "platform/render/gl_program.h"
 #include "platform/render/renderer_impl.h"
 
 #include "platform/render/gl_shaders.h"
@@ -62,7 +63,7 @@ GLuint link(const char* vs, const char* fs, std::string* error) {
 
 }  // namespace
 
-GLuint detail::link_program(const char* vs, const char* fs, std::string* error) { return link(vs, fs, error); }
+GLuint link_program(const char* vs, const char* fs, std::string* error) { return link(vs, fs, error); }
 
 bool Renderer::Impl::build(std::string* error) {
     bool lit_ok = true;

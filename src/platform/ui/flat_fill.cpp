@@ -1,6 +1,8 @@
 // See flat_fill.h.
 #include "platform/ui/flat_fill.h"
 
+#include "platform/render/gl_program.h"
+
 #include <epoxy/gl.h>
 
 namespace engine::ui {
@@ -25,41 +27,12 @@ layout (location = 0) out vec4 Out_Color;
 void main() { Out_Color = Frag_Color; }
 )";
 
-GLuint compile(GLenum kind, const char* source, std::string* error) {
-    const GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (ok) return s;
-    char log[512] = {};
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    if (error) *error = std::string("the flat fill shader does not compile: ") + log;
-    glDeleteShader(s);
-    return 0;
-}
-
 }  // namespace
 
 std::unique_ptr<FlatFill> FlatFill::create(std::string* error) {
-    const GLuint vs = compile(GL_VERTEX_SHADER, kVertex, error);
-    if (!vs) return nullptr;
-    const GLuint fs = compile(GL_FRAGMENT_SHADER, kFragment, error);
-    if (!fs) {
-        glDeleteShader(vs);
-        return nullptr;
-    }
-    const GLuint p = glCreateProgram();
-    glAttachShader(p, vs);
-    glAttachShader(p, fs);
-    glLinkProgram(p);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        if (error) *error = "the flat fill program does not link";
-        glDeleteProgram(p);
+    const GLuint p = render::link_program(kVertex, kFragment, error);
+    if (!p) {
+        if (error) *error = "the flat fill program: " + *error;
         return nullptr;
     }
     std::unique_ptr<FlatFill> f(new FlatFill());
