@@ -152,13 +152,12 @@ static Coverage coverage_of(const TextureData& image) {
 
 // Rows go up bottom first, so v = 0 is the bottom of the image as OpenGL expects
 // (a facade's windows stand the right way up on a wall whose v runs upward).
-// Each row goes up on its own, straight from the image: no flipped copy of it
-// (4 MB for the scope's overlay). With immutable storage the driver makes every
-// mip level once, instead of the base level first and all of them again when
-// the mipmaps are made (on a software renderer both live in the process). The
-// smaller levels are made here rather than by glGenerateMipmap, which on a
-// software renderer compiles a shader the first time for each texture format:
-// about 70 ms each, in the first frame of a window.
+// With immutable storage the driver makes every mip level once, instead of the
+// base level first and all of them again when the mipmaps are made (on a
+// software renderer both live in the process). The smaller levels are made here
+// rather than by glGenerateMipmap, which on a software renderer compiles a shader
+// the first time for each texture format: about 70 ms each, in the first frame
+// of a window.
 static void upload_texture(GLuint& name, const TextureData& image, const TextureOptions& o, bool sized_before) {
     static const bool storage = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
     if (storage && sized_before) {
@@ -175,42 +174,29 @@ static void upload_texture(GLuint& name, const TextureData& image, const Texture
     const bool rgba = coverage == Coverage::None;
     const GLenum format = rgba ? GL_RGBA8 : GL_R8;
     const GLenum layout = rgba ? GL_RGBA : GL_RED;
-    const int channels = rgba ? 4 : 1;
-    if (storage) glTexStorage2D(GL_TEXTURE_2D, levels, format, image.width, image.height);
-    else glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const auto channels = static_cast<size_t>(rgba ? 4 : 1);
+    // Level 0 in GL's row order and the stored channels, then each level halved from the one before.
     const size_t row = static_cast<size_t>(image.width) * 4;
-    // Level 1 is made from level 0 as it goes up, two rows at a time; the pair
-    // of level-0 rows (in GL order) is kept for it.
-    std::vector<uint8_t> pair(2 * static_cast<size_t>(image.width) * static_cast<size_t>(channels));
-    int next_w = std::max(image.width / 2, 1), next_h = std::max(image.height / 2, 1);
-    std::vector<uint8_t> next;
-    if (levels > 1) next.resize(static_cast<size_t>(next_w) * static_cast<size_t>(next_h) * static_cast<size_t>(channels));
-    const size_t pair_stride = static_cast<size_t>(image.width) * static_cast<size_t>(channels);
+    std::vector<uint8_t> level(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * channels);
     for (int y = 0; y < image.height; ++y) {
         const uint8_t* src = &image.rgba[static_cast<size_t>(image.height - 1 - y) * row];
-        uint8_t* line = &pair[static_cast<size_t>(y % 2) * pair_stride];
-        if (rgba) std::copy(src, src + row, line);
+        uint8_t* dst = &level[static_cast<size_t>(y) * static_cast<size_t>(image.width) * channels];
+        if (rgba) std::copy(src, src + row, dst);
         else
-            for (int x = 0; x < image.width; ++x) line[x] = src[x * 4 + 3];
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, image.width, 1, layout, GL_UNSIGNED_BYTE, line);
-        // A finished pair (or the last row of an odd height) makes one row of level 1.
-        const bool last = y == image.height - 1;
-        if (levels > 1 && (y % 2 == 1 || last) && y / 2 < next_h) {
-            int w1 = 0, h1 = 0;
-            const std::vector<uint8_t> half = half_mip_level(pair.data(), image.width, y % 2 + 1, channels, pair_stride, w1, h1);
-            std::copy(half.begin(), half.end(), next.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y / 2) * half.size()));
-        }
+            for (int x = 0; x < image.width; ++x) dst[x] = src[x * 4 + 3];
     }
-    int w = next_w, h = next_h;
-    for (int level = 1; level < levels; ++level) {
-        if (storage) glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, w, h, layout, GL_UNSIGNED_BYTE, next.data());
-        else glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), w, h, 0, layout, GL_UNSIGNED_BYTE, next.data());
-        if (level + 1 < levels) {
-            int nw = 0, nh = 0;
-            next = half_mip_level(next.data(), w, h, channels, static_cast<size_t>(w) * static_cast<size_t>(channels), nw, nh);
-            w = nw;
-            h = nh;
+    if (storage) glTexStorage2D(GL_TEXTURE_2D, levels, format, image.width, image.height);
+    int w = image.width, h = image.height;
+    for (int l = 0; l < levels; ++l) {
+        if (l > 0) {
+            int half_w = 0, half_h = 0;
+            level = half_mip_level(level.data(), w, h, static_cast<int>(channels), static_cast<size_t>(w) * channels,
+                                   half_w, half_h);
+            w = half_w;
+            h = half_h;
         }
+        if (storage) glTexSubImage2D(GL_TEXTURE_2D, l, 0, 0, w, h, layout, GL_UNSIGNED_BYTE, level.data());
+        else glTexImage2D(GL_TEXTURE_2D, l, static_cast<GLint>(format), w, h, 0, layout, GL_UNSIGNED_BYTE, level.data());
     }
     if (!rgba) {
         const GLint c = coverage == Coverage::Black ? GL_ZERO : GL_ONE;
