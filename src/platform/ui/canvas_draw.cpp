@@ -3,8 +3,8 @@
 #include "platform/ui/canvas_draw.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <vector>
 
 namespace engine::ui::detail {
 
@@ -89,13 +89,14 @@ struct Painter {
         // every outer edge runs along one side of the rectangle.
         constexpr int kSteps = 96;
         constexpr float kTurn = 6.2831853f;
-        std::vector<float> angles;
-        angles.reserve(kSteps + 5);
-        for (int i = 0; i < kSteps; ++i) angles.push_back(kTurn * static_cast<float>(i) / kSteps);
+        // Drawn every scoped frame: the rays live on the stack.
+        std::array<float, kSteps + 5> angles{};
+        for (int i = 0; i < kSteps; ++i) angles[static_cast<size_t>(i)] = kTurn * static_cast<float>(i) / kSteps;
         const float corner = std::atan2(half.y, half.x);
-        for (float a : {corner, kTurn * 0.5f - corner, kTurn * 0.5f + corner, kTurn - corner}) angles.push_back(a);
-        std::sort(angles.begin(), angles.end());
-        angles.push_back(angles.front() + kTurn);
+        size_t n = kSteps;
+        for (float a : {corner, kTurn * 0.5f - corner, kTurn * 0.5f + corner, kTurn - corner}) angles[n++] = a;
+        std::sort(angles.begin(), angles.begin() + static_cast<std::ptrdiff_t>(n));
+        angles[n] = angles.front() + kTurn;
         auto on_circle = [&](float share, float angle) {
             return c + half * share * glm::vec2(std::cos(angle), std::sin(angle));
         };
@@ -104,7 +105,7 @@ struct Painter {
         // One quad per ray pair, between two circles or a circle and the edge;
         // flat quads carry the white texel's coordinates like ImGui's own fills.
         auto band = [&](auto inner, auto outer, bool textured, ImU32 c32) {
-            const int quads = static_cast<int>(angles.size()) - 1;
+            const int quads = static_cast<int>(angles.size()) - 1;  // every slot is filled: kSteps, 4 corners, the wrap
             list.PrimReserve(quads * 6, quads * 4);
             for (int i = 0; i < quads; ++i) {
                 const float a0 = angles[static_cast<size_t>(i)], a1 = angles[static_cast<size_t>(i) + 1];
@@ -153,7 +154,7 @@ struct Painter {
             const float t = std::clamp((d - f.x) / (f.y - f.x), 0.0f, 1.0f);
             return t * t * (3.0f - 2.0f * t) * f.z * s.colour.a;
         };
-        std::vector<float> a(static_cast<size_t>((cols + 1) * (rows + 1)));
+        std::array<float, 33 * 33> a{};  // (cols + 1) x (rows + 1) at most: no allocation while the flash shows
         for (int j = 0; j <= rows; ++j)
             for (int i = 0; i <= cols; ++i) a[static_cast<size_t>(j * (cols + 1) + i)] = alpha(i, j);
         auto at = [&](int i, int j) { return a[static_cast<size_t>(j * (cols + 1) + i)]; };
