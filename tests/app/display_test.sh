@@ -15,7 +15,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 run() {  # run SCRIPT FRAME OPTIONS...: plays SCRIPT, writes FRAME; the log goes to $tmp/log
     local script="$1" frame="$2"; shift 2
-    LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 ${screen}x24" \
+    LIBGL_ALWAYS_SOFTWARE=1 "$(dirname "$0")/../support/xvfb_run.sh" -s "-screen 0 ${screen}x24" \
         "$bin" --seed 7 --exec "$script" --screenshot "$frame" --data-dir "$tmp/data" "$@" >"$tmp/log" 2>&1
     local status=$?
     cat "$tmp/log"

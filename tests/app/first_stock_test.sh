@@ -56,7 +56,7 @@ printf 'key get medic_pack_count\nexpect 0\nkey get rocket_count\nexpect 0\n' >"
     { fail "returning player's values were overwritten"; grep '^!' "$tmp/kept.out"; }
 
 if command -v xvfb-run >/dev/null; then
-    win() { LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x720x24" "$@"; }
+    win() { LIBGL_ALWAYS_SOFTWARE=1 "$(dirname "$0")/../support/xvfb_run.sh" -s "-screen 0 1280x720x24" "$@"; }
     run windowed-level win "$bin" --level 4 --frames 3
     run windowed-autoplay win "$bin" --autoplay --frames 3
 else

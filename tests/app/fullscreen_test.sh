@@ -9,7 +9,7 @@ command -v xvfb-run >/dev/null || { echo "xvfb-run missing: skipped"; exit 77; }
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 sed "s#\$SHOTS#$tmp#g" "$here/fullscreen_toggle.txt" >"$tmp/script.txt"
-LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x720x24" \
+LIBGL_ALWAYS_SOFTWARE=1 "$(dirname "$0")/../support/xvfb_run.sh" -s "-screen 0 1280x720x24" \
     "$bin" --seed 7 --window 800x600 --exec "$tmp/script.txt" --screenshot "$tmp/windowed.png" \
     --data-dir "$tmp/data" >"$tmp/log" 2>&1
 status=$?

@@ -13,7 +13,7 @@ names=(valley compound harbour desert ridge)
 for level in 1 2 3 4 5; do
     name=${names[$((level - 1))]}
     sed "s#LEVEL#$level#" "$here/map_look.txt" >"$tmp/$name.txt"
-    LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x720x24" \
+    LIBGL_ALWAYS_SOFTWARE=1 "$(dirname "$0")/../support/xvfb_run.sh" -s "-screen 0 1280x720x24" \
         "$bin" --seed 7 --exec "$tmp/$name.txt" --screenshot "$tmp/$name.png" --data-dir "$tmp/data_$name" >"$tmp/$name.log" 2>&1
     status=$?
     if [ $status -ne 0 ] || [ ! -s "$tmp/$name.png" ]; then

@@ -6,7 +6,7 @@ bin="$1"; level="${2:-1}"
 command -v xvfb-run >/dev/null || { echo "xvfb-run missing: skipped"; exit 77; }
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x720x24" \
+LIBGL_ALWAYS_SOFTWARE=1 "$(dirname "$0")/../support/xvfb_run.sh" -s "-screen 0 1280x720x24" \
     "$bin" --level "$level" --frames 45 --screenshot "$tmp/frame.png" --data-dir "$tmp/data" >"$tmp/log" 2>&1
 status=$?
 if [ $status -ne 0 ] || [ ! -s "$tmp/frame.png" ]; then

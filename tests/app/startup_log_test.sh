@@ -13,7 +13,7 @@ if [ "$mode" = headless ]; then
           "log: audio device: none (silent)" "log: gamepad: none (headless)")
 else
     command -v xvfb-run >/dev/null || { echo "xvfb-run missing: skipped"; exit 77; }
-    LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x720x24" \
+    LIBGL_ALWAYS_SOFTWARE=1 "$(dirname "$0")/../support/xvfb_run.sh" -s "-screen 0 1280x720x24" \
         "$bin" --level 1 --frames 3 --data-dir "$tmp/data" >"$tmp/out" 2>"$tmp/log"
     # No pad is plugged into the test machine; a real one is named here.
     want=("log: Data directory: $tmp/data" "log: assets: /" "log: renderer: OpenGL [0-9]"

@@ -8,7 +8,7 @@ bin="$1"
 command -v xvfb-run >/dev/null || { echo "xvfb-run missing: skipped"; exit 77; }
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x720x24" \
+LIBGL_ALWAYS_SOFTWARE=1 "$(dirname "$0")/../support/xvfb_run.sh" -s "-screen 0 1280x720x24" \
     "$bin" --bench-window 1 --frames 30 --screenshot "$tmp/frame.png" --data-dir "$tmp/data" >"$tmp/out" 2>&1
 status=$?
 [ $status -eq 0 ] || { echo "the bench exited with $status:"; cat "$tmp/out"; exit 1; }

@@ -19,7 +19,7 @@ window_args=()
 [ -n "${WINDOW:-}" ] && window_args=(--window "$WINDOW")
 # OPTIONS="--platform android" plays it as on another platform.
 [ -n "${OPTIONS:-}" ] && read -ra option_args <<<"$OPTIONS" && window_args+=("${option_args[@]}")
-LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 ${size}x24" \
+LIBGL_ALWAYS_SOFTWARE=1 "$(dirname "$0")/../support/xvfb_run.sh" -s "-screen 0 ${size}x24" \
     "$bin" --seed 7 "${window_args[@]}" --exec "$tmp/script.txt" --screenshot "$tmp/frame.png" --data-dir "$tmp/data" >"$tmp/log" 2>&1
 status=$?
 cat "$tmp/log"

@@ -31,7 +31,7 @@ TEST(RenderDemoXvfb, ScreenshotIsARealFrame) {
     const std::string png = (std::filesystem::temp_directory_path() / "longshot_demo_shot.png").string();
     std::filesystem::remove(png);
     int status = -1;
-    const std::string out = run("xvfb-run -a -s \"-screen 0 1280x720x24\" " LONGSHOT_DEMO " --screenshot " + png +
+    const std::string out = run(XVFB_RUN " -s \"-screen 0 1280x720x24\" " LONGSHOT_DEMO " --screenshot " + png +
                                     " --frames 12 --check-gl",
                                 &status);
     ASSERT_EQ(status, 0) << out;
@@ -72,7 +72,7 @@ TEST(RenderDemoXvfb, SceneOfComponentsDrawsWorldAndWidgets) {
     const std::string png = (std::filesystem::temp_directory_path() / "longshot_scene_shot.png").string();
     std::filesystem::remove(png);
     int status = -1;
-    const std::string out = run("xvfb-run -a -s \"-screen 0 1280x720x24\" " LONGSHOT_DEMO " --scene " SCENE_FIXTURE
+    const std::string out = run(XVFB_RUN " -s \"-screen 0 1280x720x24\" " LONGSHOT_DEMO " --scene " SCENE_FIXTURE
                                 " --screenshot " + png + " --frames 6 --check-gl",
                                 &status);
     ASSERT_EQ(status, 0) << out;
