@@ -2,7 +2,8 @@
 # Makes every sound of the game from scratch with Debian's espeak-ng and sox:
 # the commander's radio lines, death cries, weapons, explosions, engine loops,
 # birds, interface sounds and the three music tracks, all mono Ogg Vorbis, plus
-# clips.json (name, file, length, kind, and the caption of each voice line).
+# clips.json (name, file, length, kind, the caption of each voice line, and each
+# file's header: rate, channels, frames and size in bytes).
 #
 #   tools/sounds/make_sounds.sh [OUTPUT_DIR]      (default: assets/sounds)
 #
@@ -426,7 +427,10 @@ json_str() { local v="${1//\\/\\\\}"; v="${v//\"/\\\"}"; printf '"%s"' "$v"; }
     printf '    {"name": %s, "file": %s, "kind": %s, "length": %.4f' \
       "$(json_str "$name")" "$(json_str "$name.ogg")" "$(json_str "$kind")" "$len"
     [ "$kind" != voice ] || printf ', "caption": %s' "$(json_str "$caption")"
-    printf '}'
+    # The header, so the game makes each clip without opening its file.
+    printf ', "rate": %d, "channels": %d, "frames": %d, "bytes": %d}' \
+      "$(soxi -r "$out/$name.ogg")" "$(soxi -c "$out/$name.ogg")" "$(soxi -s "$out/$name.ogg")" \
+      "$(stat -c %s "$out/$name.ogg")"
   done <"$manifest"
   echo
   echo '  ]'

@@ -1,5 +1,7 @@
 #include "platform/audio/clip_cache.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -17,12 +19,31 @@ ClipCache::ClipCache(std::string directory) : directory_(std::move(directory)) {
     try {
         nlohmann::json doc = nlohmann::json::parse(in);
         for (const auto& entry : doc.at("clips")) {
+            const std::string name = entry.at("name").get<std::string>();
             auto caption = entry.find("caption");
             if (caption != entry.end() && caption->is_string() && !caption->get<std::string>().empty())
-                captions_[entry.at("name").get<std::string>()] = caption->get<std::string>();
+                captions_[name] = caption->get<std::string>();
+            // The file's header as listed: opening every sound of a level to read
+            // its header is a third of the level's load.
+            const auto number = [&entry](const char* key) {
+                auto it = entry.find(key);
+                return it != entry.end() && it->is_number_unsigned() ? it->get<uint64_t>() : uint64_t{0};
+            };
+            auto file = entry.find("file");
+            ListedHeader h;
+            h.sample_rate = int(std::min<uint64_t>(number("rate"), INT32_MAX));
+            h.channels = int(std::min<uint64_t>(number("channels"), INT32_MAX));
+            h.frames = int64_t(std::min<uint64_t>(number("frames"), INT64_MAX));
+            h.bytes = number("bytes");
+            if (file != entry.end() && file->is_string() && h.sample_rate > 0 && h.channels > 0 && h.frames > 0 &&
+                h.bytes > 0) {
+                h.file = file->get<std::string>();
+                headers_[name] = std::move(h);
+            }
         }
     } catch (const nlohmann::json::exception& e) {
         captions_.clear();
+        headers_.clear();
         engine::log::warning(list + " is malformed (" + e.what() + "); voice lines have no captions");
     }
 }
@@ -53,7 +74,14 @@ ClipPtr ClipCache::get(std::string_view name) {
             if (!std::filesystem::is_regular_file(path, ec)) continue;
             found = true;
             auto caption = captions_.find(key);
-            clip = open_clip_file(path, key, &last_error, caption == captions_.end() ? "" : caption->second);
+            const std::string caption_text = caption == captions_.end() ? "" : caption->second;
+            // The listed header stands for the file only while the file is the
+            // size it was listed at; otherwise (a file changed since) it is read.
+            if (auto h = headers_.find(key); h != headers_.end() && h->second.file == key + ext &&
+                                              std::filesystem::file_size(path, ec) == h->second.bytes && !ec)
+                clip = deferred_clip_file(path, key, h->second.sample_rate, h->second.channels, h->second.frames,
+                                          caption_text);
+            if (!clip) clip = open_clip_file(path, key, &last_error, caption_text);
             if (clip) break;
             engine::log::warning("audio clip \"" + key + "\" could not be decoded from " + path + ": " +
                                  last_error + "; using an empty clip");

@@ -72,6 +72,22 @@ ClipPtr decode_clip_file(const std::string& path, std::string name, std::string*
     return Clip::from_samples(std::move(name), info.samplerate, channels, std::move(interleaved), std::move(caption));
 }
 
+ClipPtr deferred_clip_file(const std::string& path, std::string name, int sample_rate, int channels, int64_t frames,
+                           std::string caption) {
+    if (channels <= 0 || channels > kMaxChannels || sample_rate <= 0 || sample_rate > kMaxSampleRate || frames <= 0 ||
+        frames == SF_COUNT_MAX || size_t(frames) > size_t(sample_rate) * kMaxSeconds)
+        return nullptr;
+    std::string label = name;
+    return Clip::deferred(std::move(name), sample_rate, channels > 2 ? 1 : channels,  // as decode_clip_file mixes down
+                          frames, [path, label] {
+        std::string why;
+        if (ClipPtr whole = decode_clip_file(path, label, &why)) return whole->samples();
+        engine::log::warning("audio clip \"" + label + "\" could not be decoded from " + path + ": " + why +
+                             "; it plays as silence");
+        return std::vector<int16_t>{};
+    }, std::move(caption));
+}
+
 ClipPtr open_clip_file(const std::string& path, std::string name, std::string* error, std::string caption) {
     SF_INFO info{};
     std::unique_ptr<SNDFILE, SndFileCloser> file(sf_open(path.c_str(), SFM_READ, &info));
@@ -80,20 +96,9 @@ ClipPtr open_clip_file(const std::string& path, std::string name, std::string* e
         return nullptr;
     }
     file.reset();
+    if (ClipPtr clip = deferred_clip_file(path, name, info.samplerate, info.channels, info.frames, caption)) return clip;
     // What the header cannot vouch for is decoded at once, as before.
-    if (info.channels <= 0 || info.channels > kMaxChannels || info.samplerate <= 0 ||
-        info.samplerate > kMaxSampleRate || info.frames <= 0 || info.frames == SF_COUNT_MAX ||
-        size_t(info.frames) > size_t(info.samplerate) * kMaxSeconds)
-        return decode_clip_file(path, std::move(name), error, std::move(caption));
-    const int channels = info.channels > 2 ? 1 : info.channels;  // as decode_clip_file mixes down
-    std::string label = name;
-    return Clip::deferred(std::move(name), info.samplerate, channels, info.frames, [path, label] {
-        std::string why;
-        if (ClipPtr whole = decode_clip_file(path, label, &why)) return whole->samples();
-        engine::log::warning("audio clip \"" + label + "\" could not be decoded from " + path + ": " + why +
-                             "; it plays as silence");
-        return std::vector<int16_t>{};
-    }, std::move(caption));
+    return decode_clip_file(path, std::move(name), error, std::move(caption));
 }
 
 }  // namespace engine::audio

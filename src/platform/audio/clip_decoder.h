@@ -1,6 +1,7 @@
 // Decodes sound files (Ogg Vorbis, FLAC, WAV) into clips.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/audio/clip.h"
@@ -19,5 +20,11 @@ ClipPtr decode_clip_file(const std::string& path, std::string name, std::string*
 /// fails later, in the decoding, gives one warning naming it and silence.
 ClipPtr open_clip_file(const std::string& path, std::string name, std::string* error = nullptr,
                        std::string caption = {});
+
+/// A deferred clip of the file at `path` from a header already known (the sound
+/// list records each file's), without opening the file; nullptr when the figures
+/// are not those of a sound the game plays (the caller then opens the file).
+ClipPtr deferred_clip_file(const std::string& path, std::string name, int sample_rate, int channels, int64_t frames,
+                           std::string caption = {});
 
 }  // namespace engine::audio

@@ -1,4 +1,4 @@
-// Clips: decoding the committed sounds to the lengths clips.json lists, the
+// Clips: decoding the committed sounds to the lengths and headers clips.json lists, the
 // cache, and what missing, broken or unsafe clip names give.
 #include <gtest/gtest.h>
 
@@ -50,6 +50,13 @@ TEST_F(ClipTest, CommittedClipsDecodeToTheirListedLengths) {
         ASSERT_FALSE(clip->is_empty());
         EXPECT_EQ(clip->channels(), 1);
         EXPECT_NEAR(clip->length(), entry.at("length").get<double>(), 0.002);
+        // The listed header, which the game makes the clip from, is the file's.
+        ClipPtr whole = decode_clip_file(kSounds + "/" + name + ".ogg", name);
+        ASSERT_NE(whole, nullptr);
+        EXPECT_EQ(entry.value("rate", 0), whole->sample_rate());
+        EXPECT_EQ(entry.value("channels", 0), whole->channels());
+        EXPECT_EQ(entry.value("frames", int64_t{0}), whole->frames());
+        EXPECT_EQ(entry.value("bytes", uintmax_t{0}), fs::file_size(kSounds + "/" + name + ".ogg"));
         if (entry.at("kind") == "voice") {
             EXPECT_FALSE(entry.at("caption").get<std::string>().empty());
             EXPECT_EQ(clip->caption(), entry.at("caption").get<std::string>());
@@ -191,6 +198,42 @@ TEST_F(ClipTest, AMalformedClipListWarnsAndLosesOnlyTheCaptions) {
     ClipPtr clip = cache.get("head_shot");
     EXPECT_GT(clip->length(), 0.5);
     EXPECT_EQ(clip->caption(), "");
+}
+
+// clips.json's header stands for a file only at the size it was listed at: a
+// file changed since, or a header that makes no sense, is read from the file.
+TEST_F(ClipTest, AListedHeaderIsUsedOnlyForTheFileItDescribes) {
+    fs::copy_file(kSounds + "/head_shot.ogg", dir / "head_shot.ogg");
+    const auto bytes = fs::file_size(dir / "head_shot.ogg");
+    const int64_t real_frames = decode_clip_file((dir / "head_shot.ogg").string(), "head_shot")->frames();
+    struct Case {
+        const char* what;
+        std::string header;
+        int64_t frames;
+    } cases[] = {
+        {"listed at its size", R"("rate": 22050, "channels": 1, "frames": 1000, "bytes": )" + std::to_string(bytes), 1000},
+        {"listed at another size", R"("rate": 22050, "channels": 1, "frames": 1000, "bytes": )" + std::to_string(bytes + 1),
+         real_frames},
+        {"no rate", R"("channels": 1, "frames": 1000, "bytes": )" + std::to_string(bytes), real_frames},
+        {"a negative length", R"("rate": 22050, "channels": 1, "frames": -4, "bytes": )" + std::to_string(bytes), real_frames},
+        {"too long to be a sound", R"("rate": 8, "channels": 1, "frames": 99999999, "bytes": )" + std::to_string(bytes),
+         real_frames},
+        {"text for numbers", R"("rate": "22050", "channels": 1, "frames": 1000, "bytes": )" + std::to_string(bytes),
+         real_frames},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(dir / "clips.json", std::ios::trunc)
+            << R"({"clips": [{"name": "head_shot", "file": "head_shot.ogg", "caption": "Head shot!", )" << c.header
+            << "}]}";
+        ClipPtr clip = ClipCache(dir.string()).get("head_shot");
+        EXPECT_EQ(clip->frames(), c.frames);
+        EXPECT_EQ(clip->caption(), "Head shot!");
+        EXPECT_FALSE(clip->decoded());
+        // Whatever the header, what plays lasts the clip's length.
+        EXPECT_EQ(static_cast<int64_t>(clip->samples().size()), c.frames);
+    }
+    EXPECT_EQ(log.count(Level::Warning), 0);
 }
 
 TEST_F(ClipTest, WavFilesDecodeToo) {
