@@ -2,7 +2,6 @@
 #include "platform/render/model_library.h"
 
 #include "platform/render/renderer.h"
-#include "platform/render/texture_gen.h"
 #include "platform/log/log.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -42,25 +41,22 @@ const Model* ModelLibrary::add(const std::string& name, const ModelDef& def) {
 
 TextureId ModelLibrary::texture(const std::string& name) {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second;
-    std::string err;
-    std::optional<TextureData> img;
-    TextureOptions options;
-    if (name.rfind("file:", 0) == 0) {
-        const std::string rel = name.substr(5);
-        // Only plain relative paths under assets/: no way out of the folder.
-        if (rel.empty() || rel[0] == '/' || rel.find("..") != std::string::npos) err = "texture path \"" + rel + "\" must stay under assets/";
-        else img = load_image(std::string(LONGSHOT_ASSETS_DIR) + "/" + rel, &err);
-    } else {
-        img = generate_texture(name, &err);
-        if (name.rfind("sky_", 0) == 0 || name.rfind("icon_", 0) == 0 || name == "scope_overlay" ||
-            name == "damage_flash")
-            options.repeat = false;
-    }
-    if (!img) {
-        log::error("render: " + err);
-        img = TextureData(2, 2, glm::vec4(1.0f, 0.0f, 1.0f, 1.0f));
-    }
-    const TextureId id = renderer_.add_texture(*img, options);
+    std::optional<MadeTexture> made = maker_.take(name);
+    return upload(name, made ? std::move(*made) : make_named_texture(name));
+}
+
+void ModelLibrary::prefetch(const std::string& name) {
+    if (name.empty() || textures_.count(name)) return;
+    maker_.queue(name);
+}
+
+void ModelLibrary::upload_prefetched() {
+    for (auto& [name, made] : maker_.take_finished()) upload(name, std::move(made));
+}
+
+TextureId ModelLibrary::upload(const std::string& name, MadeTexture made) {
+    if (!made.error.empty()) log::error("render: " + made.error);
+    const TextureId id = renderer_.add_texture(made.texture);
     textures_[name] = id;
     return id;
 }

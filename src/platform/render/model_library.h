@@ -6,6 +6,7 @@
 
 #include "platform/render/frame.h"
 #include "platform/render/model.h"
+#include "platform/render/texture_maker.h"
 
 #include <map>
 #include <memory>
@@ -40,6 +41,11 @@ public:
     /// A texture by generated name or "file:<path under assets>"; cached. Unknown
     /// names log an error once and give a magenta texture so the fault shows.
     TextureId texture(const std::string& name);
+    /// Starts making a texture on the worker ahead of its first use (see
+    /// TextureMaker); texture() then only uploads it.
+    void prefetch(const std::string& name);
+    /// Uploads every prefetched texture the worker has finished.
+    void upload_prefetched();
     /// The mesh of a primitive, made once per distinct spec.
     MeshId primitive(const PrimitiveSpec& spec);
     /// A material set for `model` in which the named materials use other textures
@@ -52,6 +58,7 @@ public:
 
 private:
     MaterialId make_material(const MaterialDef& def, const std::string& texture_override = {});
+    TextureId upload(const std::string& name, MadeTexture made);
 
     Renderer& renderer_;
     std::string dir_;
@@ -60,6 +67,7 @@ private:
     std::map<std::string, TextureId> textures_;
     std::map<std::tuple<const Model*, int, std::string>, MaterialId> variants_;
     std::map<std::tuple<int, float, float, float, int, int, uint32_t, float, float>, MeshId> meshes_;
+    TextureMaker maker_;  // last: its worker stops before the rest goes
 };
 
 struct ModelDraw {

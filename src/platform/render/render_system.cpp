@@ -224,6 +224,29 @@ void RenderSystem::capture_screenshot(glm::ivec2 size) {
         log::error("render: " + err);
 }
 
+void RenderSystem::prefetch_texture(const std::string& name) {
+    if (library_) library_->prefetch(name);
+}
+
+void RenderSystem::add(MeshRenderer* r) {
+    renderers_.push_back(r);
+    if (!library_) return;
+    // Every material's picture is made with the model, the overridden one too.
+    if (const ModelDef* def = r->definition())
+        for (const MaterialDef& m : def->materials) library_->prefetch(m.texture);
+    library_->prefetch(r->texture);
+}
+
+void RenderSystem::add(RenderSettings* s) {
+    settings_.push_back(s);
+    prefetch_texture(s->skybox);
+}
+
+void RenderSystem::add(TerrainRenderer* t) {
+    terrains_.push_back(t);
+    prefetch_texture(t->texture);
+}
+
 void RenderSystem::remove(MeshRenderer* r) { erase_one(renderers_, r); }
 void RenderSystem::remove(CameraComponent* c) { erase_one(cameras_, c); }
 void RenderSystem::remove(LightComponent* l) { erase_one(lights_, l); }
@@ -239,7 +262,11 @@ MeshId RenderSystem::cached_mesh(std::size_t key, const std::function<MeshData()
 
 void RenderSystem::remove(TerrainRenderer* t) { erase_one(terrains_, t); }
 
-void RenderSystem::end_frame() { particles_.update(engine_.time().delta_time); }
+void RenderSystem::end_frame() {
+    particles_.update(engine_.time().delta_time);
+    // Pictures the worker finished go up now rather than in the frame that first shows them.
+    if (library_) library_->upload_prefetched();
+}
 
 void RenderSystem::on_scene_unload() { particles_.clear(); }
 

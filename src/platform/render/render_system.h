@@ -84,6 +84,10 @@ public:
     uint32_t library_generation() const { return generation_; }
     /// True when a renderer is attached (a window): textures can be made.
     bool makes_textures() const { return library_ != nullptr; }
+    /// Starts making a texture on the worker, so that its first use only uploads
+    /// it (nothing headless). The renderers, terrains and settings that sign in
+    /// while a level loads prefetch theirs.
+    void prefetch_texture(const std::string& name);
     /// A texture for widgets by generated name or "file:<path>"; none when headless.
     TextureId texture(const std::string& name);
     /// A drawable model (null headless or when the model is bad).
@@ -109,13 +113,13 @@ public:
     void capture_screenshot(glm::ivec2 size);
 
     // --- sign-in of components (their on_enable / on_disable) ---------------
-    void add(MeshRenderer* r) { renderers_.push_back(r); }
+    void add(MeshRenderer* r);
     void remove(MeshRenderer* r);
     void add(CameraComponent* c) { cameras_.push_back(c); }
     void remove(CameraComponent* c);
     void add(LightComponent* l) { lights_.push_back(l); }
     void remove(LightComponent* l);
-    void add(RenderSettings* s) { settings_.push_back(s); }
+    void add(RenderSettings* s);
     void remove(RenderSettings* s);
     void add(BillboardComponent* b) { billboards_.push_back(b); }
     void remove(BillboardComponent* b);
@@ -123,7 +127,7 @@ public:
     /// A mesh made by `make` once per `key` and attached renderer (terrains that
     /// levels share); none headless.
     MeshId cached_mesh(std::size_t key, const std::function<MeshData()>& make);
-    void add(TerrainRenderer* t) { terrains_.push_back(t); }
+    void add(TerrainRenderer* t);
     void remove(TerrainRenderer* t);
     void remove(HealthBar* h);
     void add(Tracer* t) { tracers_.push_back(t); }

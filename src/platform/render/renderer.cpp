@@ -136,29 +136,13 @@ MeshId Renderer::add_mesh(const MeshData& source) {
     return MeshId{static_cast<uint32_t>(impl_->meshes.size())};
 }
 
-// A picture of one colour, black or white, with only its alpha varying (the
-// scope's overlay, the icons): kept as one channel, a quarter of the memory, the
-// colour put back by the texture's swizzle.
-enum class Coverage { None, Black, White };
-
-static Coverage coverage_of(const TextureData& image) {
-    if (image.rgba.empty()) return Coverage::None;
-    const uint8_t first = image.rgba[0];
-    if (first != 0 && first != 255) return Coverage::None;
-    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4)
-        if (image.rgba[i] != first || image.rgba[i + 1] != first || image.rgba[i + 2] != first) return Coverage::None;
-    return first == 0 ? Coverage::Black : Coverage::White;
-}
-
-// Rows go up bottom first, so v = 0 is the bottom of the image as OpenGL expects
-// (a facade's windows stand the right way up on a wall whose v runs upward).
 // With immutable storage the driver makes every mip level once, instead of the
 // base level first and all of them again when the mipmaps are made (on a
-// software renderer both live in the process). The smaller levels are made here
-// rather than by glGenerateMipmap, which on a software renderer compiles a shader
-// the first time for each texture format: about 70 ms each, in the first frame
-// of a window.
-static void upload_texture(GLuint& name, const TextureData& image, const TextureOptions& o, bool sized_before) {
+// software renderer both live in the process). The smaller levels come made
+// (prepare_texture) rather than from glGenerateMipmap, which on a software
+// renderer compiles a shader the first time for each texture format: about
+// 70 ms each, in the first frame of a window.
+static void upload_texture(GLuint& name, const PreparedTexture& t, bool sized_before) {
     static const bool storage = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
     if (storage && sized_before) {
         // Immutable storage keeps its size: a new size needs a new texture (same name kept by the caller).
@@ -167,42 +151,25 @@ static void upload_texture(GLuint& name, const TextureData& image, const Texture
     }
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    int levels = 1;
-    if (o.mipmaps)
-        for (int side = std::max(image.width, image.height); side > 1; side /= 2) ++levels;
-    const Coverage coverage = coverage_of(image);
-    const bool rgba = coverage == Coverage::None;
+    const auto levels = static_cast<int>(t.levels.size());
+    const bool rgba = t.coverage == Coverage::None;
     const GLenum format = rgba ? GL_RGBA8 : GL_R8;
     const GLenum layout = rgba ? GL_RGBA : GL_RED;
-    const auto channels = static_cast<size_t>(rgba ? 4 : 1);
-    // Level 0 in GL's row order and the stored channels, then each level halved from the one before.
-    const size_t row = static_cast<size_t>(image.width) * 4;
-    std::vector<uint8_t> level(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * channels);
-    for (int y = 0; y < image.height; ++y) {
-        const uint8_t* src = &image.rgba[static_cast<size_t>(image.height - 1 - y) * row];
-        uint8_t* dst = &level[static_cast<size_t>(y) * static_cast<size_t>(image.width) * channels];
-        if (rgba) std::copy(src, src + row, dst);
-        else
-            for (int x = 0; x < image.width; ++x) dst[x] = src[x * 4 + 3];
-    }
-    if (storage) glTexStorage2D(GL_TEXTURE_2D, levels, format, image.width, image.height);
-    int w = image.width, h = image.height;
+    if (storage) glTexStorage2D(GL_TEXTURE_2D, levels, format, t.width, t.height);
+    int w = t.width, h = t.height;
     for (int l = 0; l < levels; ++l) {
-        if (l > 0) {
-            int half_w = 0, half_h = 0;
-            level = half_mip_level(level.data(), w, h, static_cast<int>(channels), static_cast<size_t>(w) * channels,
-                                   half_w, half_h);
-            w = half_w;
-            h = half_h;
-        }
-        if (storage) glTexSubImage2D(GL_TEXTURE_2D, l, 0, 0, w, h, layout, GL_UNSIGNED_BYTE, level.data());
-        else glTexImage2D(GL_TEXTURE_2D, l, static_cast<GLint>(format), w, h, 0, layout, GL_UNSIGNED_BYTE, level.data());
+        const uint8_t* texels = t.levels[static_cast<size_t>(l)].data();
+        if (storage) glTexSubImage2D(GL_TEXTURE_2D, l, 0, 0, w, h, layout, GL_UNSIGNED_BYTE, texels);
+        else glTexImage2D(GL_TEXTURE_2D, l, static_cast<GLint>(format), w, h, 0, layout, GL_UNSIGNED_BYTE, texels);
+        w = std::max(w / 2, 1);
+        h = std::max(h / 2, 1);
     }
     if (!rgba) {
-        const GLint c = coverage == Coverage::Black ? GL_ZERO : GL_ONE;
+        const GLint c = t.coverage == Coverage::Black ? GL_ZERO : GL_ONE;
         const GLint swizzle[4] = {c, c, c, GL_RED};
         glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
     }
+    const TextureOptions& o = t.options;
     const GLint wrap = o.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -216,25 +183,19 @@ static void upload_texture(GLuint& name, const TextureData& image, const Texture
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-// What a detail texture averages to seen from afar (its smallest mip level).
-static glm::vec4 mean_texel(const TextureData& image) {
-    if (image.rgba.empty()) return glm::vec4(1.0f);
-    glm::dvec4 sum(0.0);
-    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4)
-        sum += glm::dvec4(image.rgba[i], image.rgba[i + 1], image.rgba[i + 2], image.rgba[i + 3]);
-    return glm::vec4(sum / (255.0 * static_cast<double>(image.rgba.size() / 4)));
+TextureId Renderer::add_texture(const TextureData& image, const TextureOptions& options) {
+    return add_texture(prepare_texture(image, options));
 }
 
-TextureId Renderer::add_texture(const TextureData& image, const TextureOptions& options) {
+TextureId Renderer::add_texture(const PreparedTexture& texture) {
+    if (texture.levels.empty()) return add_texture(TextureData{}, texture.options);
     GpuTexture t;
-    t.options = options;
+    t.options = texture.options;
     glGenTextures(1, &t.name);
-    const TextureData fallback(1, 1, glm::vec4(1.0f, 0.0f, 1.0f, 1.0f));
-    const TextureData& src = image.empty() ? fallback : image;
-    upload_texture(t.name, src, options, false);
-    t.width = src.width;
-    t.height = src.height;
-    t.mean = mean_texel(src);
+    upload_texture(t.name, texture, false);
+    t.width = texture.width;
+    t.height = texture.height;
+    t.mean = texture.mean;
     impl_->textures.push_back(t);
     return TextureId{static_cast<uint32_t>(impl_->textures.size())};
 }
@@ -242,10 +203,11 @@ TextureId Renderer::add_texture(const TextureData& image, const TextureOptions& 
 bool Renderer::update_texture(TextureId id, const TextureData& image) {
     if (!id || id.value > impl_->textures.size() || image.empty()) return false;
     GpuTexture& t = impl_->textures[id.value - 1];
-    upload_texture(t.name, image, t.options, true);
-    t.width = image.width;
-    t.height = image.height;
-    t.mean = mean_texel(image);
+    const PreparedTexture prepared = prepare_texture(image, t.options);
+    upload_texture(t.name, prepared, true);
+    t.width = prepared.width;
+    t.height = prepared.height;
+    t.mean = prepared.mean;
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/render/frame.h"
 #include "platform/render/mesh_data.h"
+#include "platform/render/prepared_texture.h"
 #include "platform/render/renderer_presets.h"
 #include "platform/render/texture_data.h"
 
@@ -40,12 +41,6 @@ struct RendererConfig {
     bool detail_textures = true;
 };
 
-struct TextureOptions {
-    bool mipmaps = true;
-    bool repeat = true;    ///< wrap (tiling) or clamp to the edge (overlays, skies)
-    bool nearest = false;  ///< blocky sampling instead of smooth
-};
-
 class Renderer {
 public:
     /// Creates the renderer on the current context. Returns null and sets `error`
@@ -58,6 +53,8 @@ public:
     /// Uploads a mesh; an empty mesh gives a handle that draws nothing.
     MeshId add_mesh(const MeshData& mesh);
     TextureId add_texture(const TextureData& image, const TextureOptions& options = {});
+    /// Uploads a texture prepared beforehand (on any thread): only the copy into the driver.
+    TextureId add_texture(const PreparedTexture& texture);
     /// Replaces a texture's pixels (its size may change). False for an unknown handle.
     bool update_texture(TextureId id, const TextureData& image);
     MaterialId add_material(const Material& material);

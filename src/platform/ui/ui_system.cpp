@@ -62,6 +62,21 @@ RectSpec spec_of(const UIRect& r, Anchor anchor) {
 
 RectSpec UIRect::spec() const { return spec_of(*this, anchor_from_name(anchor)); }
 
+namespace {
+
+// The pictures one widget component names (possibly empty names).
+template <typename Add>
+void pictures_of(const Component& c, const Add& add) {
+    if (const auto* img = dynamic_cast<const Image*>(&c)) add(img->texture);
+    else if (const auto* st = dynamic_cast<const ScreenTexture*>(&c)) add(st->texture);
+    else if (const auto* b = dynamic_cast<const Button*>(&c)) {
+        add(b->icon);
+        add(b->mark);
+    }
+}
+
+}  // namespace
+
 UiSystem::UiSystem(Engine& engine) : engine_(engine) {}
 
 glm::vec2 UiSystem::screen_size() const {
@@ -73,6 +88,10 @@ glm::vec2 UiSystem::screen_size() const {
 void UiSystem::add(Component* c) {
     members_.push_back(Ref<Component>(c));
     dirty_ = true;
+    // A widget signs in while its level loads: its pictures are made on the
+    // texture worker meanwhile.
+    if (auto* r = engine_.system<render::RenderSystem>(); r && r->makes_textures())
+        pictures_of(*c, [r](const std::string& name) { r->prefetch_texture(name); });
 }
 
 void UiSystem::remove(Component* c) {
@@ -182,12 +201,9 @@ std::vector<std::string> scene_picture_names(const Engine& engine) {
         if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     };
     for (GameObject* root : engine.root_objects()) {
-        for (Image* img : root->get_components_in_children<Image>(true)) add(img->texture);
-        for (ScreenTexture* st : root->get_components_in_children<ScreenTexture>(true)) add(st->texture);
-        for (Button* b : root->get_components_in_children<Button>(true)) {
-            add(b->icon);
-            add(b->mark);
-        }
+        for (Image* img : root->get_components_in_children<Image>(true)) pictures_of(*img, add);
+        for (ScreenTexture* st : root->get_components_in_children<ScreenTexture>(true)) pictures_of(*st, add);
+        for (Button* b : root->get_components_in_children<Button>(true)) pictures_of(*b, add);
     }
     return names;
 }

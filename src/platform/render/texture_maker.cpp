@@ -1,0 +1,119 @@
+// The texture worker; see texture_maker.h.
+#include "platform/render/texture_maker.h"
+
+#include "platform/render/texture_gen.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace engine::render {
+
+MadeTexture make_named_texture(const std::string& name) {
+    MadeTexture made;
+    std::optional<TextureData> image;
+    TextureOptions options;
+    if (name.rfind("file:", 0) == 0) {
+        const std::string rel = name.substr(5);
+        // Only plain relative paths under assets/: no way out of the folder.
+        if (rel.empty() || rel[0] == '/' || rel.find("..") != std::string::npos)
+            made.error = "texture path \"" + rel + "\" must stay under assets/";
+        else
+            image = load_image(std::string(LONGSHOT_ASSETS_DIR) + "/" + rel, &made.error);
+    } else {
+        image = generate_texture(name, &made.error);
+        if (name.rfind("sky_", 0) == 0 || name.rfind("icon_", 0) == 0 || name == "scope_overlay" ||
+            name == "damage_flash")
+            options.repeat = false;
+    }
+    if (!image) image = TextureData(2, 2, glm::vec4(1.0f, 0.0f, 1.0f, 1.0f));
+    made.texture = prepare_texture(*image, options);
+    return made;
+}
+
+struct TextureMaker::Job {
+    explicit Job(std::string n) : name(std::move(n)) {}
+    // Made once, by the worker or by a caller that could not wait for its turn.
+    void make() {
+        std::call_once(once, [this] {
+            result = make_named_texture(name);
+            done.store(true, std::memory_order_release);
+        });
+    }
+    const std::string name;
+    std::once_flag once;
+    MadeTexture result;
+    std::atomic<bool> done{false};
+};
+
+TextureMaker::~TextureMaker() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
+}
+
+void TextureMaker::queue(const std::string& name) {
+    if (name.empty() || jobs_.count(name)) return;
+    auto job = std::make_shared<Job>(name);
+    jobs_.emplace(name, job);
+    order_.push_back(name);
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(job));
+    }
+    if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+    wake_.notify_one();
+}
+
+std::optional<MadeTexture> TextureMaker::take(const std::string& name) {
+    auto it = jobs_.find(name);
+    if (it == jobs_.end()) return std::nullopt;
+    std::shared_ptr<Job> job = std::move(it->second);
+    jobs_.erase(it);
+    std::erase(order_, name);
+    job->make();
+    return std::move(job->result);
+}
+
+std::vector<std::pair<std::string, MadeTexture>> TextureMaker::take_finished() {
+    std::vector<std::pair<std::string, MadeTexture>> out;
+    std::vector<std::string> waiting;
+    for (const std::string& name : order_) {
+        auto it = jobs_.find(name);
+        if (!it->second->done.load(std::memory_order_acquire)) {
+            waiting.push_back(name);
+            continue;
+        }
+        out.emplace_back(name, std::move(it->second->result));
+        jobs_.erase(it);
+    }
+    order_ = std::move(waiting);
+    return out;
+}
+
+void TextureMaker::wait_idle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+}
+
+void TextureMaker::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        std::shared_ptr<Job> job = std::move(queue_.front());
+        queue_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        job->make();
+        job.reset();
+        lock.lock();
+        busy_ = false;
+        if (queue_.empty()) idle_.notify_all();
+    }
+}
+
+}  // namespace engine::render
