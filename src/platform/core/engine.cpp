@@ -458,6 +458,7 @@ bool Engine::build_scene(const std::string& name, const std::string& file, std::
     }
     active_scene_ = name;
     activate_new_objects(created);
+    for (auto& s : systems_) s->on_scene_loaded();
     return true;
 }
 

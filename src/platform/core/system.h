@@ -23,6 +23,8 @@ public:
     virtual void on_object_destroyed(GameObject& /*object*/) {}
     /// The active scene is being replaced.
     virtual void on_scene_unload() {}
+    /// A scene has been built and its objects awoken (before its first frame).
+    virtual void on_scene_loaded() {}
 };
 
 }  // namespace engine

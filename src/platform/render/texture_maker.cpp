@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include <malloc.h>
+
 namespace engine::render {
 
 MadeTexture make_named_texture(const std::string& name) {
@@ -51,7 +53,6 @@ TextureMaker::~TextureMaker() {
         stopping_ = true;
         queue_.clear();
     }
-    wake_.notify_all();
     if (worker_.joinable()) worker_.join();
 }
 
@@ -60,12 +61,15 @@ void TextureMaker::queue(const std::string& name) {
     auto job = std::make_shared<Job>(name);
     jobs_.emplace(name, job);
     order_.push_back(name);
-    {
-        std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(job));
+    std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(job));
+    // The worker ends when it runs out of work (its stack and heap go back with
+    // it), and one starts again with the next name.
+    if (!running_) {
+        if (worker_.joinable()) worker_.join();
+        running_ = true;
+        worker_ = std::thread([this] { run(); });
     }
-    if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
-    wake_.notify_one();
 }
 
 std::optional<MadeTexture> TextureMaker::take(const std::string& name) {
@@ -102,18 +106,26 @@ void TextureMaker::wait_idle() {
 void TextureMaker::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-        if (stopping_) return;
-        std::shared_ptr<Job> job = std::move(queue_.front());
-        queue_.pop_front();
-        busy_ = true;
+        while (!stopping_ && !queue_.empty()) {
+            std::shared_ptr<Job> job = std::move(queue_.front());
+            queue_.pop_front();
+            busy_ = true;
+            lock.unlock();
+            job->make();
+            job.reset();
+            lock.lock();
+            busy_ = false;
+        }
+        if (stopping_) break;
         lock.unlock();
-        job->make();
-        job.reset();
+        // The pictures' working images were freed into this thread's own heap,
+        // which glibc keeps for the next thread: hand its free pages back.
+        malloc_trim(0);
         lock.lock();
-        busy_ = false;
-        if (queue_.empty()) idle_.notify_all();
+        if (stopping_ || queue_.empty()) break;  // else a name came meanwhile
     }
+    running_ = false;
+    idle_.notify_all();
 }
 
 }  // namespace engine::render

@@ -57,9 +57,10 @@ private:
     std::map<std::string, std::shared_ptr<Job>> jobs_;
     std::vector<std::string> order_;
     std::mutex mutex_;
-    std::condition_variable wake_, idle_;
+    std::condition_variable idle_;
     std::deque<std::shared_ptr<Job>> queue_;
     bool busy_ = false;
+    bool running_ = false;
     bool stopping_ = false;
     std::thread worker_;
 };

@@ -208,18 +208,22 @@ std::vector<std::string> scene_picture_names(const Engine& engine) {
     return names;
 }
 
+void UiSystem::on_scene_loaded() { prepare_scene_textures(); }
+
 void UiSystem::prepare_scene_textures() {
-    // A picture is made the first time a widget shows it, and an inactive widget
-    // (the scope overlay before the scope first goes up, a closed panel) would
-    // make it mid-play: the lens overlay alone takes 10-20 ms. So every
-    // picture the scene names is made with the scene's first frame.
+    // A picture made the first time a widget shows it would be made mid-play
+    // for an inactive widget (the scope overlay before the scope first goes up,
+    // a closed panel): the lens overlay alone takes 10-20 ms. So every picture
+    // the scene names goes to the texture worker once the scene is built, and
+    // is uploaded as soon as it is made.
+    render_ = engine_.system<render::RenderSystem>();
     if (!render_ || !render_->makes_textures()) return;
     const int scene = engine_.current_scene_handle();
     const uint32_t generation = render_->library_generation();
     if (scene == prepared_scene_ && generation == prepared_generation_) return;
     prepared_scene_ = scene;
     prepared_generation_ = generation;
-    for (const std::string& name : scene_picture_names(engine_)) render_->texture(name);
+    for (const std::string& name : scene_picture_names(engine_)) render_->prefetch_texture(name);
 }
 
 void UiSystem::sync() {

@@ -70,6 +70,7 @@ public:
     WidgetId widget_of(const Component* c) const;
 
     void begin_frame() override;
+    void on_scene_loaded() override;
 
 private:
     struct TextureSlot {
@@ -106,7 +107,8 @@ private:
     /// The face, icon, caption and badge of a button from its object's components.
     void sync_button_face(const Button& b, Widget& w, Entry& e);
     render::TextureId resolve(TextureSlot& slot, const std::string& name);
-    /// Makes the pictures of every widget of the scene, shown or not, once per scene.
+    /// Queues the pictures of every widget of the scene, shown or not, on the
+    /// texture worker, once per scene and renderer.
     void prepare_scene_textures();
     GameObject* resolve_target(std::string_view target) const;
 

@@ -1,10 +1,12 @@
 #include "platform/render/particles.h"
 #include "platform/render/texture_gen.h"
+#include "platform/render/texture_maker.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 using namespace engine::render;
 
@@ -63,6 +65,86 @@ TEST(Textures, MipLevelsAverageTwoByTwoBlocks) {
         EXPECT_EQ(w, c.want_w) << c.what;
         EXPECT_EQ(h, c.want_h) << c.what;
     }
+}
+
+// Prepared for upload: bottom row first, one channel for a picture that is only
+// alpha over black or white, a level per halving, and the mean texel.
+TEST(Textures, PreparedTexturesGoUpBottomRowFirstInTheChannelsTheyNeed) {
+    TextureData rows(2, 2, glm::vec4(1, 0, 0, 1));
+    rows.set_pixel(0, 1, glm::vec4(0, 0, 1, 1));
+    rows.set_pixel(1, 1, glm::vec4(0, 0, 1, 1));
+    const PreparedTexture colour = prepare_texture(rows);
+    EXPECT_EQ(colour.coverage, Coverage::None);
+    ASSERT_EQ(colour.levels.size(), 2u);
+    EXPECT_EQ(colour.levels[0], (std::vector<uint8_t>{0, 0, 255, 255, 0, 0, 255, 255, 255, 0, 0, 255, 255, 0, 0, 255}));
+    EXPECT_EQ(colour.levels[1], (std::vector<uint8_t>{128, 0, 128, 255}));
+    EXPECT_NEAR(colour.mean.r, 0.5f, 1e-6f);
+
+    TextureData shade(4, 1, glm::vec4(0, 0, 0, 0));
+    shade.set_pixel(3, 0, glm::vec4(0, 0, 0, 1));
+    const PreparedTexture alpha = prepare_texture(shade);
+    EXPECT_EQ(alpha.coverage, Coverage::Black);
+    EXPECT_EQ(alpha.channels(), 1);
+    ASSERT_EQ(alpha.levels.size(), 3u);  // 4x1, 2x1, 1x1
+    EXPECT_EQ(alpha.levels[0], (std::vector<uint8_t>{0, 0, 0, 255}));
+    EXPECT_EQ(alpha.levels[2], (std::vector<uint8_t>{64}));
+
+    TextureOptions flat;
+    flat.mipmaps = false;
+    EXPECT_EQ(prepare_texture(TextureData(8, 8, glm::vec4(1.0f)), flat).levels.size(), 1u);
+    EXPECT_EQ(prepare_texture(TextureData(8, 8, glm::vec4(1.0f))).coverage, Coverage::White);
+    const PreparedTexture none = prepare_texture(TextureData{});
+    EXPECT_EQ(none.width, 1);
+    EXPECT_EQ(none.levels[0], (std::vector<uint8_t>{255, 0, 255, 255}));  // magenta shows the fault
+}
+
+// Textures made on the worker are those made in place, each made once, whether
+// the worker or the caller gets to it first; bad names give a magenta picture
+// and an error naming them.
+TEST(TextureMaker, MakesEachQueuedNameOnceAsIfMadeInPlace) {
+    const std::vector<std::string> names = {"camo_woodland", "scope_overlay", "sky_day", "plaid", "file:../secret.png"};
+    TextureMaker maker;
+    for (const std::string& n : names) maker.queue(n);
+    maker.queue("camo_woodland");  // already queued
+    EXPECT_FALSE(maker.take("concrete"));  // never queued
+    // The last one is asked for at once: made here unless the worker got to it.
+    std::optional<MadeTexture> last = maker.take(names.back());
+    ASSERT_TRUE(last);
+    EXPECT_FALSE(maker.queued(names.back()));
+    maker.wait_idle();
+    auto finished = maker.take_finished();
+    ASSERT_EQ(finished.size(), names.size() - 1);
+    finished.emplace_back(names.back(), std::move(*last));
+    for (size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        EXPECT_EQ(finished[i].first, names[i]);  // in the order queued
+        const MadeTexture here = make_named_texture(names[i]);
+        EXPECT_EQ(finished[i].second.texture.levels, here.texture.levels);
+        EXPECT_EQ(finished[i].second.texture.options.repeat, here.texture.options.repeat);
+        EXPECT_EQ(finished[i].second.error, here.error);
+    }
+    EXPECT_TRUE(finished[0].second.error.empty());
+    EXPECT_FALSE(finished[2].second.texture.options.repeat);  // a sky is clamped
+    EXPECT_NE(finished[3].second.error.find("plaid"), std::string::npos);
+    EXPECT_NE(finished[4].second.error.find("must stay under assets/"), std::string::npos);
+    const std::vector<uint8_t>& bad = finished[3].second.texture.levels[0];
+    EXPECT_EQ(std::vector<uint8_t>(bad.begin(), bad.begin() + 4), (std::vector<uint8_t>{255, 0, 255, 255}));
+    EXPECT_TRUE(maker.take_finished().empty());
+    // The worker ended with its work; the next name starts one again.
+    maker.queue("concrete");
+    maker.wait_idle();
+    finished = maker.take_finished();
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0].second.texture.levels, make_named_texture("concrete").texture.levels);
+}
+
+// A maker dropped with work queued (a level left as it loads) stops after the
+// texture in hand.
+TEST(TextureMaker, StopsWithWorkStillQueued) {
+    auto maker = std::make_unique<TextureMaker>();
+    for (std::string_view n : generated_texture_names()) maker->queue(std::string(n));
+    maker.reset();
+    SUCCEED();
 }
 
 TEST(Textures, PngRoundTripAndBadFiles) {
