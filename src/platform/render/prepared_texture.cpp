@@ -21,10 +21,24 @@ Coverage coverage_of(const TextureData& image) {
 
 glm::vec4 mean_texel(const TextureData& image) {
     if (image.rgba.empty()) return glm::vec4(1.0f);
-    glm::dvec4 sum(0.0);
-    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4)
-        sum += glm::dvec4(image.rgba[i], image.rgba[i + 1], image.rgba[i + 2], image.rgba[i + 3]);
-    return glm::vec4(sum / (255.0 * static_cast<double>(image.rgba.size() / 4)));
+    // Whole-number sums, exact: a row's in 32 bits (the compiler vectorises
+    // them), the image's in 64.
+    uint64_t sum[4] = {0, 0, 0, 0};
+    const size_t row = static_cast<size_t>(image.width) * 4;
+    for (size_t start = 0; start + row <= image.rgba.size(); start += row) {
+        uint32_t r[4] = {0, 0, 0, 0};
+        const uint8_t* p = &image.rgba[start];
+        for (size_t i = 0; i < row; i += 4) {
+            r[0] += p[i];
+            r[1] += p[i + 1];
+            r[2] += p[i + 2];
+            r[3] += p[i + 3];
+        }
+        for (size_t c = 0; c < 4; ++c) sum[c] += r[c];
+    }
+    const glm::dvec4 total(static_cast<double>(sum[0]), static_cast<double>(sum[1]), static_cast<double>(sum[2]),
+                           static_cast<double>(sum[3]));
+    return glm::vec4(total / (255.0 * static_cast<double>(image.rgba.size() / 4)));
 }
 
 }  // namespace
