@@ -3,6 +3,8 @@
 #include "platform/core/engine.h"
 #include "platform/scene/loader.h"
 
+#include <filesystem>
+
 namespace engine {
 
 std::string JsonSceneSource::scene_file(const Engine& engine, std::string_view name) const {
@@ -21,6 +23,11 @@ bool JsonSceneSource::build_scene(Engine& engine, std::string_view file, std::st
 std::shared_ptr<const TemplateAsset> JsonSceneSource::load_template(Engine& engine, std::string_view name,
                                                                     std::string& error) {
     std::string file = engine.assets_dir() + "/templates/" + std::string(name) + ".json";
+    // A large file is read when first placed: the game's scene names every
+    // level's environment and places one.
+    std::error_code ec;
+    if (const auto size = std::filesystem::file_size(file, ec); !ec && size >= loader::kLargeTemplateBytes)
+        return loader::template_read_when_placed(std::string(name), std::move(file));
     std::string text;
     if (!loader::read_file(file, text)) {
         error = "Template not found: " + file;

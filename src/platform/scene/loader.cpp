@@ -22,25 +22,51 @@ namespace {
 /// document's memory, and unpacked for each instance, the first included:
 /// building the first one from the document read from text instead saved about
 /// 8 ms of a load but raised headless level 30's peak from 17.8 to 24.9 MB.
+/// A large file named by a field (the game's scene names all thirty levels'
+/// environments and places one) is read only when first placed.
 class JsonTemplate : public TemplateAsset {
 public:
-    static constexpr size_t kPackFromBytes = 32 * 1024;  // of JSON text
-
     JsonTemplate(std::string name, std::string file, json root, bool pack)
         : TemplateAsset(std::move(name), std::move(file)) {
         if (pack) packed_ = json::to_msgpack(root);
         else root_ = std::move(root);
     }
+    /// Read from its file when first placed, then kept packed.
+    JsonTemplate(std::string name, std::string file) : TemplateAsset(std::move(name), std::move(file)), unread_(true) {}
+
     /// The document: the one kept, or the packed one unpacked into `scratch`.
-    const json& document(json& scratch) const {
-        if (packed_.empty()) return root_;
+    /// Null, with `error`, when a template read late turns out missing or malformed.
+    const json* document(json& scratch, std::string& error) const {
+        if (unread_) {
+            unread_ = false;
+            std::string text;
+            if (!read_file(file(), text)) {
+                failure_ = "Template not found: " + file();
+            } else {
+                scratch = json::parse(text, nullptr, false);
+                if (scratch.is_discarded()) failure_ = file() + ": malformed JSON";
+                else if (!scratch.is_object()) failure_ = file() + ": a template is one object description";
+                else {
+                    packed_ = json::to_msgpack(scratch);
+                    return &scratch;
+                }
+            }
+        }
+        if (!failure_.empty()) {
+            error = failure_;
+            return nullptr;
+        }
+        if (packed_.empty()) return &root_;
         scratch = json::from_msgpack(packed_);
-        return scratch;
+        return &scratch;
     }
 
 private:
     json root_;
-    std::vector<std::uint8_t> packed_;
+    // Filled by the first placement of a template read late.
+    mutable std::vector<std::uint8_t> packed_;
+    mutable bool unread_ = false;
+    mutable std::string failure_;
 };
 
 /// Templates being built, outermost first, and how deep objects nest across
@@ -451,8 +477,12 @@ std::shared_ptr<TemplateAsset> parse_template(Engine&, std::string name, std::st
         error = file + ": a template is one object description";
         return nullptr;
     }
-    const bool pack = text.size() >= JsonTemplate::kPackFromBytes;
+    const bool pack = text.size() >= kLargeTemplateBytes;
     return std::make_shared<JsonTemplate>(std::move(name), std::move(file), std::move(root), pack);
+}
+
+std::shared_ptr<TemplateAsset> template_read_when_placed(std::string name, std::string file) {
+    return std::make_shared<JsonTemplate>(std::move(name), std::move(file));
 }
 
 GameObject* build_template(Engine& engine, const TemplateAsset& tmpl, std::vector<GameObject*>& created,
@@ -475,9 +505,11 @@ GameObject* build_template(Engine& engine, const TemplateAsset& tmpl, std::vecto
     Document doc{engine, tmpl.file(), {}, created, {}, {}};
     GameObject* root = nullptr;
     bool ok = false;
+    json unpacked;
+    const json* document = parsed->document(unpacked, error);
+    if (!document) return nullptr;
     try {
-        json unpacked;
-        root = build_object(doc, parsed->document(unpacked), nullptr, "");
+        root = build_object(doc, *document, nullptr, "");
         ok = root && resolve_fields(doc);
     } catch (const std::exception& e) {
         doc.fail("/", std::string("malformed data: ") + e.what());

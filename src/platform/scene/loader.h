@@ -54,6 +54,14 @@ bool build_scene(Engine& engine, std::string_view file, std::string_view text, s
 std::shared_ptr<TemplateAsset> parse_template(Engine& engine, std::string name, std::string file,
                                               std::string_view text, std::string& error);
 
+/// Template files of this size or more are large: kept packed, and read when
+/// first placed (template_read_when_placed).
+constexpr size_t kLargeTemplateBytes = 32 * 1024;
+
+/// A template whose file is read, parsed and checked only when first placed
+/// (build_template then reports what parse_template would have).
+std::shared_ptr<TemplateAsset> template_read_when_placed(std::string name, std::string file);
+
 /// Builds one instance of a template parse_template made (not yet awake); any
 /// other template is refused with an error.
 GameObject* build_template(Engine& engine, const TemplateAsset& tmpl, std::vector<GameObject*>& created,

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/log/log.h"
 #include "platform/scene/loader.h"
 #include "support/probe.h"
@@ -214,4 +217,46 @@ TEST_F(Loader, LargeTemplatesBuildWholeInstancesEachTime) {
         EXPECT_EQ(p->target->get_component<Probe>()->label, "post 299, a label long enough to make the file large");
         EXPECT_EQ(p->target->transform().local_position(), glm::vec3(299.0f, 0.5f, 0.0f));
     }
+}
+
+// A large template file named by a field is read when first placed, not when
+// the scene loads (the game's scene names all thirty environments and places
+// one): what it holds then is what is built, and a file that turns out
+// malformed fails that placement with the error a load would have given.
+TEST(LargeTemplateFiles, AreReadWhenFirstPlaced) {
+    namespace fs = std::filesystem;
+    engine::log::set_stderr_enabled(false);
+    Probe::register_type();
+    const fs::path dir = fs::temp_directory_path() / ("longshot_templates_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "templates");
+    fs::create_directories(dir / "scenes");
+    const auto big = [](const std::string& label, const std::string& tail) {
+        std::string text = R"({"name": "field", "components": [{"type": "Probe", "label": ")" + label + R"("}], "children": [)";
+        for (int i = 0; i < 800; ++i)
+            text += (i ? "," : "") + std::string(R"({"name": "post_)") + std::to_string(i) + R"(", "position": [)" +
+                    std::to_string(i) + ", 0, 0]}";
+        return text + "]}" + tail;
+    };
+    std::ofstream(dir / "templates/field.json") << big("as loaded", "");
+    std::ofstream(dir / "templates/broken.json") << big("broken", ",");
+    ASSERT_GE(fs::file_size(dir / "templates/broken.json"), engine::loader::kLargeTemplateBytes);
+    std::ofstream(dir / "scenes/fields.json") << R"({"objects": [
+        {"name": "a", "components": [{"type": "Probe", "spawn": "field"}]},
+        {"name": "b", "components": [{"type": "Probe", "spawn": "broken"}]}]})";
+    {
+        Engine eng{engine::EngineConfig{dir.string(), 1, true}};
+        engine::log::Capture log;
+        ASSERT_TRUE(eng.load_scene("fields"));
+        std::ofstream(dir / "templates/field.json", std::ios::trunc) << big("as placed", "");
+        for (int round = 0; round < 2; ++round) {
+            GameObject* o = eng.instantiate(eng.find("a")->get_component<Probe>()->spawn);
+            ASSERT_NE(o, nullptr);
+            EXPECT_EQ(o->get_component<Probe>()->label, "as placed");
+            EXPECT_EQ(o->transform().children().size(), 800u);
+            EXPECT_EQ(eng.instantiate(eng.find("b")->get_component<Probe>()->spawn), nullptr);
+        }
+        EXPECT_EQ(log.count(engine::log::Level::Error, "broken.json: malformed JSON"), 2);
+        EXPECT_EQ(log.count(engine::log::Level::Error), 2);
+    }
+    fs::remove_all(dir);
 }
