@@ -21,7 +21,9 @@
 //
 // Any fault (malformed JSON, unknown component or field, wrong type, dangling
 // reference, a template that includes itself, nesting past kMaxDepth) fails the whole build with one error naming the file, the object
-// path and the field, and leaves no object behind.
+// path and the field, and leaves no object behind. A large template file that a
+// field names (kLargeTemplateBytes) is only looked for then: it is read and
+// checked when first placed, and a fault in it fails that placement.
 #pragma once
 
 #include <memory>
