@@ -5,6 +5,7 @@
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/render/render_components.h"
+#include "platform/render/render_system.h"
 
 namespace game {
 
@@ -13,6 +14,11 @@ void set_main_texture(engine::GameObject& model, const std::string& texture) {
     if (auto* r = model.get_component<engine::render::MeshRenderer>()) r->set_texture(texture);
 }
 }  // namespace
+
+void change_textures::awake() {
+    if (auto* render = engine().system<engine::render::RenderSystem>())
+        for (const std::string& name : textures) render->prefetch_texture(name);
+}
 
 void change_textures::start() {
     if (not_random || textures.empty()) return;

@@ -17,6 +17,10 @@ class change_textures : public engine::Component {
     /// Texture asset names to choose from.
     std::vector<std::string> textures;
 
+    /// Has the choices made ahead on the texture worker (once per name): the
+    /// first soldier in each uniform would otherwise make it in the frame it
+    /// first shows, 3-5 ms mid-play.
+    void awake() override;
     void start() override;
     /// Sets the renderer's main texture to textures[index]; an index out of range is refused.
     void change_tex(int index);
