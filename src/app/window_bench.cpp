@@ -8,6 +8,7 @@
 #include "platform/core/engine.h"
 #include "platform/input/input_system.h"
 #include "platform/render/baseline_quad.h"
+#include "platform/render/model_library.h"
 #include "platform/render/render_system.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/front_end.h"
@@ -128,6 +129,7 @@ int run_window_bench(engine::Engine& eng, engine::ui::FrontEnd& fe, const Option
     });
     const engine::render::FrameStats stats = fe.renderer().stats();
     const double peak_mb = peak_resident_mb();
+    const auto pictures = rs && rs->library() ? rs->library()->texture_counts() : engine::render::ModelLibrary::TextureCounts{};
 
     // The level entered again, as a player does from the menus after a first
     // level: the shaders and pictures are made by now.
@@ -169,6 +171,8 @@ int run_window_bench(engine::Engine& eng, engine::ui::FrontEnd& fe, const Option
                 base.fps > 0 ? lvl.fps / base.fps : 0.0, base.median_ms > 0 ? lvl.median_ms / base.median_ms : 0.0);
     std::printf("level ready: %.1f ms (the scene loaded in %.1f ms and its first frame shown); entered again: %.1f ms\n",
                 ready_ms, loaded_ms, again_ms);
+    std::printf("pictures: %d made on the texture worker, %d by their first use alongside it, %d unannounced\n",
+                pictures.on_worker, pictures.beside_worker, pictures.unannounced);
     std::printf("peak memory: %.1f MB resident\n", peak_mb);
     std::fflush(stdout);
     eng.quit();

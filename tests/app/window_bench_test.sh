@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The windowed bench on the shipped level 1: it plays the level with the demo
 # player, then the one-quad baseline, and prints its figures in their lines
-# (numbers, not targets: nothing here is timed). Its --screenshot is the last
+# (numbers, not targets: nothing here is timed), and every picture the level
+# shows was announced to the texture worker ahead of its first use (none is
+# made unannounced in a frame). Its --screenshot is the last
 # frame it timed, a real frame of the level. Exit 77 (skipped) without xvfb-run.
 set -u
 bin="$1"
@@ -22,6 +24,7 @@ want "level 1: $n fps, median $n ms, p99 $n ms, worst $n ms, [0-9]+ over 16.7 ms
 want "baseline: $n fps, median $n ms, p99 $n ms, worst $n ms, [0-9]+ over 16.7 ms, $n CPU ms a frame \(one textured quad over the window\)"
 want "ratio: $n of the baseline's frame rate \(median frame $n times the baseline's\)"
 want "level ready: $n ms \(the scene loaded in $n ms and its first frame shown\); entered again: $n ms"
+want "pictures: [0-9]+ made on the texture worker, [0-9]+ by their first use alongside it, 0 unannounced"
 want "peak memory: $n MB resident"
 # The level drew something each frame and the baseline ran faster than nothing.
 grep -qE "^level 1: 0\.0 fps" "$tmp/out" && { echo "FAIL the level drew no frame"; fails=$((fails + 1)); }

@@ -5,6 +5,7 @@
 #include "game/level/game_starter.h"
 #include "platform/core/engine.h"
 #include "platform/render/render_components.h"
+#include "platform/render/render_system.h"
 
 namespace game {
 
@@ -69,6 +70,7 @@ void level_look::apply_preset(int p) {
     if (in_range(p, skyboxes.size()) && !skyboxes[size_t(p)].empty()) {
         const std::string& sky = skyboxes[size_t(p)];
         each_settings(engine(), [&](engine::render::RenderSettings& s) { s.skybox = sky; });
+        if (auto* render = engine().system<engine::render::RenderSystem>()) render->prefetch_texture(sky);
     }
     const glm::vec4 ambient = colour_of(p);
     each_settings(engine(), [&](engine::render::RenderSettings& s) { s.ambient_light = ambient; });

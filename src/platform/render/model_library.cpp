@@ -42,7 +42,7 @@ const Model* ModelLibrary::add(const std::string& name, const ModelDef& def) {
 TextureId ModelLibrary::texture(const std::string& name) {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second;
     std::optional<MadeTexture> made = maker_.take(name);
-    return upload(name, made ? std::move(*made) : make_named_texture(name));
+    return upload(name, made ? std::move(*made) : make_named_texture(name), made.has_value());
 }
 
 void ModelLibrary::prefetch(const std::string& name) {
@@ -51,11 +51,12 @@ void ModelLibrary::prefetch(const std::string& name) {
 }
 
 void ModelLibrary::upload_prefetched() {
-    for (auto& [name, made] : maker_.take_finished()) upload(name, std::move(made));
+    for (auto& [name, made] : maker_.take_finished()) upload(name, std::move(made), true);
 }
 
-TextureId ModelLibrary::upload(const std::string& name, MadeTexture made) {
+TextureId ModelLibrary::upload(const std::string& name, MadeTexture made, bool prefetched) {
     if (!made.error.empty()) log::error("render: " + made.error);
+    ++(!prefetched ? counts_.unannounced : made.on_worker ? counts_.on_worker : counts_.beside_worker);
     const TextureId id = renderer_.add_texture(made.texture);
     textures_[name] = id;
     return id;

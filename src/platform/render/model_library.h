@@ -46,6 +46,15 @@ public:
     void prefetch(const std::string& name);
     /// Uploads every prefetched texture the worker has finished.
     void upload_prefetched();
+    /// Textures made so far: by the worker; prefetched but made by their first
+    /// user, who got to them before the worker did (both then work at once); and
+    /// never prefetched, made by their first user alone.
+    struct TextureCounts {
+        int on_worker = 0;
+        int beside_worker = 0;
+        int unannounced = 0;
+    };
+    TextureCounts texture_counts() const { return counts_; }
     /// The mesh of a primitive, made once per distinct spec.
     MeshId primitive(const PrimitiveSpec& spec);
     /// A material set for `model` in which the named materials use other textures
@@ -58,7 +67,7 @@ public:
 
 private:
     MaterialId make_material(const MaterialDef& def, const std::string& texture_override = {});
-    TextureId upload(const std::string& name, MadeTexture made);
+    TextureId upload(const std::string& name, MadeTexture made, bool prefetched);
 
     Renderer& renderer_;
     std::string dir_;
@@ -67,6 +76,7 @@ private:
     std::map<std::string, TextureId> textures_;
     std::map<std::tuple<const Model*, int, std::string>, MaterialId> variants_;
     std::map<std::tuple<int, float, float, float, int, int, uint32_t, float, float>, MeshId> meshes_;
+    TextureCounts counts_;
     TextureMaker maker_;  // last: its worker stops before the rest goes
 };
 

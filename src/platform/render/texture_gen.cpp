@@ -43,8 +43,13 @@ TextureData camo(const CamoPalette& p, uint32_t seed) {
     return paint(128, 128, [&](float u, float v, int, int) {
         glm::vec4 c = p.base;
         const float thresholds[3] = {0.52f, 0.56f, 0.60f};
-        for (int k = 0; k < 3; ++k)
-            if (tile_noise(u, v, p.period + k, seed + k * 31u) > thresholds[k]) c = p.layers[k];
+        // The top layer that shows wins: looked for from the top down, the
+        // layers under it need no noise.
+        for (int k = 2; k >= 0; --k)
+            if (tile_noise(u, v, p.period + k, seed + static_cast<uint32_t>(k) * 31u) > thresholds[k]) {
+                c = p.layers[k];
+                break;
+            }
         // A little cloth grain.
         const float grain = 0.94f + 0.06f * lattice_value(static_cast<int>(u * 128), static_cast<int>(v * 128), seed);
         return glm::vec4(glm::vec3(c) * grain, 1.0f);

@@ -32,12 +32,17 @@ MadeTexture make_named_texture(const std::string& name) {
     return made;
 }
 
+namespace {
+thread_local bool on_worker_thread = false;
+}  // namespace
+
 struct TextureMaker::Job {
     explicit Job(std::string n) : name(std::move(n)) {}
     // Made once, by the worker or by a caller that could not wait for its turn.
     void make() {
         std::call_once(once, [this] {
             result = make_named_texture(name);
+            result.on_worker = on_worker_thread;
             done.store(true, std::memory_order_release);
         });
     }
@@ -104,6 +109,7 @@ void TextureMaker::wait_idle() {
 }
 
 void TextureMaker::run() {
+    on_worker_thread = true;
     std::unique_lock lock(mutex_);
     for (;;) {
         while (!stopping_ && !queue_.empty()) {

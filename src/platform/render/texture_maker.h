@@ -25,6 +25,7 @@ namespace engine::render {
 struct MadeTexture {
     PreparedTexture texture;
     std::string error;
+    bool on_worker = false;  ///< made by the worker (not by a caller that could not wait)
 };
 MadeTexture make_named_texture(const std::string& name);
 
