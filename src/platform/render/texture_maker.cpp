@@ -89,6 +89,7 @@ std::optional<MadeTexture> TextureMaker::take(const std::string& name) {
 
 std::vector<std::pair<std::string, MadeTexture>> TextureMaker::take_finished() {
     std::vector<std::pair<std::string, MadeTexture>> out;
+    if (order_.empty()) return out;  // every frame once a level's pictures are up
     std::vector<std::string> waiting;
     for (const std::string& name : order_) {
         auto it = jobs_.find(name);

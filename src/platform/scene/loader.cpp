@@ -19,11 +19,12 @@ namespace {
 /// A template file as parsed: instances are built from the document each time.
 /// A large one (a level's environment, the in-game interface: each placed once
 /// per level) is kept as MessagePack instead, about a twentieth of the parsed
-/// document's memory, and unpacked for each instance, the first included:
-/// building the first one from the document read from text instead saved about
-/// 8 ms of a load but raised headless level 30's peak from 17.8 to 24.9 MB.
-/// A large file named by a field (the game's scene names all thirty levels'
-/// environments and places one) is read only when first placed.
+/// document's memory, and unpacked for each instance. A large file is read
+/// only when first placed (the game's scene names all thirty levels'
+/// environments in a field and places one); that first instance is built from
+/// the document just read, which is then packed. Parsing every large file at
+/// load and keeping the documents until their first instance instead raised
+/// headless level 30's peak from 17.8 to 24.9 MB.
 class JsonTemplate : public TemplateAsset {
 public:
     JsonTemplate(std::string name, std::string file, json root, bool pack)
