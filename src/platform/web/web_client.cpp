@@ -1,7 +1,7 @@
 // The web client; see web_client.h.
 #include "platform/web/web_client.h"
 
-#include <curl/curl.h>
+#include "platform/web/curl_library.h"
 
 #include <condition_variable>
 #include <deque>
@@ -75,55 +75,64 @@ struct WebClient::Impl {
     std::map<CURL*, std::unique_ptr<Transfer>> running;
     std::thread thread;
 
-    explicit Impl(int max) : max_in_flight(max < 1 ? 1 : max) {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
+    std::string load_error;  // why there is no api: every request finishes with it
+    const CurlApi* api;      // after load_error, which its loading may fill
+
+    explicit Impl(int max) : max_in_flight(max < 1 ? 1 : max), api(curl_api(&load_error)) {
+        if (!api) return;
+        api->global_init(CURL_GLOBAL_DEFAULT);
+        multi = api->multi_init();
         thread = std::thread([this] { run(); });
     }
 
     ~Impl() {
+        if (!api) return;
         {
             std::lock_guard lock(mutex);
             stopping = true;
         }
-        curl_multi_wakeup(multi);
+        api->multi_wakeup(multi);
         thread.join();
-        curl_multi_cleanup(multi);
+        api->multi_cleanup(multi);
     }
 
     void enqueue(std::shared_ptr<Request> r) {
+        if (!api) {
+            r->finish(0, {}, load_error);
+            return;
+        }
         {
             std::lock_guard lock(mutex);
             std::erase_if(issued, [](const std::weak_ptr<Request>& w) { return w.expired(); });
             issued.push_back(r);
             waiting.push_back(std::move(r));
         }
-        curl_multi_wakeup(multi);
+        api->multi_wakeup(multi);
     }
 
     void start(std::shared_ptr<Request> r) {
         auto t = std::make_unique<Transfer>();
         t->request = std::move(r);
-        CURL* e = curl_easy_init();
+        CURL* e = api->easy_init();
         t->easy = e;
         const RequestLimits& l = t->request->limits();
-        curl_easy_setopt(e, CURLOPT_URL, t->request->url().c_str());
-        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, l.connect_timeout_ms);
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, l.total_timeout_ms);
-        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, l.max_redirects > 0 ? 1L : 0L);
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(l.max_redirects));
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(l.max_body_bytes));
-        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, on_body);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error_buffer);
-        curl_easy_setopt(e, CURLOPT_USERAGENT, "longshot");
-        curl_multi_add_handle(multi, e);
+        api->easy_setopt(e, CURLOPT_URL, t->request->url().c_str());
+        api->easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        api->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        api->easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, l.connect_timeout_ms);
+        api->easy_setopt(e, CURLOPT_TIMEOUT_MS, l.total_timeout_ms);
+        api->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        api->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        api->easy_setopt(e, CURLOPT_FOLLOWLOCATION, l.max_redirects > 0 ? 1L : 0L);
+        api->easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(l.max_redirects));
+        api->easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+        api->easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        api->easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(l.max_body_bytes));
+        api->easy_setopt(e, CURLOPT_WRITEFUNCTION, on_body);
+        api->easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+        api->easy_setopt(e, CURLOPT_ERRORBUFFER, t->error_buffer);
+        api->easy_setopt(e, CURLOPT_USERAGENT, "longshot");
+        api->multi_add_handle(multi, e);
         running.emplace(e, std::move(t));
     }
 
@@ -132,20 +141,20 @@ struct WebClient::Impl {
         if (it == running.end()) return;
         Transfer& t = *it->second;
         long status = 0;
-        curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
+        api->easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
         std::string error;
         if (t.too_big || code == CURLE_FILESIZE_EXCEEDED) {
             error = "the answer is larger than " + std::to_string(t.request->limits().max_body_bytes) + " bytes";
             status = 0;
             t.body.clear();
         } else if (code != CURLE_OK) {
-            error = t.error_buffer[0] ? t.error_buffer : curl_easy_strerror(code);
+            error = t.error_buffer[0] ? t.error_buffer : api->easy_strerror(code);
             if (error.empty()) error = "request failed";
             status = 0;
             t.body.clear();
         }
-        curl_multi_remove_handle(multi, e);
-        curl_easy_cleanup(e);
+        api->multi_remove_handle(multi, e);
+        api->easy_cleanup(e);
         std::shared_ptr<Request> r = std::move(t.request);
         std::string body = std::move(t.body);
         running.erase(it);
@@ -155,8 +164,8 @@ struct WebClient::Impl {
     void drop(CURL* e, const std::string& why) {
         auto it = running.find(e);
         std::shared_ptr<Request> r = std::move(it->second->request);
-        curl_multi_remove_handle(multi, e);
-        curl_easy_cleanup(e);
+        api->multi_remove_handle(multi, e);
+        api->easy_cleanup(e);
         running.erase(it);
         r->finish(0, {}, why);
     }
@@ -192,12 +201,12 @@ struct WebClient::Impl {
                 if (running.at(e)->request->cancel_requested()) drop(e, "cancelled");
             }
             int still = 0;
-            curl_multi_perform(multi, &still);
+            api->multi_perform(multi, &still);
             int queued = 0;
-            while (CURLMsg* m = curl_multi_info_read(multi, &queued))
+            while (CURLMsg* m = api->multi_info_read(multi, &queued))
                 if (m->msg == CURLMSG_DONE) finish(m->easy_handle, m->data.result);
             // Wakes for socket activity, a new request, a stop, or after 50 ms to see cancels.
-            curl_multi_poll(multi, nullptr, 0, 50, nullptr);
+            api->multi_poll(multi, nullptr, 0, 50, nullptr);
         }
     }
 };

@@ -1,13 +1,16 @@
 // The web client against a loopback server: answers, refusals, error statuses,
 // a body dripping past the total timeout, an oversized body, redirects, cancel
-// and a quit with a request still pending.
+// and a quit with a request still pending; and libcurl loaded only when a
+// client is made.
 #include "platform/web/web_client.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
+#include "platform/web/curl_library.h"
 #include "platform/web/loopback_server.h"
 
 using engine::web::Request;
@@ -31,7 +34,31 @@ RequestLimits short_limits() {
     return l;
 }
 
+bool curl_is_mapped() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("/libcurl") != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace
+
+// First in the file: ctest runs each test in a process of its own, and a run
+// of the whole binary reaches this one before any other makes a client.
+TEST(CurlLibrary, IsLoadedByTheFirstClientAndNotBefore) {
+    EXPECT_FALSE(curl_is_mapped()) << "a program that never goes on the web should not carry libcurl";
+    WebClient client;
+    EXPECT_TRUE(curl_is_mapped());
+}
+
+TEST(CurlLibrary, ALibraryThatIsMissingOrNotCurlSaysWhy) {
+    std::string error;
+    EXPECT_FALSE(engine::web::load_curl("libcurl-none.so.9", &error));
+    EXPECT_NE(error.find("cannot be loaded"), std::string::npos) << error;
+    EXPECT_NE(error.find("libcurl-none.so.9"), std::string::npos) << error;
+    EXPECT_FALSE(engine::web::load_curl("libc.so.6", &error));
+    EXPECT_EQ(error, "the web library libc.so.6 lacks curl_global_init (too old a libcurl)");
+}
 
 TEST(WebClient, AnswersAndErrorStatusesAreTellable) {
     LoopbackServer server;
