@@ -21,6 +21,8 @@ run() {  # run SCRIPT FRAME OPTIONS...: plays SCRIPT, writes FRAME; the log goes
     cat "$tmp/log"
     if [ $status -ne 0 ] || [ ! -s "$frame" ]; then echo "the run failed (status $status) or wrote no frame"; exit 1; fi
     if grep -E '^error: ' "$tmp/log"; then echo "error lines in the log"; exit 1; fi
+    # The high preset's shadows are made by the first frame that draws them.
+    if grep -F 'shadows off' "$tmp/log"; then echo "the shadows could not be made"; exit 1; fi
 }
 want_graphics="graphics: medium (software renderer llvmpipe)"
 prev=

@@ -247,6 +247,7 @@ void Renderer::render(const Frame& frame, glm::ivec2 size) {
 
     // The shadow map follows the first camera that draws a whole view.
     const Environment& env = frame.environment;
+    if (d.shadow_map_pending && (env.shadows || d.config.shadow_map_size <= 0)) d.allocate_shadow_map();
     bool shadows = false;
     glm::mat4 light_vp(1.0f);
     const int interval = std::max(d.config.shadow_update_interval, 1);
@@ -338,7 +339,7 @@ void Renderer::set_quality(const GraphicsQuality& q) {
     if (q.shadow_map_size != d.config.shadow_map_size || q.soft_shadows != d.config.soft_shadows) {
         d.config.shadow_map_size = q.shadow_map_size;
         d.config.soft_shadows = q.soft_shadows;
-        d.allocate_shadow_map();
+        d.shadow_map_pending = true;
     }
     if (d.config.check_errors) d.check("quality change");
 }
@@ -347,7 +348,7 @@ GraphicsQuality Renderer::quality() const {
     const RendererConfig& c = impl_->config;
     GraphicsQuality q;
     q.render_scale = c.render_scale;
-    q.shadow_map_size = impl_->shadow_size;
+    q.shadow_map_size = impl_->shadow_map_pending ? std::clamp(c.shadow_map_size, 0, 8192) : impl_->shadow_size;
     q.shadow_update_interval = c.shadow_update_interval;
     q.soft_shadows = c.soft_shadows;
     q.msaa_samples = c.msaa_samples > 1 ? c.msaa_samples : 0;

@@ -146,6 +146,10 @@ struct Renderer::Impl {
     GLuint white = 0;
     GLuint shadow_fbo = 0, shadow_tex = 0;
     int shadow_size = 0;
+    // The shadow map (and its programs) are made by the first frame that draws
+    // shadows, or that runs without them once they were on: a preset without
+    // shadows never pays for them.
+    bool shadow_map_pending = true;
     // The scaled-down view and the framebuffer the cameras draw into this frame.
     GLuint view_fbo = 0, view_colour = 0, view_depth = 0;
     glm::ivec2 view_size{0, 0};
@@ -170,6 +174,8 @@ struct Renderer::Impl {
     std::vector<std::pair<float, uint32_t>> particle_order;
 
     bool build(std::string* error);
+    bool build_lit(int variant, std::string* error);
+    bool build_shadow_programs(std::string* error);
     void destroy();
     void upload_instances(const std::vector<Instance>& data);
     void bind_instances(const GpuMesh& mesh, size_t first);

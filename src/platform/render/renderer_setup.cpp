@@ -65,29 +65,46 @@ GLuint link(const char* vs, const char* fs, std::string* error) {
 
 GLuint link_program(const char* vs, const char* fs, std::string* error) { return link(vs, fs, error); }
 
+bool Renderer::Impl::build_lit(int variant, std::string* error) {
+    LitProgram& lp = lits[static_cast<size_t>(variant)];
+    const std::string defines = std::string("#version 330 core\n#define SHADOWS ") +
+                                ((variant & kLitShadows) ? "1" : "0") + "\n#define TEXTURED " +
+                                ((variant & kLitTextured) ? "1" : "0") + "\n";
+    const std::string vs = defines + shaders::kLitVertex, fs = defines + shaders::kLitFragment;
+    lp.id = link(vs.c_str(), fs.c_str(), error);
+    if (!lp.id) return false;
+    auto L = [&](const char* n) { return glGetUniformLocation(lp.id, n); };
+    lp.u = {L("u_view_proj"), L("u_shadow_matrix"), L("u_uv_scale"), L("u_colour"), L("u_tint"), L("u_texture"),
+            L("u_shadow_map"), L("u_unlit"), L("u_shadows"), L("u_ambient"), L("u_to_sun"), L("u_sun_colour"),
+            L("u_fog"), L("u_fog_colour"), L("u_fog_density"), L("u_camera"), L("u_shadow_bias")};
+    glUseProgram(lp.id);
+    glUniform1i(lp.u.texture, 0);
+    glUniform1i(lp.u.shadow_map, 1);
+    glUseProgram(0);
+    return true;
+}
+
+// The shadow programs are linked when shadows are first drawn: the presets of a
+// software renderer never draw them, and a linked program keeps some of the
+// driver's memory for as long as it lives.
+bool Renderer::Impl::build_shadow_programs(std::string* error) {
+    if (depth) return true;
+    for (int v = 0; v < kLitVariants; ++v)
+        if ((v & kLitShadows) && !build_lit(v, error)) return false;
+    depth = link(shaders::kDepthVertex, shaders::kDepthFragment, error);
+    if (!depth) return false;
+    u_depth_view_proj = glGetUniformLocation(depth, "u_view_proj");
+    return true;
+}
+
 bool Renderer::Impl::build(std::string* error) {
-    bool lit_ok = true;
-    for (int v = 0; v < kLitVariants && lit_ok; ++v) {
-        const std::string defines = std::string("#version 330 core\n#define SHADOWS ") + ((v & kLitShadows) ? "1" : "0") +
-                                    "\n#define TEXTURED " + ((v & kLitTextured) ? "1" : "0") + "\n";
-        const std::string vs = defines + shaders::kLitVertex, fs = defines + shaders::kLitFragment;
-        lits[v].id = link(vs.c_str(), fs.c_str(), error);
-        lit_ok = lits[v].id != 0;
-    }
-    depth = lit_ok ? link(shaders::kDepthVertex, shaders::kDepthFragment, error) : 0;
-    sky = depth ? link(shaders::kSkyVertex, shaders::kSkyFragment, error) : 0;
+    for (int v = 0; v < kLitVariants; ++v)
+        if (!(v & kLitShadows) && !build_lit(v, error)) return false;
+    sky = link(shaders::kSkyVertex, shaders::kSkyFragment, error);
     sprite = sky ? link(shaders::kSpriteVertex, shaders::kSpriteFragment, error) : 0;
     outline = sprite ? link(shaders::kOutlineVertex, shaders::kOutlineFragment, error) : 0;
     if (!outline) return false;
     auto L = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
-    for (LitProgram& lp : lits) {
-        const GLuint lit = lp.id;
-        lp.u = {L(lit, "u_view_proj"), L(lit, "u_shadow_matrix"), L(lit, "u_uv_scale"), L(lit, "u_colour"),
-                L(lit, "u_tint"), L(lit, "u_texture"), L(lit, "u_shadow_map"), L(lit, "u_unlit"), L(lit, "u_shadows"),
-                L(lit, "u_ambient"), L(lit, "u_to_sun"), L(lit, "u_sun_colour"), L(lit, "u_fog"), L(lit, "u_fog_colour"),
-                L(lit, "u_fog_density"), L(lit, "u_camera"), L(lit, "u_shadow_bias")};
-    }
-    u_depth_view_proj = L(depth, "u_view_proj");
     u_outline = {L(outline, "u_view_proj"), L(outline, "u_viewport"), L(outline, "u_focal"), L(outline, "u_ring"),
                  L(outline, "u_min_height"), L(outline, "u_camera"), L(outline, "u_push")};
     u_sky = {L(sky, "u_rotation_view_proj"), L(sky, "u_top"), L(sky, "u_horizon"), L(sky, "u_bottom"),
@@ -97,11 +114,6 @@ bool Renderer::Impl::build(std::string* error) {
                 L(sprite, "u_fog_density"), L(sprite, "u_fog"), L(sprite, "u_bar"), L(sprite, "u_additive"),
                 L(sprite, "u_fog_colour")};
 
-    for (const LitProgram& lp : lits) {
-        glUseProgram(lp.id);
-        glUniform1i(lp.u.texture, 0);
-        glUniform1i(lp.u.shadow_map, 1);
-    }
     glUseProgram(sky);
     glUniform1i(u_sky.texture, 0);
     glUseProgram(0);
@@ -169,7 +181,6 @@ bool Renderer::Impl::build(std::string* error) {
 
     glGenTextures(1, &shadow_tex);
     glGenFramebuffers(1, &shadow_fbo);
-    allocate_shadow_map();
     glBindTexture(GL_TEXTURE_2D, 0);
     check("start-up");
     return true;
@@ -210,6 +221,12 @@ void Renderer::Impl::destroy() {
 void Renderer::Impl::allocate_shadow_map() {
     shadow_size = std::clamp(config.shadow_map_size, 0, 8192);
     shadow_valid = false;
+    shadow_map_pending = false;
+    std::string error;
+    if (shadow_size > 0 && !build_shadow_programs(&error)) {
+        log::warning("render: " + error + "; shadows off");
+        shadow_size = 0;
+    }
     glBindTexture(GL_TEXTURE_2D, shadow_tex);
     const int s = std::max(shadow_size, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, s, s, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);

@@ -90,3 +90,39 @@ TEST(RenderDemoXvfb, SceneOfComponentsDrawsWorldAndWidgets) {
     EXPECT_GT(fire.r, fire.g + 0.3f) << fire.r << " " << fire.g << " " << fire.b;
     std::filesystem::remove(png);
 }
+
+// Shadows are drawn by the first frame that asks for them (their map and
+// programs are made then): the same view with them has ground in shade that
+// the view without them lacks, and nothing is lighter.
+TEST(RenderDemoXvfb, SunShadowsDarkenTheGroundTheyFallOn) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    auto shot = [](const std::string& name, const std::string& flags) {
+        const std::string png = (std::filesystem::temp_directory_path() / name).string();
+        std::filesystem::remove(png);
+        int status = -1;
+        const std::string out = run(XVFB_RUN " -s \"-screen 0 1280x720x24\" " LONGSHOT_DEMO " --screenshot " + png +
+                                        " --frames 12 --check-gl " + flags,
+                                    &status);
+        EXPECT_EQ(status, 0) << out;
+        EXPECT_NE(out.find("GL errors: 0"), std::string::npos) << out;
+        std::string err;
+        auto img = engine::render::load_image(png, &err);
+        EXPECT_TRUE(img) << err;
+        std::filesystem::remove(png);
+        return img;
+    };
+    const auto lit = shot("longshot_shadows_on.png", ""), flat = shot("longshot_shadows_off.png", "--no-shadows");
+    ASSERT_TRUE(lit && flat);
+    // The band of ground round the soldiers' feet and the buildings' bases.
+    int shaded = 0, lighter = 0, seen = 0;
+    for (int y = 330; y < 420; y += 2)
+        for (int x = 0; x < 1280; x += 2) {
+            const glm::vec4 a = lit->pixel(x, y), b = flat->pixel(x, y);
+            const float da = a.r + a.g + a.b, db = b.r + b.g + b.b;
+            ++seen;
+            shaded += da < db - 0.15f;
+            lighter += da > db + 0.15f;
+        }
+    EXPECT_GT(shaded, seen / 200) << shaded << " of " << seen << " pixels in shade";
+    EXPECT_LT(lighter, seen / 1000) << lighter << " of " << seen << " pixels lighter with shadows";
+}
