@@ -13,6 +13,7 @@
 #include "app/list_types.h"
 #include "app/modules.h"
 #include "app/promo_services.h"
+#include "app/window_bench.h"
 #include "app/windowed.h"
 #include "game/core/app_platform.h"
 #include "game/core/level_entry.h"
@@ -103,6 +104,8 @@ void tell_the_game(const Options& o) {
 }  // namespace
 
 int run(const Options& o) {
+    // Before anything of the game is made: this run is the window bench's floor.
+    if (o.bench_floor) return run_window_floor(o);
     tell_the_game(o);
     install_promo_services(o);
     if (o.list_types) {

@@ -67,7 +67,9 @@ std::string usage_text() {
            "  --debug                the debug build's testing mode (test placements, date gates\n"
            "                         open, debug coins for a new player)\n"
            "  --bench-window N       time level N in the window (--frames of them, default 600) against\n"
-           "                         one textured quad, print the figures and exit\n";
+           "                         one textured quad, print the figures and exit\n"
+           "  --bench-floor          open a window that draws only that quad (--frames of them, default\n"
+           "                         120), print the peak memory of this process and exit\n";
 }
 
 bool parse_options(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -118,6 +120,8 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
                 return false;
             }
             o.bench_window = n;
+        } else if (a == "--bench-floor") {
+            o.bench_floor = true;
         } else if (a == "--seed") {
             if (!value(v)) return false;
             if (!parse_number(v, o.seed)) {
@@ -168,6 +172,11 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
     if (o.bench_window && (o.headless || !o.exec_file.empty() || o.level || !o.scene.empty() || o.autoplay || o.campaign)) {
         error = "longshot: --bench-window plays its level in a window; it cannot be used with --headless, --exec, "
                 "--level, --scene, --autoplay or --campaign";
+        return false;
+    }
+    if (o.bench_floor && (o.bench_window || o.headless || !o.exec_file.empty() || o.level || !o.scene.empty() ||
+                          o.autoplay || o.campaign || !o.screenshot.empty())) {
+        error = "longshot: --bench-floor draws one quad in a window; it takes only --window and --frames";
         return false;
     }
     if (o.headless && !o.screenshot.empty()) {

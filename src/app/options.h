@@ -35,6 +35,7 @@ struct Options {
     std::string platform = "desktop";  // --platform desktop|android|ios
     bool debug = false;                // --debug: the debug build's testing mode
     int bench_window = 0;              // --bench-window LEVEL: the windowed bench (0: none)
+    bool bench_floor = false;          // --bench-floor: a window that draws only the bench's baseline
 };
 
 /// Parses argv; on a bad option or value returns false and sets `error` to one clear line.

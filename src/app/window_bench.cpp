@@ -12,6 +12,7 @@
 #include "platform/render/render_system.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/front_end.h"
+#include "platform/window/window.h"
 
 #include <algorithm>
 #include <chrono>
@@ -20,7 +21,12 @@
 #include <functional>
 #include <string>
 
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace app {
 namespace {
@@ -31,6 +37,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kWarmUpFrames = 60;
 constexpr long kDefaultFrames = 600;
 constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+constexpr long kFloorFrames = 120;
+constexpr const char* kFloorLine = "floor: %lf MB resident";
 
 // CPU seconds of every thread of this process (the software renderer's too):
 // steadier than the wall clock on a machine doing other work.
@@ -73,6 +81,33 @@ double peak_resident_mb() {
     while (std::getline(in, line))
         if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
     return 0.0;
+}
+
+/// Runs this program as `--bench-floor` in a window of `size` and reads the
+/// figure it prints; 0 when it fails (the bench then says so).
+double window_floor_mb(glm::ivec2 size) {
+    int out[2];
+    if (pipe(out) != 0) return 0.0;
+    const std::string window = std::to_string(size.x) + "x" + std::to_string(size.y);
+    std::string self = "/proc/self/exe", flag = "--bench-floor", window_flag = "--window";
+    char* argv[] = {self.data(), flag.data(), window_flag.data(), const_cast<char*>(window.c_str()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string text;
+    char buf[256];
+    for (ssize_t n; spawned == 0 && (n = read(out[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
+    close(out[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 0.0;
+    double mb = 0.0;
+    const size_t at = text.find("floor: ");
+    return at != std::string::npos && std::sscanf(text.c_str() + at, kFloorLine, &mb) == 1 ? mb : 0.0;
 }
 
 }  // namespace
@@ -173,10 +208,44 @@ int run_window_bench(engine::Engine& eng, engine::ui::FrontEnd& fe, const Option
                 ready_ms, loaded_ms, again_ms);
     std::printf("pictures: %d made on the texture worker, %d by their first use alongside it, %d unannounced\n",
                 pictures.on_worker, pictures.beside_worker, pictures.unannounced);
-    std::printf("peak memory: %.1f MB resident\n", peak_mb);
+    // After the timed runs, so that its start-up does not share their cores.
+    const double floor_mb = window_floor_mb(size);
+    if (floor_mb > 0)
+        std::printf("peak memory: %.1f MB resident; a window drawing only the baseline quad: %.1f MB (a process "
+                    "of its own); the game's own: %.1f MB\n",
+                    peak_mb, floor_mb, peak_mb - floor_mb);
+    else
+        std::printf("peak memory: %.1f MB resident (the floor could not be measured: see --bench-floor)\n", peak_mb);
     std::fflush(stdout);
     eng.quit();
     return open ? 0 : 1;
+}
+
+int run_window_floor(const Options& o) {
+    engine::window::WindowConfig config;
+    if (o.window_size) {
+        config.width = o.window_size->first;
+        config.height = o.window_size->second;
+    }
+    config.vsync = false;
+    std::string error;
+    auto window = engine::window::Window::open(config, &error);
+    auto quad = window ? engine::render::BaselineQuad::create(&error) : nullptr;
+    if (!quad) {
+        std::fprintf(stderr, "longshot: --bench-floor: %s\n", error.c_str());
+        return 1;
+    }
+    engine::input::InputState input;
+    const long frames = o.frames.value_or(kFloorFrames);
+    for (long i = 0; i < frames; ++i) {
+        if (window->pump(input).quit) break;
+        quad->draw(window->drawable_size());
+        window->swap();
+    }
+    const glm::ivec2 size = window->drawable_size();
+    std::printf("floor: %.1f MB resident (a %dx%d window drawing one textured quad, %ld frames)\n", peak_resident_mb(),
+                size.x, size.y, frames);
+    return 0;
 }
 
 }  // namespace app

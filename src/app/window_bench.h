@@ -36,4 +36,11 @@ FrameFigures summarise_frames(std::vector<double> ms);
 int run_window_bench(engine::Engine& engine, engine::ui::FrontEnd& front_end, const Options& options,
                      const std::string& preset);
 
+/// `longshot --bench-floor`: a window of --window's size that draws only the
+/// baseline quad, with nothing of the game loaded, then prints its peak
+/// resident memory. The window bench runs it as a process of its own to read
+/// the level's peak against: the part that is the window, the driver and the
+/// libraries any program drawing with them pays.
+int run_window_floor(const Options& options);
+
 }  // namespace app

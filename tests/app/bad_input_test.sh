@@ -45,6 +45,7 @@ case_ exec-long-line 1 out "! $tmp/long_line.txt:1: line longer than 65536 bytes
 case_ headless-screenshot 2 err "longshot: --screenshot needs a window; it cannot be used with --headless" -- --headless --level 1 --frames 1 --screenshot "$tmp/x.png"
 case_ bench-window-level-out-of-range 2 err "longshot: --bench-window needs a level number from 1 to 30, got '31'" -- --bench-window 31
 case_ bench-window-headless 2 err "longshot: --bench-window plays its level in a window; it cannot be used with --headless, --exec, --level, --scene, --autoplay or --campaign" -- --bench-window 1 --headless
+case_ bench-floor-with-a-level 2 err "longshot: --bench-floor draws one quad in a window; it takes only --window and --frames" -- --bench-floor --level 1
 [ ! -e "$tmp/x.png" ] || { echo "FAIL headless-screenshot wrote a file"; fails=$((fails + 1)); }
 case_ campaign-with-level 2 err "longshot: --campaign starts at the title; it cannot be used with --level, --scene, --autoplay or --exec" -- --headless --campaign --level 3 --data-dir "$tmp/d1"
 case_ store-fifo 1 err "error: settings store: cannot use $tmp/fifo/settings.db: $tmp/fifo/settings.db is a FIFO, not a file; settings are kept in memory for this run" -- --headless --data-dir "$tmp/fifo" --exec "$fx/good.txt"

@@ -3,7 +3,8 @@
 # player, then the one-quad baseline, and prints its figures in their lines
 # (numbers, not targets: nothing here is timed), and every picture the level
 # shows was announced to the texture worker ahead of its first use (none is
-# made unannounced in a frame). Its --screenshot is the last
+# made unannounced in a frame), with the peak memory read against a window that
+# draws only the baseline quad. Its --screenshot is the last
 # frame it timed, a real frame of the level. Exit 77 (skipped) without xvfb-run.
 set -u
 bin="$1"
@@ -25,7 +26,7 @@ want "baseline: $n fps, median $n ms, p99 $n ms, worst $n ms, [0-9]+ over 16.7 m
 want "ratio: $n of the baseline's frame rate \(median frame $n times the baseline's\)"
 want "level ready: $n ms \(the scene loaded in $n ms and its first frame shown\); entered again: $n ms"
 want "pictures: [0-9]+ made on the texture worker, [0-9]+ by their first use alongside it, 0 unannounced"
-want "peak memory: $n MB resident"
+want "peak memory: $n MB resident; a window drawing only the baseline quad: $n MB \(a process of its own\); the game's own: -?$n MB"
 # The level drew something each frame and the baseline ran faster than nothing.
 grep -qE "^level 1: 0\.0 fps" "$tmp/out" && { echo "FAIL the level drew no frame"; fails=$((fails + 1)); }
 grep -qE "^ratio: 0\.000 " "$tmp/out" && { echo "FAIL no ratio"; fails=$((fails + 1)); }

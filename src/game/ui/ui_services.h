@@ -22,7 +22,7 @@ class SharingService {
 public:
     virtual ~SharingService() = default;
     /// A link string ("rate_us_link", "more_games_link1", "fb_link"); "" when there is none.
-    virtual std::string link(std::string_view name) const { return {}; }
+    virtual std::string link(std::string_view /*name*/) const { return {}; }
     /// Shares the game through the scene's share sheet; false when there is none.
     virtual bool share_game(engine::Engine&) { return false; }
 };
