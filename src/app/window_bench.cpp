@@ -57,6 +57,7 @@ FrameFigures time_frames(int warm_up, long frames, const std::function<bool()>& 
     for (int i = 0; i < warm_up; ++i)
         if (!frame()) return {};
     std::vector<double> ms;
+    std::vector<std::pair<long, double>> slow;
     ms.reserve(static_cast<size_t>(frames));
     const auto start = Clock::now();
     const double cpu_start = cpu_seconds();
@@ -65,9 +66,11 @@ FrameFigures time_frames(int warm_up, long frames, const std::function<bool()>& 
         if (!frame()) break;
         const auto now = Clock::now();
         ms.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+        if (ms.back() > kFrameBudgetMs) slow.emplace_back(i, ms.back());
         last = now;
     }
     FrameFigures f = summarise_frames(ms);
+    f.slow = std::move(slow);
     const double total = ms_since(start);
     if (!ms.empty()) f.cpu_ms = (cpu_seconds() - cpu_start) * 1000.0 / static_cast<double>(ms.size());
     f.fps = total > 0 && !ms.empty() ? static_cast<double>(ms.size()) * 1000.0 / total : 0.0;
@@ -108,6 +111,20 @@ double window_floor_mb(glm::ivec2 size) {
     double mb = 0.0;
     const size_t at = text.find("floor: ");
     return at != std::string::npos && std::sscanf(text.c_str() + at, kFloorLine, &mb) == 1 ? mb : 0.0;
+}
+
+/// "none", or each slow frame as "INDEX: MS" (the first few, then how many more).
+std::string slow_frames_text(const std::vector<std::pair<long, double>>& slow) {
+    constexpr size_t kListed = 16;
+    if (slow.empty()) return "none";
+    std::string text;
+    char item[48];
+    for (size_t i = 0; i < slow.size() && i < kListed; ++i) {
+        std::snprintf(item, sizeof item, "%s%ld: %.1f", i ? ", " : "", slow[i].first, slow[i].second);
+        text += item;
+    }
+    if (slow.size() > kListed) text += " and " + std::to_string(slow.size() - kListed) + " more";
+    return text;
 }
 
 }  // namespace
@@ -199,6 +216,7 @@ int run_window_bench(engine::Engine& eng, engine::ui::FrontEnd& fe, const Option
                 "(%d draw calls, %ld triangles in the last frame)\n",
                 level, lvl.fps, lvl.median_ms, lvl.p99_ms, lvl.worst_ms, lvl.over_budget, lvl.cpu_ms, stats.draw_calls,
                 stats.triangles);
+    std::printf("slow frames of level %d (frame: ms): %s\n", level, slow_frames_text(lvl.slow).c_str());
     std::printf("baseline: %.1f fps, median %.2f ms, p99 %.2f ms, worst %.2f ms, %ld over 16.7 ms, %.2f CPU ms a frame "
                 "(one textured quad over the window)\n",
                 base.fps, base.median_ms, base.p99_ms, base.worst_ms, base.over_budget, base.cpu_ms);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -27,6 +28,8 @@ struct FrameFigures {
     double worst_ms = 0.0;
     long over_budget = 0;  ///< frames slower than 1/60 s, the budget of a 60 Hz display
     double cpu_ms = 0.0;   ///< CPU time of every thread of the process per frame (set by the bench)
+    /// The frames over budget, in order: their index in the run and their time (set by the bench).
+    std::vector<std::pair<long, double>> slow;
 };
 /// Summarises frame times (milliseconds, any order); zeros for none.
 FrameFigures summarise_frames(std::vector<double> ms);

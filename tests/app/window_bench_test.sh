@@ -22,6 +22,7 @@ want() {  # want REGEX: a whole line of the output matches
 n='[0-9]+\.[0-9]+'
 want "bench-window: level 1 at 1280x720, graphics medium \(software renderer llvmpipe\), 30 frames after 60 to warm up"
 want "level 1: $n fps, median $n ms, p99 $n ms, worst $n ms, [0-9]+ over 16.7 ms, $n CPU ms a frame \([0-9]+ draw calls, [0-9]+ triangles in the last frame\)"
+want "slow frames of level 1 \(frame: ms\): (none|[0-9]+: $n.*)"
 want "baseline: $n fps, median $n ms, p99 $n ms, worst $n ms, [0-9]+ over 16.7 ms, $n CPU ms a frame \(one textured quad over the window\)"
 want "ratio: $n of the baseline's frame rate \(median frame $n times the baseline's\)"
 want "level ready: $n ms \(the scene loaded in $n ms and its first frame shown\); entered again: $n ms"
