@@ -67,6 +67,7 @@ GLuint link_program(const char* vs, const char* fs, std::string* error) { return
 
 bool Renderer::Impl::build_lit(int variant, std::string* error) {
     LitProgram& lp = lits[static_cast<size_t>(variant)];
+    if (lp.id) return true;  // built by an earlier try that failed further on
     const std::string defines = std::string("#version 330 core\n#define SHADOWS ") +
                                 ((variant & kLitShadows) ? "1" : "0") + "\n#define TEXTURED " +
                                 ((variant & kLitTextured) ? "1" : "0") + "\n";
